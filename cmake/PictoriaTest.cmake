@@ -1,0 +1,16 @@
+include(GoogleTest)
+
+# pictoria_add_gtest(NAME SOURCES src... [LIBS lib...])
+# One GoogleTest executable; every TEST becomes its own ctest entry. Tests run with the
+# repository's resources/ folder available as PICTORIA_RESOURCES.
+function(pictoria_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(${name} PRIVATE ${PICTORIA_WARNINGS})
+  target_compile_definitions(${name} PRIVATE PICTORIA_RESOURCES="${PICTORIA_RESOURCES}"
+                                             PICTORIA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             PICTORIA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

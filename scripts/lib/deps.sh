@@ -1,0 +1,34 @@
+# Debian packages the build, the tests and the game need. Sourced by scripts/test and scripts/play.
+PICTORIA_PACKAGES=(
+  cmake g++ make pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  rapidjson-dev libplist-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  openjdk-17-jdk-headless
+  python3 python3-pil
+)
+
+# Installs whatever of PICTORIA_PACKAGES is missing, as root or through sudo.
+pictoria_install_deps() {
+  local missing=()
+  local package
+  for package in "${PICTORIA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into the folder given (default build/); extra cmake arguments follow.
+pictoria_build() {
+  local build_dir=$1
+  shift
+  cmake -S . -B "$build_dir" "$@"
+  cmake --build "$build_dir" -j"$(nproc)"
+}
