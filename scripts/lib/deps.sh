@@ -6,6 +6,7 @@ PICTORIA_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless
   python3 python3-pil
+  fonts-dejavu-core
 )
 
 # Installs whatever of PICTORIA_PACKAGES is missing, as root or through sudo.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A decoded picture in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha,
+// rows from the top.
+class Image {
+public:
+    Image() = default;
+    // A fully transparent picture of the given size in pixels.
+    Image(int width, int height);
+
+    // Decodes PNG, JPEG or WebP from memory; nothing on a broken or unknown picture.
+    static std::optional<Image> decode(const uint8_t* data, size_t size);
+    static std::optional<Image> decode(const std::vector<uint8_t>& data) {
+        return decode(data.data(), data.size());
+    }
+    // Reads and decodes a file given by its full path.
+    static std::optional<Image> load(const std::string& path);
+
+    // Writes a baseline JPEG in RGB (the alpha channel is dropped); quality 0..100. The file
+    // appears whole or not at all. False when it cannot be written.
+    bool saveJpeg(const std::string& path, int quality = 90) const;
+    // Writes a PNG with alpha, whole or not at all.
+    bool savePng(const std::string& path) const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool empty() const { return _width == 0 || _height == 0; }
+
+    // Four bytes R, G, B, A of the pixel at column x, row y (from the top).
+    uint8_t* pixel(int x, int y) { return &_pixels[(static_cast<size_t>(y) * _width + x) * 4]; }
+    const uint8_t* pixel(int x, int y) const {
+        return &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
+    }
+    std::vector<uint8_t>& pixels() { return _pixels; }
+    const std::vector<uint8_t>& pixels() const { return _pixels; }
+
+    // The same picture upside down (row order reversed).
+    Image flippedVertically() const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<uint8_t> _pixels;
+};
+
+}  // namespace engine

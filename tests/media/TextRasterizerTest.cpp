@@ -1,0 +1,72 @@
+#include "engine/TextRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Font.h"
+#include "media/TestFont.h"
+
+namespace {
+
+engine::TextStyle style(float size) {
+    engine::TextStyle s;
+    s.fontFile = testFontPath();
+    s.fontSize = size;
+    return s;
+}
+
+TEST(TextRasterizer, ContentIsTheMeasuredTextBlock) {
+    const auto font = engine::Font::open(testFontPath(), 20);
+    ASSERT_TRUE(font);
+    const auto one = engine::TextRasterizer::rasterize("Hello", style(20));
+    ASSERT_TRUE(one);
+    EXPECT_NEAR(one->contentWidth, font->measure("Hello"), 1);
+    EXPECT_EQ(one->contentHeight, font->lineHeight());
+    const auto two = engine::TextRasterizer::rasterize("Hello\nworld", style(20));
+    EXPECT_EQ(two->contentHeight, 2 * font->lineHeight());
+    EXPECT_EQ(two->lineCount, 2);
+}
+
+TEST(TextRasterizer, WrapsAtTheMaximumLineWidthInUnits) {
+    auto s = style(20);
+    s.pixelsPerUnit = 2;  // a 20-unit font is 40 pixels tall
+    s.maxLineWidth = 100;
+    const auto text = engine::TextRasterizer::rasterize("beat the game now", s);
+    ASSERT_TRUE(text);
+    EXPECT_GE(text->lineCount, 2);
+    EXPECT_LE(text->contentWidth, 200);
+    const auto font = engine::Font::open(testFontPath(), 40);
+    EXPECT_EQ(text->contentHeight, text->lineCount * font->lineHeight());
+}
+
+TEST(TextRasterizer, DrawsInTheTextColourWithOutlineAndShadowAroundIt) {
+    auto s = style(40);
+    s.textColor = {4, 66, 89, 255};
+    const auto plain = engine::TextRasterizer::rasterize("I", s);
+    ASSERT_TRUE(plain);
+    // The middle of the upright stroke of an "I" is solid text colour.
+    bool inked = false;
+    for (int x = 0; x < plain->image.width(); ++x) {
+        const uint8_t* p = plain->image.pixel(x, plain->contentTop + plain->contentHeight / 2);
+        if (p[3] == 255) {
+            inked = true;
+            EXPECT_EQ(p[0], 4);
+            EXPECT_EQ(p[2], 89);
+        }
+    }
+    EXPECT_TRUE(inked);
+
+    s.outline = engine::TextStyle::Outline{{0, 0, 0, 255}, 5};
+    s.shadow = engine::TextStyle::Shadow{{0, 0, 0, 69}, 3, -3, 0};
+    const auto decorated = engine::TextRasterizer::rasterize("I", s);
+    EXPECT_EQ(decorated->contentWidth, plain->contentWidth + 10);
+    EXPECT_EQ(decorated->contentHeight, plain->contentHeight + 10);
+    EXPECT_GE(decorated->image.width(), decorated->contentWidth + 3);  // room for the shadow
+}
+
+TEST(TextRasterizer, FailsWithoutAFont) {
+    auto s = style(20);
+    s.fontFile = "/nonexistent/font.ttf";
+    EXPECT_FALSE(engine::TextRasterizer::rasterize("x", s));
+}
+
+}  // namespace
