@@ -1,0 +1,182 @@
+"""Tests of the level build tool and validator on tiny resource folders."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels")
+sys.path.insert(0, TOOLS)
+
+import build_levels  # noqa: E402
+import levelcontent  # noqa: E402
+import validate_levels  # noqa: E402
+
+GOOD_ENTRIES = [
+    {"answer": "hot dog", "images": ["0100.webp", "0200.webp"], "is_ordered": 1},
+    {"answer": "a piece^of cake", "images": ["0300.webp"]},
+]
+
+
+class ResourceFolder:
+    """A temporary resource root: decoy pictures 1..1246 and one level file."""
+
+    def __init__(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.root = self.temp.name
+        os.makedirs(os.path.join(self.root, "emojis"))
+        os.makedirs(os.path.join(self.root, "levels"))
+        for number in validate_levels.DECOY_RANGE:
+            open(os.path.join(self.root, "emojis", "%04d.webp" % number), "wb").close()
+        self.write_levels(json.dumps(GOOD_ENTRIES))
+
+    def write_levels(self, text, name="data1.json"):
+        with open(os.path.join(self.root, "levels", name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def errors(self, allow_partial=True):
+        return validate_levels.Validator(self.root, allow_partial).run()
+
+
+def with_entry(**fields):
+    entry = dict(GOOD_ENTRIES[0], **fields)
+    return json.dumps([entry, GOOD_ENTRIES[1]])
+
+
+class ValidatorTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = ResourceFolder()
+        self.addCleanup(self.folder.temp.cleanup)
+
+    def test_good_partial_content_passes(self):
+        self.assertEqual(self.folder.errors(), [])
+
+    def test_bad_level_files_are_named_with_entry_and_reason(self):
+        cases = [
+            ("trailing comma", '[{"answer": "x", "images": ["0001.webp"]},]',
+             "levels/data1.json: invalid JSON"),
+            ("NaN", '[{"answer": "x", "images": ["0001.webp"], "is_ordered": NaN}]',
+             "levels/data1.json: invalid JSON: NaN"),
+            ("repeated key", '[{"answer": "x", "answer": "y", "images": ["0001.webp"]}]',
+             "repeated key 'answer'"),
+            ("not an array", '{"answer": "x"}', "levels/data1.json: root is not an array"),
+            ("seven images", with_entry(images=["%04d.webp" % (100 * i) for i in range(1, 8)]),
+             'levels/data1.json: entry 0 ("hot dog"): 7 images (1 to 6 allowed)'),
+            ("no images", with_entry(images=[]), "0 images"),
+            ("missing picture", with_entry(images=["1300.webp"]),
+             "image 1300.webp does not exist under emojis/"),
+            ("badly named picture", with_entry(images=["cat.png"]), "'cat.png' is not named NNNN.webp"),
+            ("duplicate phrase", with_entry(answer="a piece of^cake"),
+             'entry 1 ("a piece^of cake"): same phrase as levels/data1.json: entry 0'),
+            ("four display lines", with_entry(answer="one two three four"),
+             "4 display lines (at most 3)"),
+            ("line too long", with_entry(answer="extraordinarily^long"),
+             "display line 'Extraordinarily Long' is 20 characters"),
+            ("answer missing", with_entry(answer=None), 'entry 0: "answer" missing or not a string'),
+            ("images not strings", with_entry(images=[100]), '"images" missing or not an array of strings'),
+            ("is_ordered boolean", with_entry(is_ordered=True), '"is_ordered" is not an integer'),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.folder.write_levels(text)
+                errors = self.folder.errors()
+                self.assertTrue(any(expected in e for e in errors), errors)
+
+    def test_counts_are_exact_unless_partial(self):
+        errors = self.folder.errors(allow_partial=False)
+        self.assertIn("levels/data1.json: 2 entries, expected 200", errors)
+        self.assertIn("levels/data7.json: cannot be read: No such file or directory", errors)
+
+    def test_partial_content_stops_at_the_first_short_file(self):
+        self.folder.write_levels(json.dumps([GOOD_ENTRIES[0]]), name="data2.json")
+        self.assertEqual(self.folder.errors(),
+                         ["levels/data2.json: present after the incomplete levels/data1.json"])
+
+    def test_missing_decoy_picture_is_reported(self):
+        os.remove(os.path.join(self.folder.root, "emojis", "1034.webp"))
+        self.assertEqual(self.folder.errors(),
+                         ["emojis/1034.webp: missing (every decoy number needs a picture)"])
+
+    def test_decoys_keep_away_from_answers_and_the_skip_list(self):
+        self.assertEqual(validate_levels.decoy_count([1]), 1246 - 11 - 1)
+        self.assertEqual(validate_levels.decoy_count([1030]), 1246 - 21)
+        self.assertEqual(validate_levels.decoy_count([]), 1246 - 1)
+
+    def test_command_exits_1_and_prints_the_problems(self):
+        self.folder.write_levels(with_entry(answer="one two three four"))
+        result = subprocess.run(
+            [sys.executable, os.path.join(TOOLS, "validate_levels.py"), self.folder.root,
+             "--allow-partial"], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("4 display lines", result.stdout)
+
+
+class DisplayFormTest(unittest.TestCase):
+    def test_words_are_capitalised_and_broken_at_spaces(self):
+        cases = [
+            ("a piece^of cake", "A\nPiece Of\nCake"),
+            ("rainbow", "Rainbow"),
+            ("the bee's knees", "The\nBee's\nKnees"),
+            ("twenty^four seven", "Twenty Four\nSeven"),
+        ]
+        for phrase, shown in cases:
+            with self.subTest(phrase):
+                self.assertEqual(levelcontent.display_form(phrase), shown)
+
+
+class BuildLevelsTest(unittest.TestCase):
+    INDEX = {"😀": 1, "❤": 2, "🏳‍🌈": 3}
+
+    def test_line_becomes_an_entry(self):
+        entry = build_levels.parse_line("big^smile love | 😀 ❤️ | u", self.INDEX)
+        self.assertEqual(entry, {"answer": "big^smile love", "images": ["0001.webp", "0002.webp"],
+                                 "is_ordered": 0})
+
+    def test_variation_selector_is_optional(self):
+        for chars in ("🏳️‍🌈", "🏳‍🌈"):
+            index = {levelcontent.normalise_emoji("🏳️‍🌈"): 3}
+            self.assertEqual(build_levels.parse_emoji(chars, index), ["0003.webp"])
+
+    def test_bad_lines_are_rejected_with_the_reason(self):
+        cases = [
+            ("smile | 🐙 | o", "is not in the emoji index"),
+            ("smile | 😀🏽 | o", "has a skin tone"),
+            ("smile | 😀 😀 😀 😀 😀 😀 😀 | o", "7 emoji"),
+            ("smile | 😀  ❤ | o", "single spaces"),
+            ("smile | 😀 | x", "must be \"o\" or \"u\""),
+            ("Smile | 😀 | o", "not lower-case"),
+            ("big  smile | 😀 | o", "single space"),
+            ("smile | 😀", "got 2 field(s)"),
+        ]
+        for line, expected in cases:
+            with self.subTest(line):
+                with self.assertRaises(build_levels.PuzzleError) as caught:
+                    build_levels.parse_line(line, self.INDEX)
+                self.assertIn(expected, str(caught.exception))
+
+    def test_error_names_the_line_and_built_files_pass_the_validator(self):
+        folder = ResourceFolder()
+        self.addCleanup(folder.temp.cleanup)
+        with open(os.path.join(folder.root, "emojis", "index.json"), "w", encoding="utf-8") as f:
+            json.dump({"0001": {"chars": "😀"}, "0500": {"chars": "❤️"}}, f)
+        puzzles = os.path.join(folder.root, "puzzles.txt")
+        with open(puzzles, "w", encoding="utf-8") as f:
+            f.write("# comment\n\nbig smile | 😀 | o\nlove | ❤ | o\nbad | 🐙 | o\n")
+        command = [sys.executable, os.path.join(TOOLS, "build_levels.py"), "--allow-partial",
+                   "--puzzles", puzzles, "--resources", folder.root]
+        result = subprocess.run(command, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("puzzles.txt:5: emoji 🐙", result.stderr)
+
+        with open(puzzles, "w", encoding="utf-8") as f:
+            f.write("big smile | 😀 | o\nlove | ❤ | o\n")
+        subprocess.run(command, check=True, capture_output=True)
+        with open(os.path.join(folder.root, "levels", "data1.json"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f)[1], {"answer": "love", "images": ["0500.webp"], "is_ordered": 1})
+        self.assertEqual(folder.errors(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
