@@ -16,6 +16,10 @@ from svg import (
 )
 
 ROBOTO = "Roboto"
+MESSAGE_BUBBLE = ("M30,2 H450 A28,28 0 0 1 478,30 V54 A28,28 0 0 1 450,82 H446 L464,99 L414,82 "
+                  "H30 A28,28 0 0 1 2,54 V30 A28,28 0 0 1 30,2 Z")
+AVATAR_RING = ("M21,5 H55 A16,16 0 0 1 71,21 V55 A16,16 0 0 1 55,71 H21 A16,16 0 0 1 5,55 V21 A16,16 0 0 1 21,5 Z "
+            "M23,11 A12,12 0 0 0 11,23 V53 A12,12 0 0 0 23,65 H53 A12,12 0 0 0 65,53 V23 A12,12 0 0 0 53,11 Z")
 
 
 def header_glyphs():
@@ -43,27 +47,24 @@ def header_glyphs():
 def board_frames():
     shadow_blur = blur_filter("soft", 3)
     return {
-        "question-box.png": Art(540, 152,
-            rect(4, 10, 532, 138, 40, fill=SKY_DARK, fill_opacity=0.35)
-            + rect(4, 4, 532, 138, 40, fill=WHITE, stroke=SKY, stroke_width=5)),
+        "question-box.png": Art(540, 140,
+            rect(4, 10, 532, 126, 40, fill=SKY_DARK, fill_opacity=0.35)
+            + rect(4, 4, 532, 126, 40, fill=WHITE, stroke=SKY, stroke_width=5)),
         "emoji-spot.png": Art(92, 92,
             rect(4, 4, 84, 84, 22, fill=WHITE, fill_opacity=0.55,
                  stroke=SKY_DARK, stroke_width=3, stroke_opacity=0.55)),
         "emoji-shadow.png": Art(84, 20,
             shadow_blur + ellipse(42, 10, 34, 5, fill="#000000", fill_opacity=0.28, filter="url(#soft)")),
-        "solve-message-box.png": Art(500, 112,
-            path("M400,86 L470,110 L440,86 Z", fill=SKY_DARK, fill_opacity=0.35)
-            + rect(2, 6, 496, 86, 30, fill=SKY_DARK, fill_opacity=0.35)
-            + path("M398,82 L466,106 L436,82 Z", fill=WHITE, stroke=SKY, stroke_width=4,
-                   stroke_linejoin="round")
-            + rect(2, 2, 496, 84, 30, fill=WHITE, stroke=SKY, stroke_width=4)
-            + rect(396, 70, 44, 14, 0, fill=WHITE)),
+        # The friend's speech bubble; its tail points down to the avatar at x 582.
+        "solve-message-box.png": Art(480, 104,
+            path(MESSAGE_BUBBLE, fill=SKY_DARK, fill_opacity=0.35, transform="translate(0,4)")
+            + path(MESSAGE_BUBBLE, fill=WHITE, stroke=SKY, stroke_width=4, stroke_linejoin="round")),
+        # The avatar (56 units) shows through the hole; only the ring casts a shadow.
         "avatar-frame-shadow.png": Art(76, 76,
-            blur_filter("drop", 2.5)
-            + rect(5, 8, 66, 66, 16, fill="#000000", fill_opacity=0.3, filter="url(#drop)")
-            + path("M21,5 H55 A16,16 0 0 1 71,21 V55 A16,16 0 0 1 55,71 H21 A16,16 0 0 1 5,55 V21 A16,16 0 0 1 21,5 Z "
-                   "M23,11 A12,12 0 0 0 11,23 V53 A12,12 0 0 0 23,65 H53 A12,12 0 0 0 65,53 V23 A12,12 0 0 0 53,11 Z",
-                   fill=WHITE, fill_rule="evenodd")),
+            blur_filter("drop", 2)
+            + path(AVATAR_RING, fill="#000000", fill_opacity=0.35, fill_rule="evenodd",
+                   filter="url(#drop)", transform="translate(0,3)")
+            + path(AVATAR_RING, fill=WHITE, fill_rule="evenodd")),
     }
 
 
@@ -163,8 +164,9 @@ def menu_icons():
     def icon(body):
         return Art(44, 44, body)
 
-    bird = path("M6,26 C6,16 14,10 22,10 C28,10 32,13 34,17 L41,15 L36,21 C36,31 28,36 19,36 "
-                "C14,36 9,34 6,31 C11,31 14,30 16,28 C11,28 8,27 6,26 Z")
+    # A round cartoon bird with an eye cut out, flying right.
+    bird = path("M7,29 C7,19 13,12 22,12 C27,12 31,14 33,18 L41,19 L34,24 C33,32 27,37 19,37 "
+                "C14,37 10,35 8,33 L2,35 L5,29 Z M28,19 A2.4,2.4 0 1 0 28,19.01 Z", fill_rule="evenodd")
     gift = (rect(6, 20, 14, 19, 3) + rect(24, 20, 14, 19, 3) + rect(3, 12, 17, 7, 3) + rect(24, 12, 17, 7, 3)
             + stroke_path("M22,11 C17,3 9,5 12,10 Z M22,11 C27,3 35,5 32,10 Z", WHITE, 3))
     return {

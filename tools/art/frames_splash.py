@@ -38,8 +38,8 @@ def gear(size, teeth, face, rim):
 
 def wordmark():
     return Art(440, 84,
-               text(220, 58, "pictoria games", 54, fill=WHITE, family=FONT)
-               + circle(414, 20, 8, fill=YELLOW))
+               text(212, 58, "pictoria games", 54, fill=WHITE, family=FONT)
+               + circle(428, 52, 7, fill=YELLOW))
 
 
 def frames():

@@ -25,7 +25,7 @@ def panel(w, h, radius=40, border=8):
 def dialog():
     # 9-slice with cap insets (0, 100, 588, 643): the top 100 units stay as
     # drawn, so the close mark under the 90 x 90 hotspot never distorts.
-    return Art(588, 743, panel(588, 743) + close_button(543, 45, 24))
+    return Art(588, 743, panel(588, 743) + close_button(548, 40, 22))
 
 
 def round_border():
