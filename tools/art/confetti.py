@@ -1,8 +1,8 @@
 """The level-up confetti: one gravity emitter and its texture.
 
 Paper strips start just above the 1136-unit screen across the whole 640-unit
-width, tumble and fall to the bottom; emission lasts 1.2 s and the strips
-live about 2.2 s, so the shower is over in about three seconds.
+width, tumble and fall past the bottom; emission lasts 1 s and the strips
+live about 2.6 s, so the shower is over in about three and a half seconds.
 """
 
 import plistlib
@@ -14,21 +14,21 @@ TEXTURE = "cenfetti.png"
 TEXTURE_PIXELS = 48
 
 EMITTER = {
-    "maxParticles": 220.0,
-    "duration": 1.2,
-    "particleLifespan": 2.2,
-    "particleLifespanVariance": 0.4,
+    "maxParticles": 400.0,
+    "duration": 1.0,
+    "particleLifespan": 2.6,
+    "particleLifespanVariance": 0.3,
     "angle": 270.0,
     "angleVariance": 25.0,
-    "speed": 150.0,
+    "speed": 200.0,
     "speedVariance": 60.0,
     "gravityx": 0.0,
-    "gravityy": -300.0,
+    "gravityy": -350.0,
     "sourcePositionx": 320.0,
     "sourcePositiony": 1150.0,
     "sourcePositionVariancex": 320.0,
     "sourcePositionVariancey": 20.0,
-    "startParticleSize": 18.0,
+    "startParticleSize": 20.0,
     "startParticleSizeVariance": 6.0,
     "finishParticleSize": -1.0,
     "finishParticleSizeVariance": 0.0,

@@ -76,6 +76,15 @@ EFFECTS = {
 }
 
 
+# Softening applied to the mix: buzzers and noise sweeps lose their harsh top.
+FILTERS = {
+    "Kivo_Incorrect": ["lowpass", "1800"],
+    "Kivo_Power_RemoveLetters": ["lowpass", "3500"],
+    "Kivo_Window_Appear": ["lowpass", "4000"],
+    "Kivo_Window_Disappear": ["lowpass", "4000"],
+}
+
+
 def run(args):
     return subprocess.run(args, check=True, capture_output=True, text=True)
 
@@ -95,10 +104,8 @@ def make_effect(name, tones, out_dir, work):
         run(SOX + ["-n", "-r", str(RATE), "-c", "1", "-b", "16", str(voice)] + tone.synth_args())
         voices.append(str(voice))
     mixed = work / f"{name}-mix.wav"
-    if len(voices) == 1:
-        run(SOX + [voices[0], str(mixed)])
-    else:
-        run(SOX + ["-m"] + voices + [str(mixed)])
+    inputs = voices if len(voices) == 1 else ["-m"] + voices
+    run(SOX + inputs + [str(mixed)] + FILTERS.get(name, []))
     rms, peak = stats(mixed)
     gain = min(TARGET_RMS_DB - rms, PEAK_CEILING_DB - peak)
     levelled = work / f"{name}.wav"
