@@ -176,6 +176,28 @@ class SheetsMatchTextures(unittest.TestCase):
                 for a, b in zip(low.size(name), high.size(name)):
                     self.assertAlmostEqual(a, b, delta=1.0)
 
+    def test_tinted_frames_are_drawn_white(self):
+        # The code multiplies these by a colour; anything but white would
+        # muddy the tint.
+        tinted = ["back.png", "progress.png", "menu.png", "base-button.png", "rect.png",
+                  "button-with-shadow.png", "badge.png", "sendtoall.png", "requestall.png",
+                  "send-coins.png", "msg-btn.png", "avatar-frame.png"]
+        tinted += [f for f in SHEETS["game"] if f.startswith("ico-")]
+        for name in FOLDERS:
+            for sheet in ("game", "social"):
+                document = load_plist(RESOURCES / name / f"{sheet}.plist")
+                with Image.open(RESOURCES / name / f"{sheet}.png") as texture:
+                    texture = texture.convert("RGBA")
+                    for frame in tinted:
+                        if frame not in document["frames"]:
+                            continue
+                        with self.subTest(folder=name, frame=frame):
+                            x, y, w, h = numbers(document["frames"][frame]["frame"])
+                            pixels = [p for p in texture.crop((x, y, x + w, y + h)).getdata() if p[3] > 40]
+                            self.assertTrue(pixels)
+                            mean = sum(min(p[:3]) for p in pixels) / len(pixels)
+                            self.assertGreater(mean, 190)
+
     def test_pixel_pictures_match_the_avatar_and_tile_sizes(self):
         # Avatars arrive as 100-pixel pictures and are cut by the mask pixel
         # for pixel; the shadow tile is sampled by texel rectangle (1,0,255,S).

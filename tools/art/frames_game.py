@@ -77,8 +77,10 @@ def buttons():
         "button-with-shadow.png": Art(300, 88,
             rect(0, 4, 300, 84, 26, fill="#000000", fill_opacity=0.12)
             + lipped_button(300, 84, WHITE, SHADE, 24, 7)),
+        # A warmer lower half keeps the white captions readable.
         "button-yellow.png": Art(340, 72,
-            lipped_button(340, 72, YELLOW, YELLOW_DARK, 26, 7)
+            linear_gradient("sunny", [(0, YELLOW), (1, "#f2ad00")])
+            + lipped_button(340, 72, "url(#sunny)", YELLOW_DARK, 26, 7)
             + rect(18, 6, 304, 14, 7, fill=WHITE, fill_opacity=0.25)),
         "ad-button.png": Art(220, 64,
             lipped_button(220, 64, YELLOW, YELLOW_DARK, 22, 6)

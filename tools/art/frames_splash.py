@@ -30,16 +30,15 @@ def brain():
 def gear(size, teeth, face, rim):
     c = size / 2
     return Art(size, size,
-               path(gear_path(c, c, c - 1, c * 0.74, teeth, c * 0.30), fill=rim,
-                    fill_rule="evenodd")
-               + path(gear_path(c, c, c - 5, c * 0.70, teeth, c * 0.34), fill=face,
-                      fill_rule="evenodd"))
+               path(gear_path(c, c, c - 3, c * 0.72, teeth, c * 0.32), fill=face,
+                    fill_rule="evenodd", stroke=rim, stroke_width=3, stroke_linejoin="round"))
 
 
 def wordmark():
-    return Art(440, 84,
-               text(212, 58, "pictoria games", 54, fill=WHITE, family=FONT)
-               + circle(428, 52, 7, fill=YELLOW))
+    # The text runs about 426 units at this size; the dot follows it.
+    return Art(460, 84,
+               text(4, 58, "pictoria games", 54, fill=WHITE, family=FONT, anchor="start")
+               + circle(446, 53, 7, fill=YELLOW))
 
 
 def frames():
