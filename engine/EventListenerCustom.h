@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/EventCustom.h"
+#include "engine/EventListener.h"
+
+namespace engine {
+
+// Hears the custom events of one name.
+class EventListenerCustom : public EventListener {
+public:
+    static EventListenerCustom* create(const std::string& eventName, std::function<void(EventCustom*)> callback);
+
+    const std::string& getEventName() const { return _eventName; }
+    void invoke(EventCustom* event) const {
+        if (_callback) _callback(event);
+    }
+
+    EventListenerCustom* clone() const override;
+    bool checkAvailable() const override { return static_cast<bool>(_callback); }
+
+private:
+    EventListenerCustom(const std::string& name, std::function<void(EventCustom*)> callback)
+        : EventListener(Type::Custom), _eventName(name), _callback(std::move(callback)) {}
+
+    std::string _eventName;
+    std::function<void(EventCustom*)> _callback;
+};
+
+}  // namespace engine

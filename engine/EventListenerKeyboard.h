@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/EventKeyboard.h"
+#include "engine/EventListener.h"
+
+namespace engine {
+
+// Hears key presses and releases (the Back key).
+class EventListenerKeyboard : public EventListener {
+public:
+    static EventListenerKeyboard* create();
+
+    std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
+    std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
+
+    EventListenerKeyboard* clone() const override;
+    bool checkAvailable() const override { return onKeyPressed || onKeyReleased; }
+
+private:
+    EventListenerKeyboard() : EventListener(Type::Keyboard) {}
+};
+
+}  // namespace engine
