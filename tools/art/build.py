@@ -9,6 +9,7 @@ the installed fonts (fonts-comfortaa, fonts-roboto), so a rerun rewrites the
 same files.
 """
 
+import subprocess
 import sys
 from pathlib import Path
 
@@ -29,6 +30,18 @@ SHEETS = {
     "game": frames_game.frames,
     "social": frames_social.frames,
 }
+
+
+# Families the SVG text asks for; rsvg would quietly fall back to another font.
+TEXT_FONTS = {"Comfortaa": "fonts-comfortaa", "Roboto": "fonts-roboto"}
+
+
+def require_fonts():
+    for family, package in TEXT_FONTS.items():
+        match = subprocess.run(["fc-match", "--format=%{family}", f"{family}:bold"],
+                               capture_output=True, text=True, check=True).stdout
+        if family not in match.split(","):
+            sys.exit(f"font {family} is missing: apt-get install {package}")
 
 
 def save(image, path):
@@ -52,6 +65,7 @@ def build_folder(folder, scale):
 
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent.parent / "resources"
+    require_fonts()
     for name, scale in FOLDERS.items():
         build_folder(root / name, scale)
     confetti.build(root / "animations" / "cenfetti")

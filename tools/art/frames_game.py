@@ -118,8 +118,14 @@ def hint_choice_icons():
             + polygon([(50, 26), (50, 56), (76, 41)], fill=WHITE, stroke=WHITE, stroke_width=4,
                       stroke_linejoin="round")
             + rect(44, 84, 32, 10, 5, fill=BLUE_DARK)),
+        # A stack of coins behind one standing coin.
         "coin-large-ico.png": Art(104, 104,
-            coin(66, 64, 32) + coin(42, 46, 38)),
+            "".join(ellipse(72, 88 - 11 * i + 5, 28, 10, fill=YELLOW_DARK)
+                    + ellipse(72, 88 - 11 * i, 28, 10, fill=YELLOW)
+                    + ellipse(72, 88 - 11 * i, 20, 6, fill="none", stroke=YELLOW_DARK,
+                              stroke_width=2, stroke_opacity=0.5)
+                    for i in range(4))
+            + coin(38, 50, 34)),
     }
 
 
@@ -149,7 +155,7 @@ def home_buttons():
                    + circle(48, 47, 38, fill=face) + content)
     return {
         # The spelling is the one the home scene asks for.
-        "achievments.png": round_button(ORANGE, "#c96f00", trophy(48, 48, 46, WHITE, YELLOW)),
+        "achievments.png": round_button(ORANGE, "#c96f00", trophy(48, 48, 46, WHITE, ORANGE)),
         "mail.png": round_button(BLUE, BLUE_DARK, envelope(27, 33, 42, 30, WHITE, BLUE)),
         "sound-on.png": round_button(GREEN_LIGHT, GREEN_DARK,
             speaker(44, 47, 34, WHITE)
