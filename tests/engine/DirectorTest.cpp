@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -226,6 +227,42 @@ TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {
     frames(1);
     EXPECT_EQ(log.back(), "freed loose");
     EXPECT_EQ(director().getRunningScene()->getName(), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DirectorTest, SceneChangeDuringATransitionExitsBothOfItsScenes) {
+    Scene* a = NamedScene::create("a", &log);
+    director().runWithScene(a);
+    Scene* b = NamedScene::create("b", &log);
+    director().replaceScene(TransitionSlideInR::create(1, b));
+    frames(5);
+    log.clear();
+    director().replaceScene(NamedScene::create("c", &log));
+    frames(1);
+    EXPECT_EQ(director().getRunningScene()->getName(), "c");
+    EXPECT_FALSE(director().getEventDispatcher()->isInputBlocked());
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "exit b", "enter c", "arrived c", "freed a", "freed b"}));
+}
+
+TEST_F(DirectorTest, ResetExitsEverythingAndClearsTheQueue) {
+    Scene* a = NamedScene::create("a", &log);
+    director().runWithScene(a);
+    director().pushScene(NamedScene::create("b", &log));
+    frames(1);
+    bool ran = false;
+    director().getMainThreadQueue()->post([&] { ran = true; });
+    director().reset();
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getSceneStackSize(), 0u);
+    EXPECT_FALSE(director().getMainThreadQueue()->hasPending());
+    frames(1);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "exit b"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "freed a"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "freed b"), 1);
 }
 
 }  // namespace
