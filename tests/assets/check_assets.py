@@ -258,6 +258,11 @@ class LayoutsFit(unittest.TestCase):
             self.assertLessEqual(size("emoji-shadow.png")[0], 104)
             self.assertLessEqual(size("question-box.png")[0] / 2, 640 - 350)
 
+    def test_question_box_holds_three_lines_of_the_question(self):
+        ascent, descent = ImageFont.truetype(str(RESOURCES / GAME_FONT), 52).getmetrics()
+        for size in self.each():
+            self.assertGreaterEqual(size("question-box.png")[1], 3 * (ascent + descent))
+
     def test_dialog_pictures_fit_their_boxes(self):
         for size in self.each():
             self.assertEqual(tuple(round(v) for v in size("dialog.png")), (588, 743))

@@ -47,9 +47,9 @@ def header_glyphs():
 def board_frames():
     shadow_blur = blur_filter("soft", 3)
     return {
-        "question-box.png": Art(540, 140,
-            rect(4, 10, 532, 126, 40, fill=SKY_DARK, fill_opacity=0.35)
-            + rect(4, 4, 532, 126, 40, fill=WHITE, stroke=SKY, stroke_width=5)),
+        "question-box.png": Art(540, 190,
+            rect(4, 10, 532, 176, 40, fill=SKY_DARK, fill_opacity=0.35)
+            + rect(4, 4, 532, 176, 40, fill=WHITE, stroke=SKY, stroke_width=5)),
         "emoji-spot.png": Art(92, 92,
             rect(4, 4, 84, 84, 22, fill=WHITE, fill_opacity=0.55,
                  stroke=SKY_DARK, stroke_width=3, stroke_opacity=0.55)),
