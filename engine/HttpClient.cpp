@@ -2,10 +2,31 @@
 
 #include <utility>
 
+#include "engine/CurlHttpTransport.h"
+#include "engine/Director.h"
+
 namespace engine {
 
 HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport, MainThreadPoster poster)
     : _transport(std::move(transport)), _poster(std::move(poster)) {}
+
+namespace {
+std::unique_ptr<HttpClient>& instance() {
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+    if (!instance()) {
+        instance() = std::make_unique<HttpClient>(std::make_unique<CurlHttpTransport>(), [](std::function<void()> task) {
+            Director::getInstance()->getMainThreadQueue()->post(std::move(task));
+        });
+    }
+    return instance().get();
+}
+
+void HttpClient::setInstance(std::unique_ptr<HttpClient> client) { instance() = std::move(client); }
 
 HttpClient::~HttpClient() {
     *_alive = false;

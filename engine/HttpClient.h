@@ -23,6 +23,12 @@ public:
 
     // Seconds to wait for the connection (default 30) and for data once connected (default
     // 60: a transfer that receives nothing for that long fails). They apply to later sends.
+    // The process-wide client over libcurl, posting to the Director's main-thread queue.
+    static HttpClient* getInstance();
+    // Replaces what getInstance() gives (the headless runner and tests install one over a
+    // RecordingHttpTransport); null brings back the libcurl one on the next getInstance().
+    static void setInstance(std::unique_ptr<HttpClient> client);
+
     void setTimeoutForConnect(int seconds) { _connectTimeout = seconds; }
     void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
     int getTimeoutForConnect() const { return _connectTimeout; }

@@ -36,44 +36,38 @@ void stamp(Coverage& map, const Image& line, int left, int top) {
     }
 }
 
+// One pass of a box blur along rows (dx = 1) or columns, with a running sum.
+void boxPass(const Coverage& in, Coverage& out, int radius, bool alongRows) {
+    const int lines = alongRows ? in.height : in.width;
+    const int length = alongRows ? in.width : in.height;
+    const float scale = 1.0f / (2 * radius + 1);
+    for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) { return alongRows ? in.get(i, line) : in.get(line, i); };
+        float sum = 0;
+        for (int k = -radius; k <= radius; ++k) sum += at(k);
+        for (int i = 0; i < length; ++i) {
+            (alongRows ? out.at(i, line) : out.at(line, i)) = sum * scale;
+            sum += at(i + radius + 1) - at(i - radius);
+        }
+    }
+}
+
 // Box blur, run twice in each direction: close enough to a Gaussian for soft shadows.
 Coverage blur(const Coverage& in, int radius) {
     if (radius <= 0) return in;
     Coverage a = in;
     Coverage b(in.width, in.height);
-    const float scale = 1.0f / (2 * radius + 1);
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < a.height; ++y) {
-            for (int x = 0; x < a.width; ++x) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += a.get(x + k, y);
-                b.at(x, y) = sum * scale;
-            }
-        }
-        for (int y = 0; y < a.height; ++y) {
-            for (int x = 0; x < a.width; ++x) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += b.get(x, y + k);
-                a.at(x, y) = sum * scale;
-            }
-        }
+        boxPass(a, b, radius, true);
+        boxPass(b, a, radius, false);
     }
     return a;
 }
 
-Coverage dilate(const Coverage& in, int radius) {
-    Coverage out(in.width, in.height);
-    for (int y = 0; y < in.height; ++y) {
-        for (int x = 0; x < in.width; ++x) {
-            float strongest = 0;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    if (dx * dx + dy * dy <= radius * radius) strongest = std::max(strongest, in.get(x + dx, y + dy));
-                }
-            }
-            out.at(x, y) = strongest;
-        }
-    }
+// A halo: the blurred silhouette, strengthened so it reaches past the glyph edges.
+Coverage halo(const Coverage& in, int radius) {
+    Coverage out = blur(in, radius);
+    for (float& v : out.value) v = std::min(1.0f, v * 2.5f);
     return out;
 }
 
@@ -155,7 +149,7 @@ std::optional<RasterizedText> TextRasterizer::rasterize(const std::string& utf8,
     const Coverage& silhouette = outline > 0 ? outlined : text;
 
     if (style.shadow) paintOver(result.image, blur(silhouette, shadowBlur), shadowX, shadowY, style.shadow->color);
-    if (style.glow) paintOver(result.image, blur(dilate(silhouette, glowRadius), glowRadius), 0, 0, style.glow->color);
+    if (style.glow) paintOver(result.image, halo(silhouette, glowRadius), 0, 0, style.glow->color);
     if (style.outline) paintOver(result.image, outlined, 0, 0, style.outline->color);
     paintOver(result.image, text, 0, 0, style.textColor);
     return result;

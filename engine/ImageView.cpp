@@ -1,0 +1,57 @@
+#include "engine/ImageView.h"
+
+#include "engine/Director.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+ImageView* ImageView::create(const std::string& image, TextureType type) {
+    auto* view = new ImageView();
+    if (!view->init()) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    view->setAnchorPoint(Vec2(0.5f, 0.5f));
+    view->loadTexture(image, type);
+    return view->_picture ? view : nullptr;
+}
+
+void ImageView::loadTexture(const std::string& image, TextureType type) {
+    Sprite* picture = type == TextureType::Plist ? Sprite::createWithSpriteFrameName(image) : Sprite::create(image);
+    if (picture == nullptr) return;
+    if (_picture) removeChild(_picture.get());
+    _picture = picture;
+    _image = image;
+    _type = type;
+    setContentSize(picture->getContentSize());
+    picture->setPosition(picture->getContentSize().width / 2, picture->getContentSize().height / 2);
+    addChild(picture, -1);
+}
+
+bool ImageView::hits(const Vec2& worldPoint) const {
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Size& size = getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+void ImageView::setTouchEnabled(bool enabled) {
+    if (enabled == _touchEnabled) return;
+    _touchEnabled = enabled;
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!enabled) {
+        if (_listener != nullptr) dispatcher->removeEventListener(_listener);
+        _listener = nullptr;
+        return;
+    }
+    _listener = EventListenerTouchOneByOne::create();
+    _listener->setSwallowTouches(true);
+    _listener->onTouchBegan = [this](Touch* touch, Event*) { return hits(touch->getLocation()); };
+    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+        if (hits(touch->getLocation()) && _onClick) _onClick(this);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(_listener, this);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Color4B.h"
+#include "engine/Node.h"
+#include "engine/RefPtr.h"
+#include "engine/TextRasterizer.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+// A text in a TrueType font. Its content size is the measured text block (with its outline),
+// updated as soon as anything changes, so layouts can use it at once. Default anchor
+// (0.5, 0.5), text colour white, left-aligned lines, no wrapping. The node's colour and
+// opacity tint the whole drawing, effects included.
+class Label : public Node {
+public:
+    // `fontFile` is looked up through FileUtils; `fontSize` in design units. A font that cannot
+    // be opened gives a label that draws nothing and measures 0 × 0.
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                float maxLineWidth = 0, TextAlignment alignment = TextAlignment::Left);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return _text; }
+
+    void setTextColor(const Color4B& color);
+    Color4B getTextColor() const;
+    void setAlignment(TextAlignment alignment);
+    TextAlignment getAlignment() const { return _style.alignment; }
+    // Lines wrap between words to stay within this width in units; 0 (default) wraps only at
+    // line feeds.
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return _style.maxLineWidth; }
+    void setFontSize(float size);
+    float getFontSize() const { return _style.fontSize; }
+    const std::string& getFontFile() const { return _fontFile; }
+
+    // Shadow behind the text: offset in units (y up), blur radius in units (0 = sharp).
+    void enableShadow(const Color4B& color, const Size& offset, float blur = 0);
+    // Outline of `width` units around every glyph; grows the content size by 2 × width.
+    void enableOutline(const Color4B& color, float width);
+    // A soft halo of the colour around the glyphs.
+    void enableGlow(const Color4B& color);
+    void disableEffects();
+
+    int getLineCount() const { return _lineCount; }
+
+    void draw(Renderer& renderer, const AffineTransform& world) override;
+
+protected:
+    Label() = default;
+    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, float maxLineWidth,
+                     TextAlignment alignment);
+
+private:
+    void render();
+
+    std::string _text;
+    std::string _fontFile;
+    TextStyle _style;
+    RefPtr<Texture> _texture;
+    Rect _imageRect;  // where the picture lies in node space, units
+    int _lineCount = 0;
+};
+
+}  // namespace engine

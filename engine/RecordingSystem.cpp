@@ -1,0 +1,26 @@
+#include "engine/RecordingSystem.h"
+
+#include "engine/MessageBox.h"
+#include "engine/UrlOpener.h"
+#include "engine/WebView.h"
+
+namespace engine {
+
+RecordingSystem::RecordingSystem() {
+    MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
+        _log.add({"messageBox", {{"message", message}, {"title", title}}});
+    });
+    UrlOpener::setOpener([this](const std::string& url) {
+        _log.add({"openUrl", {{"url", url}}});
+        return true;
+    });
+    WebView::setLoadObserver([this](const WebView&, const std::string& url) { _log.add({"webLoad", {{"url", url}}}); });
+}
+
+RecordingSystem::~RecordingSystem() {
+    MessageBox::setPresenter(nullptr);
+    UrlOpener::setOpener(nullptr);
+    WebView::setLoadObserver(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/Scale9Sprite.h"
+
+#include "engine/Director.h"
+#include "engine/NineSlice.h"
+#include "engine/Quad.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+
+Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
+    Texture* texture = TextureCache::getInstance()->addImage(file);
+    if (texture == nullptr) return nullptr;
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    const Rect part = rect.size.width > 0 && rect.size.height > 0 ? rect : Rect(Vec2(), texture->getContentSize());
+    Scale9Sprite* sprite =
+        createWithSpriteFrame(SpriteFrame::create(texture, Rect(part.origin * scale, part.size * scale)), capInsets);
+    if (sprite != nullptr) sprite->_fileName = file;
+    return sprite;
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+    Scale9Sprite* sprite =
+        createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets);
+    if (sprite != nullptr) sprite->_frameName = name;
+    return sprite;
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
+    auto* sprite = new Scale9Sprite();
+    if (!sprite->initWithSpriteFrame(frame, capInsets)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
+    if (frame == nullptr || !Node::init()) return false;
+    _frame = frame;
+    _capInsets = capInsets;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(frame->getRect().size);
+    return true;
+}
+
+Size Scale9Sprite::getOriginalSize() const { return _frame ? _frame->getOriginalSize() : Size(); }
+
+void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& world) {
+    if (!_frame || _frame->getTexture() == nullptr) return;
+    const Texture& texture = *_frame->getTexture();
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    const Rect frameRect = _frame->getRectInPixels();
+    const Color4B color = Quad::displayedColor(*this);
+    // Sheets store nine-slice pictures unturned and untrimmed; the frame's rectangle is the picture.
+    for (const auto& patch : NineSlice::layout(_frame->getRect().size, _capInsets, getContentSize())) {
+        const Rect pixels(frameRect.origin + patch.source.origin * scale, patch.source.size * scale);
+        Vertex corners[4];
+        Quad::build(corners, world, patch.destination, Quad::texCoords(texture, pixels), color);
+        renderer.drawQuad(&texture, corners, _blend);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Color4B.h"
+#include "engine/Renderer.h"
+#include "engine/Size.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+// A desktop window showing the design area stretched over its frame. The mouse's left
+// button is a touch, Escape and Backspace are the Back key, closing the window is quit, and
+// minimising / restoring it sends the application to the background / foreground.
+class SdlWindow {
+public:
+    struct Handlers {
+        std::function<void(Touch::Phase phase, const Vec2& designLocation)> touch;
+        std::function<void(bool pressed)> backKey;
+        std::function<void()> quit;
+        std::function<void()> background;
+        std::function<void()> foreground;
+    };
+
+    SdlWindow(const std::string& title, int widthPixels, int heightPixels, Size designSize);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False when no window could be opened (no display); error() says why.
+    bool isOpen() const;
+    const std::string& error() const;
+
+    Renderer& renderer();
+    void setClearColor(const Color4B& color);
+    // Delivers the pending window events.
+    void pollEvents(const Handlers& handlers);
+    // Seconds since the window opened, for real frame times.
+    double elapsedSeconds() const;
+    // Presents message boxes as system dialogs over this window while it lives.
+    void presentMessageBoxes();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

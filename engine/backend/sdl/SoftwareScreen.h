@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Color4B.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Size.h"
+
+namespace engine {
+
+class Node;
+
+// A screen in memory: the SDL software renderer drawing into a surface of the frame size, so
+// the headless runner can take screenshots of exactly what the window would show.
+class SoftwareScreen {
+public:
+    SoftwareScreen(int widthPixels, int heightPixels, Size designSize);
+    ~SoftwareScreen();
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+
+    bool isValid() const;
+    Renderer& renderer();
+    void setClearColor(const Color4B& color);
+    // Clears, draws the trees bottom first (each from the world's origin), and finishes.
+    void drawFrame(const std::vector<Node*>& roots);
+    // What is on the screen now, rows from the top.
+    Image capture() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
