@@ -54,22 +54,25 @@ void Director::replaceScene(Scene* scene) {
     if (!scene) return;
     if (_scenes.empty()) return runWithScene(scene);
     _scenes.back() = scene;
-    _cleanupRunningOnSwitch = true;
     _sceneChangePending = true;
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     _scenes.emplace_back(scene);
-    _cleanupRunningOnSwitch = false;
     _sceneChangePending = true;
 }
 
 void Director::popScene() {
     if (_scenes.size() < 2) return;
     _scenes.pop_back();
-    _cleanupRunningOnSwitch = true;
     _sceneChangePending = true;
+}
+
+bool Director::isSceneInStack(const Scene* scene) const {
+    for (const auto& stacked : _scenes)
+        if (stacked == scene) return true;
+    return false;
 }
 
 Scene* Director::getRunningScene() const { return _runningScene.get(); }
@@ -91,7 +94,8 @@ void Director::switchScene() {
     if (previous && (!nextIsTransition || previousIsTransition)) {
         previous->onExitTransitionDidStart();
         previous->onExit();
-        if (_cleanupRunningOnSwitch) previous->cleanup();
+        // A covered scene keeps its actions and listeners for when it comes back.
+        if (!isSceneInStack(previous.get())) previous->cleanup();
     }
     // The incoming scene of a finished transition is running already.
     if (!next->isRunning()) next->onEnter();

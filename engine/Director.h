@@ -50,6 +50,8 @@ public:
     void popScene();
     Scene* getRunningScene() const;
     size_t getSceneStackSize() const { return _scenes.size(); }
+    // Whether a scene is on the stack (running, covered, or about to run).
+    bool isSceneInStack(const Scene* scene) const;
     // True while a scene transition runs; touches and keys are ignored meanwhile.
     bool isTransitionRunning() const;
     // The trees drawn each frame, bottom first: the running scene (or a transition's two
@@ -99,7 +101,6 @@ private:
     std::vector<RefPtr<Scene>> _scenes;  // the stack; back() is or becomes the running scene
     RefPtr<Scene> _runningScene;
     bool _sceneChangePending = false;
-    bool _cleanupRunningOnSwitch = true;
     RefPtr<Node> _notificationNode;
     Renderer* _renderer = nullptr;
     Scheduler _scheduler;

@@ -47,7 +47,7 @@ EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::registerListener(EventListener* listener, Node* node, int priority) {
-    if (!listener || listener->_registered || !listener->checkAvailable()) return;
+    if (!listener || listener->_registered) return;
     listener->retain();
     listener->_registered = true;
     listener->_node = node;
@@ -188,7 +188,7 @@ void EventDispatcher::dispatchTouch(Touch::Phase phase, int touchId, const Vec2&
             if (!canHear(listener.get())) continue;
             auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
             event.setCurrentTarget(touchListener->getSceneGraphNode());
-            if (!touchListener->onTouchBegan(&current->touch, &event)) {
+            if (!touchListener->onTouchBegan || !touchListener->onTouchBegan(&current->touch, &event)) {
                 if (event.isStopped()) break;
                 continue;
             }

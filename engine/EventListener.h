@@ -19,7 +19,6 @@ public:
     bool isEnabled() const { return _enabled; }
     // A copy with the same handlers, not registered, marked for automatic release.
     virtual EventListener* clone() const = 0;
-    virtual bool checkAvailable() const = 0;
 
     bool isRegistered() const { return _registered; }
     Node* getSceneGraphNode() const { return _node; }

@@ -19,7 +19,6 @@ public:
     }
 
     EventListenerCustom* clone() const override;
-    bool checkAvailable() const override { return static_cast<bool>(_callback); }
 
 private:
     EventListenerCustom(const std::string& name, std::function<void(EventCustom*)> callback)

@@ -16,7 +16,6 @@ public:
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
 
     EventListenerKeyboard* clone() const override;
-    bool checkAvailable() const override { return onKeyPressed || onKeyReleased; }
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}

@@ -9,7 +9,8 @@ namespace engine {
 class Event;
 class Touch;
 
-// Hears one touch at a time. onTouchBegan decides: true claims the touch, and then its moved,
+// Hears one touch at a time. onTouchBegan decides (without one, nothing is claimed): true
+// claims the touch, and then its moved,
 // ended and cancelled events come to this listener; with swallowing on, a claimed touch goes
 // to no listener after this one.
 class EventListenerTouchOneByOne : public EventListener {
@@ -26,8 +27,6 @@ public:
     bool isSwallowTouches() const { return _swallow; }
 
     EventListenerTouchOneByOne* clone() const override;
-    // Needs an onTouchBegan.
-    bool checkAvailable() const override { return static_cast<bool>(onTouchBegan); }
 
 private:
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}

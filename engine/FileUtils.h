@@ -9,8 +9,8 @@ namespace engine {
 
 // Finds the application's files and reads and writes files. Assets are looked up in the
 // search paths (folders under the asset root, e.g. "w800") and then in the asset root itself;
-// the game's own files live in the writable folder. Main thread, except the plain file
-// functions (read, write, exists, create directory), which any thread may call.
+// the game's own files live in the writable folder. The static functions may be called from
+// any thread; the others read the search paths, which are set on the main thread at launch.
 class FileUtils {
 public:
     static FileUtils* getInstance();

@@ -52,7 +52,7 @@ void Spawn::update(float t) {
         if (_finished[i]) continue;
         FiniteTimeAction* action = _actions[i].get();
         double duration = action->getDuration();
-        if (t < 1 && !ActionTiming::reached(time, duration)) {
+        if (t < 1 && duration > 0 && !ActionTiming::reached(time, duration)) {
             action->update(static_cast<float>(time / duration));
             continue;
         }

@@ -51,7 +51,8 @@ void TransitionScene::onExit() {
     unscheduleUpdate();
     if (_outScene && _outScene->isRunning()) {
         _outScene->onExit();
-        _outScene->cleanup();
+        // Pushed with a transition, the covered scene stays for a later pop.
+        if (!Director::getInstance()->isSceneInStack(_outScene.get())) _outScene->cleanup();
     }
     // Cut short by another scene change: the incoming scene never arrived, unless the next
     // transition took it over as its outgoing scene.
@@ -60,7 +61,7 @@ void TransitionScene::onExit() {
     bool inSceneKept = running == _inScene.get() || (next && next->getOutScene() == _inScene.get());
     if (!_finished && _inScene->isRunning() && !inSceneKept) {
         _inScene->onExit();
-        _inScene->cleanup();
+        if (!Director::getInstance()->isSceneInStack(_inScene.get())) _inScene->cleanup();
     }
     Director::getInstance()->getEventDispatcher()->setInputBlocked(false);
     Scene::onExit();

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A scene that animates the change from the running scene to an incoming one. Pass it to
-// Director::replaceScene. While it runs both scenes are drawn and input is ignored; the
+// Director::replaceScene (or pushScene). While it runs both scenes are drawn and input is ignored; the
 // incoming scene enters when the transition starts; when the time is up the incoming scene
 // becomes the running scene and only then does the outgoing scene exit.
 class TransitionScene : public Scene {

@@ -266,3 +266,37 @@ TEST_F(DirectorTest, ResetExitsEverythingAndClearsTheQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DirectorTest, CoveredSceneKeepsItsActionsThroughAPushWithATransition) {
+    Scene* a = NamedScene::create("a", &log);
+    director().runWithScene(a);
+    Node* mover = Node::create();
+    a->addChild(mover);
+    mover->runAction(MoveBy::create(2, Vec2(120, 0)));
+    director().pushScene(TransitionSlideInR::create(0.1f, NamedScene::create("b", &log)));
+    frames(8);
+    EXPECT_EQ(director().getRunningScene()->getName(), "b");
+    EXPECT_FALSE(a->isRunning());
+    director().popScene();
+    frames(2);
+    EXPECT_EQ(director().getRunningScene(), a);
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 1u) << "not cleaned up while covered";
+}
+
+TEST_F(DirectorTest, ReplacingAPushedSceneBeforeItRunsKeepsTheCoveredOne) {
+    Scene* a = NamedScene::create("a", &log);
+    director().runWithScene(a);
+    Node* mover = Node::create();
+    a->addChild(mover);
+    mover->runAction(MoveBy::create(2, Vec2(120, 0)));
+    director().pushScene(NamedScene::create("b", &log));
+    director().replaceScene(NamedScene::create("c", &log));
+    frames(1);
+    EXPECT_EQ(director().getRunningScene()->getName(), "c");
+    EXPECT_EQ(director().getSceneStackSize(), 2u);
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 1u);
+}
+
+}  // namespace
