@@ -1,0 +1,66 @@
+#include "app/AppDelegate.h"
+
+#include "app/ScreenSetup.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "host/HostQueue.h"
+#include "profile/GameHelper.h"
+
+#if __has_include("scenes/SplashScene.h")
+#include "scenes/SplashScene.h"
+#endif
+
+namespace {
+
+constexpr const char* kHostPump = "host_pump";
+
+engine::Scene* createFirstScene() {
+#if __has_include("scenes/SplashScene.h")
+    return SplashScene::createScene();
+#else
+    // Stands in for the splash scene (tag 0) until it exists.
+    engine::Scene* scene = engine::Scene::create();
+    scene->setTag(0);
+    return scene;
+#endif
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() { engine::Audio::end(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size frame = director->getFrameSize();
+    const ScreenSetup setup = ScreenSetup::forFrame(static_cast<int>(frame.width), static_cast<int>(frame.height));
+
+    GameHelper* profile = GameHelper::sharedGame();
+    profile->setScreenType(static_cast<SCREENTYPE>(setup.screenType));
+    profile->tallScreen = setup.tallScreen;
+    director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
+
+    engine::FileUtils::getInstance()->setSearchPaths({setup.resourceFolder});
+    director->setContentScaleFactor(setup.contentScale);
+
+    // The host queues its callbacks; taking them once per frame runs every handler on the
+    // main thread, and not at all while the loop is stopped in the background.
+    director->getScheduler()->schedule([](float dt) { HostQueue::pump(dt); }, nullptr, 0,
+                                       engine::Scheduler::REPEAT_FOREVER, 0, kHostPump);
+
+    director->runWithScene(createFirstScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    director->getEventDispatcher()->dispatchCustomEvent("GOING_BACKGROUND");
+    engine::Audio::pauseAll();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::Audio::resumeAll();
+}

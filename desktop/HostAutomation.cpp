@@ -1,0 +1,27 @@
+#include "desktop/HostAutomation.h"
+
+#include "engine/JniSupport.h"
+
+using engine::JniSupport;
+
+bool HostAutomation::callNative(const std::string& method, const std::vector<std::string>& args) {
+    return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "invokeNative", method, args);
+}
+
+bool HostAutomation::answer(const std::string& method, const std::string& value) {
+    return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "answer", method, value);
+}
+
+std::string HostAutomation::takeCalls() {
+    return JniSupport::callStaticStringMethod(JniSupport::hostClassName(), "takeCalls");
+}
+
+std::string HostAutomation::allCalls() {
+    return JniSupport::callStaticStringMethod(JniSupport::hostClassName(), "allCalls");
+}
+
+void HostAutomation::reset() { JniSupport::callStaticVoidMethod(JniSupport::hostClassName(), "reset"); }
+
+std::string HostAutomation::demoGraphBase() {
+    return JniSupport::callStaticStringMethod(JniSupport::hostClassName(), "demoGraphBase");
+}

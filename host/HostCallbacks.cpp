@@ -1,0 +1,127 @@
+#include "host/HostCallbacks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/LevelHelper.h"
+#include "engine/Director.h"
+#include "engine/Settings.h"
+#include "engine/JniSupport.h"
+#include "host/BannerBackdrop.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+
+#if __has_include("scenes/PrivacyScene.h")
+#include "scenes/PrivacyScene.h"
+#endif
+
+namespace {
+
+// Coins of the packs 1 to 5; other packs pay nothing.
+int coinsOfPack(int pack) {
+    switch (pack) {
+        case 1: return 100;
+        case 2: return 250;
+        case 3: return 750;
+        case 4: return 2000;
+        case 5: return 5000;
+        default: return 0;
+    }
+}
+
+// The highest position the catalogue has; a restored copy past it cannot be played.
+constexpr int kLastPosition = 1300;
+
+}  // namespace
+
+void handlePurchaseSuccess(int pack) {
+    GameHelper* profile = GameHelper::sharedGame();
+    if (pack >= 2) {
+        profile->setNoAd();
+        engine::JniSupport::findStaticMethod(engine::JniSupport::hostClassName(), "hideBaneerAd", "()V").callVoid();
+        BannerBackdrop::remove();
+    }
+    profile->playSound("Kivo_BuyItem");
+    if (const int coins = coinsOfPack(pack)) profile->addCoins(coins, true);
+}
+
+void handleGiveCoins(int amount, bool notify) {
+    if (amount < 1) return;
+    GameHelper* profile = GameHelper::sharedGame();
+    profile->addCoins(amount, notify);
+    profile->playSound("Kivo_BuyItem");
+}
+
+void handleTweetSuccess() {
+    GameHelper* profile = GameHelper::sharedGame();
+    if (profile->isTweeted()) return;
+    profile->setTweeted();
+    profile->addCoins(30, true);
+    profile->playSound("Kivo_BuyItem");
+    PCCompleteAchievement("Tweet_Tweet");
+}
+
+void handleFBShareSuccess() {
+    GameHelper* profile = GameHelper::sharedGame();
+    if (profile->isFBInvited()) return;
+    profile->setFBInviteSuccess();
+    profile->addCoins(30, true);
+    profile->playSound("Kivo_BuyItem");
+    PCCompleteAchievement("A_Friend_Indeed");
+    PCTrackEvent("FB Login");
+}
+
+void handleFBLoginSuccess() {
+    GameHelper* profile = GameHelper::sharedGame();
+    if (profile->isFBLogined()) return;
+    profile->setFBLoginSuccess();
+    profile->addCoins(10, true);
+    profile->playSound("Kivo_BuyItem");
+}
+
+void handleRestoreData(int position, int coins, int noAds, int tweeted, int socialLogin, int socialShared) {
+    LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
+    if (catalogue->getPos() >= position) return;
+    GameHelper* profile = GameHelper::sharedGame();
+    if (coins > 0) profile->setCoins(coins);
+    // A copy claiming more than the catalogue holds would put the player past its end.
+    if (position > 0) catalogue->setPos(std::min(position, kLastPosition));
+    if (noAds > 0) profile->setNoAd();
+    if (tweeted > 0) profile->setTweeted();
+    if (socialShared > 0) profile->setFBInviteSuccess();
+    if (socialLogin > 0) profile->setFBLoginSuccess();
+}
+
+void handleVideoAdReward(const char* placement) {
+    // The listener gets its own NUL-terminated copy, alive until the dispatch returns.
+    std::string copy = placement ? placement : "";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("FREE_HINT_BY_AD_NOTIFICATION",
+                                                                               copy.data());
+    PCTrackEvent("Video Shown");
+}
+
+void handlePromptConsent() {
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setBool("show_terms", true);
+    settings->setBool("consent_dialog_shown", true);
+    settings->flush();
+    GameHelper* profile = GameHelper::sharedGame();
+    if (profile->splashFinished) {
+#if __has_include("scenes/PrivacyScene.h")
+        if (engine::Scene* terms = PrivacyScene::createScene(false)) engine::Director::getInstance()->pushScene(terms);
+#endif
+    } else {
+        profile->consentPromptPending = true;
+    }
+}
+
+void handleBannerAdLoaded(int, int height) {
+    if (height != 0 && !BannerBackdrop::isShown()) {
+        engine::Director* director = engine::Director::getInstance();
+        const float frameHeight = director->getFrameSize().height;
+        if (frameHeight <= 0) return;
+        BannerBackdrop::show(static_cast<float>(height) / frameHeight * director->getVisibleSize().height + 5);
+    } else if (height == 0) {
+        BannerBackdrop::remove();
+    }
+}

@@ -1,0 +1,13 @@
+#include "host/HostQueue.h"
+
+#include "engine/JniSupport.h"
+
+using engine::JniSupport;
+
+void HostQueue::pump(float dt) {
+    JniSupport::findStaticMethod(JniSupport::hostClassName(), "pump", "(D)V").callVoid(static_cast<double>(dt));
+}
+
+int HostQueue::pending() {
+    return JniSupport::findStaticMethod(JniSupport::hostClassName(), "pendingCallbacks", "()I").callInt();
+}

@@ -1,0 +1,43 @@
+#include "support/GameTest.h"
+
+#include <memory>
+
+#include "catalogue/LevelHelper.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Settings.h"
+#include "profile/GameHelper.h"
+
+namespace testsupport {
+
+void GameTest::SetUp() {
+    HostTest::SetUp();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(PICTORIA_RESOURCES);
+    files->setSearchPaths({});
+    files->setWritablePath((folder.path() / "data").string());
+    engine::Settings::getInstance()->reload();
+    engine::Director::getInstance()->reset();
+    auto recording = std::make_unique<engine::RecordingAudio>();
+    audio = recording.get();
+    engine::Audio::setBackend(std::move(recording));
+}
+
+void GameTest::TearDown() {
+    delete GameHelper::sharedGame();
+    LevelHelper::resetShared();
+    engine::Director::getInstance()->reset();
+    engine::Clock::setSource({});
+    HostTest::TearDown();
+}
+
+std::vector<std::string> GameTest::soundsPlayed() const {
+    std::vector<std::string> files;
+    for (const auto& entry : audio->log().entries())
+        if (entry.kind == "play") files.push_back(entry.field("file"));
+    return files;
+}
+
+}  // namespace testsupport
