@@ -3,6 +3,7 @@
 #include "catalogue/LevelHelper.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
+#include "engine/Node.h"
 #include "engine/Settings.h"
 #include "host/BannerBackdrop.h"
 #include "profile/GameHelper.h"

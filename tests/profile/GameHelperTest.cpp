@@ -252,7 +252,7 @@ TEST_F(LocalizedStringsTest, ReloadingKeepsTheFirstTextsAndTheirPointers) {
 }
 
 TEST_F(LocalizedStringsTest, AMissingFileLeavesTheTableEmpty) {
-    engine::FileUtils::getInstance()->setAssetRoot((folder.path() / "no-assets").string());
+    engine::FileUtils::getInstance()->setAssetRoot((folder / "no-assets").string());
     engine::FileUtils::getInstance()->setSearchPaths({});
     EXPECT_STREQ(profile()->getLocalizedString("level"), "");
 }

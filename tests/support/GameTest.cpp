@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include <cstdlib>
 #include <memory>
+#include <system_error>
 
 #include "catalogue/LevelHelper.h"
 #include "engine/Audio.h"
@@ -14,10 +16,13 @@ namespace testsupport {
 
 void GameTest::SetUp() {
     HostTest::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "pictoria-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setAssetRoot(PICTORIA_RESOURCES);
     files->setSearchPaths({});
-    files->setWritablePath((folder.path() / "data").string());
+    files->setWritablePath((folder / "data").string());
     engine::Settings::getInstance()->reload();
     engine::Director::getInstance()->reset();
     auto recording = std::make_unique<engine::RecordingAudio>();
@@ -30,6 +35,8 @@ void GameTest::TearDown() {
     LevelHelper::resetShared();
     engine::Director::getInstance()->reset();
     engine::Clock::setSource({});
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
     HostTest::TearDown();
 }
 

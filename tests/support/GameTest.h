@@ -2,7 +2,7 @@
 
 #include "engine/RecordingAudio.h"
 #include "support/HostTest.h"
-#include "support/TempFolder.h"
+#include <filesystem>
 
 namespace testsupport {
 
@@ -17,7 +17,9 @@ protected:
     // What the audio engine was asked to play, as "sounds/…" file names.
     std::vector<std::string> soundsPlayed() const;
 
-    TempFolder folder;
+    // This test's own folder under the system's temp folder, removed afterwards; the
+    // writable folder is its "data/".
+    std::filesystem::path folder;
     engine::RecordingAudio* audio = nullptr;  // owned by the audio engine
 };
 
