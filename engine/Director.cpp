@@ -156,6 +156,8 @@ void Director::reset() {
     _frameSize = kDefaultDesignSize;
     _contentScale = 1;
     _animating = true;
+    _animationInterval = 1.0 / 60;
+    _endRequested = false;
     _totalTime = 0;
     _totalFrames = 0;
 }

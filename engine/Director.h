@@ -35,6 +35,13 @@ public:
     void stopAnimation();
     void startAnimation();
     bool isAnimationRunning() const { return _animating; }
+    // The frame time the platform should feed mainLoop, in seconds; default 1/60.
+    void setAnimationInterval(double seconds) { _animationInterval = seconds > 0 ? seconds : 1.0 / 60; }
+    double getAnimationInterval() const { return _animationInterval; }
+    // The game asks to quit (the Back key on the title screen); the platform checks this after
+    // each frame and shuts down. reset() clears it.
+    void end() { _endRequested = true; }
+    bool isEndRequested() const { return _endRequested; }
     // Virtual seconds and frames that have passed while the loop was running.
     double getTotalTime() const { return _totalTime; }
     uint64_t getTotalFrames() const { return _totalFrames; }
@@ -111,6 +118,8 @@ private:
     Size _frameSize;
     float _contentScale = 1;
     bool _animating = true;
+    double _animationInterval = 1.0 / 60;
+    bool _endRequested = false;
     double _totalTime = 0;
     uint64_t _totalFrames = 0;
 };

@@ -254,7 +254,10 @@ TEST_F(DirectorTest, ResetExitsEverythingAndClearsTheQueue) {
     frames(1);
     bool ran = false;
     director().getMainThreadQueue()->post([&] { ran = true; });
+    director().end();
+    EXPECT_TRUE(director().isEndRequested());
     director().reset();
+    EXPECT_FALSE(director().isEndRequested());
     EXPECT_EQ(director().getRunningScene(), nullptr);
     EXPECT_EQ(director().getSceneStackSize(), 0u);
     EXPECT_FALSE(director().getMainThreadQueue()->hasPending());
