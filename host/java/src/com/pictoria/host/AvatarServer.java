@@ -16,8 +16,8 @@ import javax.imageio.ImageIO;
 
 /**
  * The demo social network's picture service on the loopback interface. Like the real one,
- * "/ID/picture" answers with a redirect to the picture itself, "/pictures/ID.jpg": a 100 by
- * 100 JPEG of a disc in a colour drawn from the id.
+ * "/ID/picture" answers with a redirect to the picture's own address, "/pictures/ID.jpg": a
+ * 100 by 100 JPEG of a disc in a colour drawn from the id.
  */
 final class AvatarServer {
     private static final int SIZE = 100;
@@ -34,21 +34,22 @@ final class AvatarServer {
             thread.setDaemon(true);
             return thread;
         }));
-        server.createContext("/", AvatarServer::serve);
+        AvatarServer avatars = new AvatarServer(server);
+        server.createContext("/", avatars::serve);
         server.start();
-        return new AvatarServer(server);
+        return avatars;
     }
 
     String base() {
         return "http://127.0.0.1:" + server.getAddress().getPort();
     }
 
-    private static void serve(HttpExchange exchange) throws IOException {
+    private void serve(HttpExchange exchange) throws IOException {
         try (exchange) {
             String path = exchange.getRequestURI().getPath();
             String[] parts = path.split("/");
             if (parts.length == 3 && parts[2].equals("picture") && isId(parts[1])) {
-                exchange.getResponseHeaders().add("Location", "/pictures/" + parts[1] + ".jpg");
+                exchange.getResponseHeaders().add("Location", base() + "/pictures/" + parts[1] + ".jpg");
                 exchange.sendResponseHeaders(302, -1);
             } else if (parts.length == 3 && parts[1].equals("pictures") && parts[2].endsWith(".jpg")
                     && isId(parts[2].substring(0, parts[2].length() - 4))) {

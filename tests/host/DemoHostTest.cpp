@@ -1,0 +1,97 @@
+#include <future>
+
+#include "desktop/HostAutomation.h"
+#include "engine/CurlHttpTransport.h"
+#include "engine/EventCustom.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/JniSupport.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::JniSupport;
+using testsupport::RecordingHost;
+
+// The desktop's demo host: its services answer after a while of game time.
+class DemoHostTest : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useBackend", "demo"));
+    }
+    void TearDown() override {
+        JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useBackend", "recording");
+        GameTest::TearDown();
+    }
+
+    GameHelper* profile() { return GameHelper::sharedGame(); }
+
+    // Fetches a URL from the demo's loopback server and waits for the answer.
+    static engine::HttpResponse fetch(const std::string& url) {
+        engine::CurlHttpTransport transport;
+        std::promise<engine::HttpResponse> answer;
+        transport.start({url, "", 5, 5}, [&answer](engine::HttpResponse response) { answer.set_value(response); });
+        return answer.get_future().get();
+    }
+};
+
+TEST_F(DemoHostTest, PurchasesGoThroughAfterOneSecond) {
+    PCStartPurchase(2);
+    RecordingHost::pump(0.75);
+    EXPECT_EQ(profile()->getCoins(), 25);
+    RecordingHost::pump(0.25);
+    EXPECT_EQ(profile()->getCoins(), 275);
+    EXPECT_FALSE(profile()->isAd());
+}
+
+TEST_F(DemoHostTest, VideosAreAlwaysReadyAndRewardAfterTwoSeconds) {
+    std::vector<std::string> rewards;
+    engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "FREE_HINT_BY_AD_NOTIFICATION",
+        [&rewards](engine::EventCustom* event) { rewards.push_back(static_cast<const char*>(event->getUserData())); });
+    EXPECT_TRUE(PCIsVideoReady("SolveTheQuestion"));
+    PCWatchVideoAd("SolveTheQuestion");
+    RecordingHost::pump(1.5);
+    EXPECT_TRUE(rewards.empty());
+    RecordingHost::pump(0.5);
+    EXPECT_THAT(rewards, testing::ElementsAre("SolveTheQuestion"));
+}
+
+TEST_F(DemoHostTest, TweetsSharesAndLoginsSucceed) {
+    PCTweet();
+    PCFBShare();
+    EXPECT_FALSE(PCIsFBConnected());
+    PCStartSYNCFriends();
+    RecordingHost::pump(1.0);
+    EXPECT_TRUE(profile()->isTweeted());
+    EXPECT_TRUE(profile()->isFBInvited());
+    EXPECT_TRUE(profile()->isFBLogined());
+    EXPECT_TRUE(PCIsFBConnected());
+    EXPECT_EQ(profile()->getCoins(), 25 + 30 + 30 + 10);
+    EXPECT_EQ(engine::JniSupport::callStaticIntMethod(JniSupport::hostClassName(), "pendingCallbacks"), 0);
+}
+
+TEST_F(DemoHostTest, AvatarsAreServedOnLoopbackBehindARedirect) {
+    const std::string base = HostAutomation::demoGraphBase();
+    ASSERT_EQ(base.rfind("http://127.0.0.1:", 0), 0u) << base;
+
+    const engine::HttpResponse redirect = fetch(base + "/100000000000003/picture?width=100&height=100");
+    ASSERT_TRUE(redirect.succeeded) << redirect.error;
+    EXPECT_EQ(redirect.statusCode, 302);
+    EXPECT_NE(redirect.headers.find("Location: " + base + "/pictures/100000000000003.jpg\r\n"), std::string::npos)
+        << redirect.headers;
+
+    const engine::HttpResponse picture = fetch(base + "/pictures/100000000000003.jpg");
+    ASSERT_EQ(picture.statusCode, 200);
+    const auto image = engine::Image::decode(std::vector<uint8_t>(picture.body.begin(), picture.body.end()));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width(), 100);
+    EXPECT_EQ(image->height(), 100);
+
+    EXPECT_EQ(fetch(base + "/../etc/passwd").statusCode, 404);
+}
+
+}  // namespace
