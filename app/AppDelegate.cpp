@@ -33,6 +33,7 @@ AppDelegate::~AppDelegate() { engine::Audio::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
     const engine::Size frame = director->getFrameSize();
     const ScreenSetup setup = ScreenSetup::forFrame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 

@@ -39,6 +39,7 @@ TEST_F(AppDelegateTest, LaunchSetsTheScreenClassFolderAndScaleFromTheFrame) {
     EXPECT_NEAR(director->getVisibleSize().height, 1386.67, 0.01);
     EXPECT_THAT(engine::FileUtils::getInstance()->getSearchPaths(), ElementsAre("w1600"));
     EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 2.5f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
     ASSERT_NE(director->getRunningScene(), nullptr);
     EXPECT_EQ(director->getRunningScene()->getTag(), 0);
 }
