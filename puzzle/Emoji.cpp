@@ -1,0 +1,60 @@
+#include "puzzle/Emoji.h"
+
+#include <cctype>
+#include <climits>
+#include <new>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+const engine::Color3B kPlaceholderColour{210, 214, 220};
+
+}  // namespace
+
+Emoji* Emoji::create(const std::string& name) {
+    Emoji* tile = new (std::nothrow) Emoji();
+    if (tile && tile->init(name)) {
+        tile->autorelease();
+        return tile;
+    }
+    delete tile;
+    return nullptr;
+}
+
+bool Emoji::init(const std::string& name) {
+    const std::string file = "emojis/" + name;
+    if (!engine::FileUtils::getInstance()->isFileExist(file) || !initWithFile(file)) {
+        // The placeholder: an untextured square as large as the picture would be.
+        if (!engine::Sprite::init()) return false;
+        float side = kPictureSize / engine::Director::getInstance()->getContentScaleFactor();
+        setTextureRect(engine::Rect(0, 0, side, side));
+        setColor(kPlaceholderColour);
+        placeholder_ = true;
+    }
+    id_ = name;
+    idx_ = indexOfName(name);
+    placed_ = false;
+    exposed_ = false;
+    placedPosition_ = -1;
+    return true;
+}
+
+void Emoji::setPlaced(bool placed, int position) {
+    placed_ = placed;
+    placedPosition_ = position;
+}
+
+int Emoji::indexOfName(const std::string& name) {
+    size_t i = 0;
+    while (i < name.size() && std::isspace(static_cast<unsigned char>(name[i]))) ++i;
+    bool negative = false;
+    if (i < name.size() && (name[i] == '+' || name[i] == '-')) negative = name[i++] == '-';
+    long long value = 0;
+    for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i) {
+        value = value * 10 + (name[i] - '0');
+        if (value > INT_MAX) return negative ? INT_MIN : INT_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}

@@ -1,0 +1,621 @@
+#include "puzzle/GameScene.h"
+
+#include <cstdio>
+#include <new>
+
+#include "catalogue/LevelHelper.h"
+#include "dialogs/RateDialogLauncher.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/LayerGradient.h"
+#include "engine/Plist.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "puzzle/FrameSprite.h"
+#include "puzzle/SavedGameState.h"
+
+using engine::Color3B;
+using engine::Color4B;
+using engine::Vec2;
+
+namespace {
+
+const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
+const Color4B kLevelShadow{0, 0, 0, 69};
+const Color3B kButtonText{23, 135, 252};
+const Color3B kQuestionColour{4, 66, 89};
+const Color4B kCongratsShadow{66, 141, 169, 255};
+const char* const kConfettiFile = "animations/cenfetti/cenfetti-falling.plist";
+const int kRatePromptPosition = 14;
+
+engine::EventDispatcher* dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
+
+engine::Label* makeLabel(const std::string& text, float size, const Vec2& anchor) {
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    label->setAnchorPoint(anchor);
+    return label;
+}
+
+// A localized text used as a format with one string argument: the "%s" becomes a line break.
+// The text comes from a file, so it is never handed to printf as a format.
+std::string withLineBreak(const std::string& format) {
+    std::string text = format;
+    size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, "\n");
+    return text;
+}
+
+bool touchInside(engine::Node* node, engine::Touch* touch) {
+    engine::Node* parent = node->getParent();
+    return parent &&
+           node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
+}
+
+}  // namespace
+
+GameScene::GameScene() : PuzzleBoard(DecoyRule::puzzleScene()) {}
+
+engine::Scene* GameScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    GameScene* layer = GameScene::create();
+    if (!scene || !layer) return nullptr;
+    layer->setName("parent");
+    scene->addChild(layer);
+    scene->setTag(kSceneTag);
+    return scene;
+}
+
+GameScene* GameScene::create() {
+    GameScene* scene = new (std::nothrow) GameScene();
+    if (scene && scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool GameScene::init() {
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (!initWithColor(Color4B(255, 255, 255, 255), visible.width, visible.height)) return false;
+
+    profile = GameHelper::sharedGame();
+    catalogue = LevelHelper::sharedLevelHelper();
+    completedShown = false;
+    inputReady = false;
+    initBoard(BoardLayout::forScreen(profile->getScreenType(), profile->tallScreen, visible.width,
+                                     visible.height));
+    puzzleReward = 1;
+    solvedStreak = profile->getSolvedWithoutHintCount();
+
+    const float W = layout.width;
+    const float H = layout.height;
+    auto* background = engine::LayerGradient::create(Color4B(101, 213, 255, 255),
+                                                     Color4B(255, 255, 255, 255));
+    background->setContentSize(engine::Size(W, H - H / 3));
+    background->setPosition(0, H / 3);
+    addChild(background);
+
+    buildHeader();
+    buildQuestionAndButtons();
+    addChild(answerContainer);
+    addChild(keypadContainer);
+
+    PCRefreshMessagesAndFriends();
+    populateQuestion();
+    loadYouAreCorrectScreen();
+    return true;
+}
+
+void GameScene::buildHeader() {
+    const float H = layout.height;
+    const float y = layout.headerRowY;
+    for (engine::Node** area : {&leftHeaderArea, &rightHeaderArea}) {
+        *area = engine::Node::create();
+        (*area)->setContentSize(engine::Size(100, layout.headerHeight));
+        (*area)->setPosition(area == &leftHeaderArea ? 0 : 540, H - layout.headerHeight);
+        addChild(*area);
+    }
+    leftHeaderArea->setName("backArea");
+    rightHeaderArea->setName("menuArea");
+
+    engine::Sprite* back = frameSprite("back.png");
+    back->setPosition(50, y);
+    back->setColor(Color3B::black());
+    addChild(back);
+    coinCounterBackground = frameSprite("progress.png");
+    coinCounterBackground->setPosition(226, y);
+    coinCounterBackground->setColor(Color3B::black());
+    coinCounterBackground->setName("coins");
+    addChild(coinCounterBackground);
+    engine::Sprite* crown = frameSprite("crown.png");
+    crown->setPosition(150, y);
+    addChild(crown);
+    engine::Sprite* plus = frameSprite("coins-plus.png");
+    plus->setPosition(286, y);
+    addChild(plus);
+    coinCounterLabel = makeLabel(profile->getCoinsGrouped(), 20, Vec2(0.5f, 0.65f));
+    coinCounterLabel->setTextColor(Color4B(Color3B::white(), 255));
+    coinCounterLabel->setPosition(226, coinCounterBackground->getPositionY() - 1);
+    coinCounterLabel->setName("coinCount");
+    addChild(coinCounterLabel);
+
+    engine::Sprite* levelBackground = frameSprite("progress.png");
+    levelBackground->setPosition(430, y);
+    levelBackground->setColor(Color3B::black());
+    addChild(levelBackground);
+    const float left = levelBackground->getPositionX() -
+                       levelBackground->getContentSize().width * levelBackground->getScaleX() / 2;
+    progressBarStartX = left + 42;
+    progressBar = engine::ProgressBar::create(frameSprite("progress-bar.png"));
+    progressBar->setType(engine::ProgressBar::Type::Bar);
+    progressBar->setAnchorPoint(Vec2(0, 0.5f));
+    progressBar->setMidpoint(Vec2(1, 0));
+    progressBar->setBarChangeRate(Vec2(1, 0));
+    progressBar->setPosition(progressBarStartX, y);
+    progressBar->setName("levelProgress");
+    addChild(progressBar);
+    engine::Sprite* circle = frameSprite("progress-circle.png");
+    circle->setAnchorPoint(Vec2(0, 0.5f));
+    circle->setPosition(left - 4, y);
+    addChild(circle);
+    const engine::Size c = circle->getContentSize();
+    engine::Label* levelWord = makeLabel(profile->getLocalizedString("level"), 12, Vec2(0.5f, 0.65f));
+    levelNumberLabel = makeLabel("1", 27, Vec2(0.5f, 0.65f));
+    for (engine::Label* label : {levelWord, levelNumberLabel}) {
+        label->setTextColor(Color4B(Color3B::white(), 255));
+        label->enableShadow(kLevelShadow, engine::Size(0, -0.4f), 0);
+        circle->addChild(label);
+    }
+    levelWord->setPosition(c.width / 2, c.height / 2 + 10);
+    levelNumberLabel->setPosition(c.width / 2, c.height / 2 - 6);
+    levelNumberLabel->setName("levelNumber");
+
+    engine::Sprite* menu = frameSprite("menu.png");
+    menu->setPosition(590, y);
+    menu->setColor(Color3B::black());
+    addChild(menu);
+}
+
+void GameScene::buildQuestionAndButtons() {
+    const float q = layout.questionRowY;
+    questionBox = frameSprite("question-box.png");
+    questionBox->setPosition(350, q);
+    questionBox->setName("questionBox");
+    addChild(questionBox);
+    questionLabel = makeLabel("", 52, Vec2(0.5f, 0.5f));
+    questionLabel->setTextColor(Color4B(kQuestionColour, 255));
+    questionLabel->setAlignment(engine::TextAlignment::Center);
+    questionLabel->setPosition(350, q);
+    questionLabel->setName("question");
+    addChild(questionLabel);
+
+    struct Button {
+        engine::Sprite** sprite;
+        const char* name;
+        Vec2 anchor;
+        float x;
+        const char* icon;
+        float iconX;
+        const char* text;
+        float textAt;
+    };
+    const Button buttons[] = {
+        {&askFriendsButton, "askFriends", Vec2(1, 0.5f), 315, "ask-friend-icon.png", 55, "askfb", 0.57f},
+        {&useHintButton, "useHint", Vec2(0, 0.5f), 325, "use-hint-icon.png", 70, "useahint", 0.55f},
+    };
+    for (const Button& b : buttons) {
+        engine::Sprite* button = frameSprite("button-with-shadow.png");
+        button->setAnchorPoint(b.anchor);
+        button->setPosition(b.x, layout.buttonRowY);
+        button->setName(b.name);
+        const engine::Size size = button->getContentSize();
+        engine::Sprite* icon = frameSprite(b.icon);
+        icon->setPosition(b.iconX, size.height / 2);
+        button->addChild(icon);
+        engine::Label* label = makeLabel(profile->getLocalizedString(b.text), 24, Vec2(0.5f, 0.65f));
+        label->setTextColor(Color4B(kButtonText, 255));
+        label->setPosition(size.width * b.textAt, size.height / 2);
+        button->addChild(label);
+        addChild(button);
+        *b.sprite = button;
+    }
+}
+
+void GameScene::loadYouAreCorrectScreen() {
+    const float W = layout.width;
+    const float K = layout.keypadRowY;
+    correctBanner = makeLabel(profile->getLocalizedString("you_are_correct"), 55, Vec2(0.5f, 0.65f));
+    correctBanner->setTextColor(Color4B(Color3B::white(), 255));
+    correctBanner->enableOutline(Color4B(0, 0, 0, 255), 5);
+    correctBanner->setPosition(W / 2, layout.questionRowY + 110);
+    correctBanner->setScale(0);
+    correctBanner->setName("correctBanner");
+    addChild(correctBanner);
+
+    continueButton = frameSprite("button-yellow.png");
+    continueButton->setPosition(W / 2, K);
+    continueButton->setVisible(false);
+    continueButton->setName("continue");
+    engine::Label* label = makeLabel(profile->getLocalizedString("continue"), 30, Vec2(0.5f, 0.65f));
+    label->setTextColor(Color4B(Color3B::white(), 255));
+    label->enableShadow(kLevelShadow, engine::Size(0, -1), 0);
+    label->setPosition(continueButton->getContentSize().width / 2,
+                       continueButton->getContentSize().height / 2);
+    continueButton->addChild(label);
+    addChild(continueButton);
+
+    rewardLabel = makeLabel("+ " + std::to_string(puzzleReward), 54, Vec2(0.5f, 0.65f));
+    rewardLabel->setTextColor(Color4B(Color3B::black(), 255));
+    rewardLabel->setPosition(370, K + 96);
+    rewardLabel->setVisible(false);
+    rewardLabel->setName("reward");
+    addChild(rewardLabel);
+    rewardCoin = frameSprite("crown.png");
+    rewardCoin->setPosition(280, K + 96);
+    rewardCoin->setVisible(false);
+    rewardCoin->setName("rewardCoin");
+    addChild(rewardCoin);
+    awaitingContinue = false;
+}
+
+void GameScene::onEnter() {
+    PuzzleBoard::onEnter();
+    addHeaderTouchEvents();
+    coinCounterLabel->setString(profile->getCoinsGrouped());
+}
+
+void GameScene::onExit() {
+    saveGameState(currentPos);
+    PuzzleBoard::onExit();
+}
+
+void GameScene::addHeaderTouchEvents() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, rightHeaderArea);
+    for (engine::Node* node : {static_cast<engine::Node*>(coinCounterBackground), leftHeaderArea,
+                               static_cast<engine::Node*>(askFriendsButton),
+                               static_cast<engine::Node*>(useHintButton),
+                               static_cast<engine::Node*>(continueButton)}) {
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), node);
+    }
+}
+
+bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    engine::Node* node = event->getCurrentTarget();
+    return touchInside(node, touch) && inputReady && node->isVisible() &&
+           profile->getDialogInfo() == DIALOG_NONE;
+}
+
+void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    engine::Node* node = event->getCurrentTarget();
+    if (!touchInside(node, touch)) return;
+    if (node == continueButton && awaitingContinue) handleContinueClick();
+}
+
+void GameScene::resetPuzzleConfig() {
+    hintUsed = false;
+    resetBoard();
+}
+
+void GameScene::updateProgress() {
+    const int p = catalogue->getPos();
+    levelNumberLabel->setString(std::to_string(p / 10 + 1));
+    const int percent = (p % 10) * 10 + 10;
+    progressBar->setPositionX(progressBarStartX - 1.22f * (100 - percent));
+    progressBar->setPercentage(static_cast<float>(percent));
+}
+
+void GameScene::populateQuestion() {
+    resetPuzzleConfig();
+    updateProgress();
+    currentPos = catalogue->getPos();
+    if (currentPos >= catalogue->getTotalQuestions()) {
+        showGameCompletedDialog();
+        return;
+    }
+    questionBox->setVisible(true);
+    questionLabel->setString(catalogue->getDataString(currentPos, "answer"));
+    questionLabel->setAnchorPoint(catalogue->isQueMultiLine(currentPos) ? Vec2(0.5f, 0.5f)
+                                                                        : Vec2(0.5f, 0.65f));
+    loadAnswerFrame();
+    if (!restoreGameState(currentPos)) loadEmojiKeyPad();
+    inputReady = true;
+}
+
+void GameScene::checkCorrectAnswer() {
+    if (!isRowFull()) return;
+    inputReady = false;
+    if (isRowRight(catalogue->isEmojisOrdered(currentPos))) {
+        showYouAreCorrect(0.45f);
+    } else {
+        runAfter(0.45f, [this] { showYouAreIncorrect(0); });
+    }
+}
+
+void GameScene::showYouAreIncorrect(float) {
+    runAfter(0.1f, [this] { inputReady = true; });
+    profile->playSound("Kivo_Incorrect");
+    for (auto& tile : placedTiles) {
+        auto* shake = engine::Sequence::create(
+            {engine::MoveBy::create(0.1f, Vec2(-15, 0)), engine::MoveBy::create(0.1f, Vec2(15, 0))});
+        slotShadows[tile->getPlacedPosition()]->runAction(shake->clone());
+        tile->runAction(shake);
+    }
+}
+
+void GameScene::showYouAreCorrect(float delay) {
+    profile->playSound("Kivo_Correct");
+    askFriendsButton->setVisible(false);
+    useHintButton->setVisible(false);
+    questionBox->setVisible(false);
+    questionLabel->setPosition(320, layout.questionRowY);
+    freezeTiles();
+    sortPlacedEmojis();
+    for (size_t k = 0; k < placedTiles.size(); ++k) {
+        Emoji* tile = placedTiles[k].get();
+        engine::Sprite* shadow = slotShadows[tile->getPlacedPosition()].get();
+        const float t = delay + 0.2f * static_cast<float>(k);
+        const Vec2 down(0, 40);
+        tile->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(t),
+             engine::JumpTo::create(0.2f, slotPositions[tile->getPlacedPosition()] - down, 20, 2)}));
+        shadow->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(t),
+             engine::JumpTo::create(0.2f, shadow->getPosition() - down, 20, 2)}));
+    }
+    correctBanner->setPosition(layout.width / 2,
+                               layout.questionRowY + questionLabel->getContentSize().height / 2 + 10);
+    correctBanner->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.15f), engine::ScaleTo::create(0.3f, 1)}));
+    questionLabel->runAction(engine::MoveBy::create(0.15f, Vec2(0, -50)));
+    runAfter(0.3f, [this] { showContinueButton(); });
+}
+
+void GameScene::showContinueButton() {
+    awaitingContinue = true;
+    inputReady = true;
+    profile->addCoins(puzzleReward, false);
+    catalogue->incrementPos();
+    continueButton->setVisible(true);
+    rewardLabel->setVisible(true);
+    rewardCoin->setVisible(true);
+    auto* pulse = engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
+                                            engine::ScaleTo::create(0.2f, 0.75f),
+                                            engine::ScaleTo::create(0.1f, 1)});
+    rewardCoin->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.25f), engine::Repeat::create(pulse, 4)}));
+    if (hintUsed) {
+        solvedStreak = 0;
+    } else {
+        ++solvedStreak;
+        profile->incrSolvedPuzzlesCountForFreeSolveHint();
+    }
+    profile->setSolvedWithoutCount(solvedStreak);
+    PCTrackEvent("Puzzle Complete");
+}
+
+void GameScene::handleContinueClick() {
+    const float W = layout.width;
+    const float H = layout.height;
+    const float K = layout.keypadRowY;
+    continueButton->setVisible(false);
+    correctBanner->stopAllActions();
+    correctBanner->setScale(0);
+    rewardLabel->setVisible(false);
+    askFriendsButton->setVisible(true);
+    useHintButton->setVisible(true);
+    answerContainer->setPosition(W / 2, layout.answerRowY);
+    questionLabel->setString("");
+    questionLabel->setPosition(350, layout.questionRowY);
+
+    rewardCoin->stopAllActions();
+    rewardCoin->runAction(engine::MoveTo::create(0.4f, Vec2(150, H - 50)));
+    runAfter(0.4f, [this, K] {
+        rewardCoin->setVisible(false);
+        rewardCoin->setPosition(280, K + 96);
+        coinCounterLabel->setString(profile->getCoinsGrouped());
+    });
+
+    populateQuestion();
+
+    const int p = catalogue->getPos();
+    if (p % 10 != 0) {
+        profile->playSound("Kivo_CoinFly");
+    } else {
+        showParticleAnimation();
+        profile->playSound("Kivo_LevelUp");
+        PCTrackEvent("Level Up");
+    }
+    if (p == kRatePromptPosition) showRateApp();
+    awaitingContinue = false;
+}
+
+void GameScene::showParticleAnimation() {
+    if (engine::ParticleSystem* confetti = engine::ParticleSystem::create(kConfettiFile)) {
+        confetti->setName("confetti");
+        addChild(confetti);
+    }
+}
+
+void GameScene::showRateApp() {
+    rateDialog = showRateDialog(this, rateDialog);
+}
+
+void GameScene::showGameCompletedDialog() {
+    if (completedShown) return;
+    const float W = layout.width;
+    const float Q = layout.questionRowY;
+    const float K = layout.keypadRowY;
+    askFriendsButton->setVisible(false);
+    useHintButton->setVisible(false);
+    questionBox->setVisible(false);
+
+    struct Line {
+        const char* key;
+        float size;
+        float y;
+        bool glowing;
+    };
+    const Line lines[] = {
+        {"congratulations", 64, Q, true},
+        {"beat_the_game", 36, Q - 62, true},
+        {"more_level_add_msg", 34, Q - 170, false},
+    };
+    for (const Line& line : lines) {
+        std::string text = profile->getLocalizedString(line.key);
+        if (!line.glowing) text = withLineBreak(text);
+        engine::Label* label = makeLabel(text, line.size, Vec2(0.5f, 0.5f));
+        label->setPosition(W / 2, line.y);
+        label->setAlignment(engine::TextAlignment::Center);
+        if (line.glowing) {
+            label->setTextColor(Color4B(Color3B::white(), 255));
+            label->enableShadow(kCongratsShadow, engine::Size(3, -3), 40);
+            label->enableGlow(kCongratsShadow);
+        } else {
+            label->setTextColor(Color4B(Color3B::black(), 255));
+        }
+        label->setName(line.key);
+        addChild(label);
+    }
+
+    struct Button {
+        const char* name;
+        float y;
+        Color3B colour;
+        const char* text;
+        Color3B textColour;
+    };
+    const Button buttons[] = {
+        {"rate", K + 200, Color3B::white(), "rate_app", Color3B(41, 119, 225)},
+        {"share", K + 100, Color3B(53, 100, 163), "share_on_fb_capital", Color3B::white()},
+        {"tweet", K, Color3B(22, 174, 201), "share_on_twitter_capital", Color3B::white()},
+    };
+    for (const Button& b : buttons) {
+        engine::Node* button = engine::Scale9Sprite::createWithSpriteFrameName(
+            "base-button.png", engine::Rect(10, 10, 180, 30));
+        if (!button) {
+            button = engine::Node::create();  // a sheet without the frame: still a button
+            button->setAnchorPoint(Vec2(0.5f, 0.5f));
+        }
+        button->setContentSize(engine::Size(508, 82));
+        button->setColor(b.colour);
+        button->setPosition(W / 2, b.y);
+        button->setName(b.name);
+        engine::Label* label = makeLabel(profile->getLocalizedString(b.text), 36, Vec2(0.5f, 0.65f));
+        label->setTextColor(Color4B(b.textColour, 255));
+        label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+        button->addChild(label);
+        addChild(button);
+        addCongratsButton(button);
+    }
+    completedShown = true;
+    inputReady = true;
+}
+
+void GameScene::addCongratsButton(engine::Node* button) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onCongratsTouchBegan(t, e);
+    };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        onClickCongratsButtons(t, e);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+}
+
+bool GameScene::onCongratsTouchBegan(engine::Touch* touch, engine::Event* event) {
+    return touchInside(event->getCurrentTarget(), touch) && inputReady &&
+           profile->getDialogInfo() == DIALOG_NONE && completedShown;
+}
+
+void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* event) {
+    engine::Node* button = event->getCurrentTarget();
+    if (!touchInside(button, touch)) return;
+    const std::string& name = button->getName();
+    if (name == "rate") PCRateApp();
+    else if (name == "share") PCFBShare();
+    else if (name == "tweet") PCTweet();
+    profile->playSound("Kivo_ButtonClick");
+}
+
+bool GameScene::saveGameState(int pos) {
+    if (awaitingContinue || completedShown) return false;
+    SavedGameState state;
+    state.pos = pos;
+    for (const auto& tile : keypadTiles) {
+        // Where the tile comes to rest, so a board saved during a flight or a shake does not
+        // keep a tile in mid-air.
+        const bool inSlot = tile->getPlaced() && tile->getPlacedPosition() >= 0 &&
+                            tile->getPlacedPosition() < static_cast<int>(slotPositions.size());
+        const Vec2 rest = inSlot ? slotPositions[tile->getPlacedPosition()] : tile->getInitialPosition();
+        state.tiles.push_back({tile->getId(), rest, tile->getInitialPosition(), tile->getExposed(),
+                               tile->getPlaced(), tile->getPlacedPosition()});
+    }
+    return engine::Plist::writeFile(
+        engine::FileUtils::getInstance()->getWritablePath() + SavedGameState::kFileName,
+        state.toValue());
+}
+
+namespace {
+
+// A saved tile names a picture only by a plain file name of the emoji folder that exists.
+bool isEmojiPicture(const std::string& id) {
+    if (id.empty() || id[0] == '.') return false;
+    for (char c : id) {
+        bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                     c == '.' || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return engine::FileUtils::getInstance()->isFileExist("emojis/" + id);
+}
+
+}  // namespace
+
+bool GameScene::restoreGameState(int pos) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + SavedGameState::kFileName;
+    if (!files->isFileExist(path)) return false;
+    SavedGameState state = SavedGameState::fromValue(engine::Value(engine::Plist::loadMap(path)));
+    if (state.pos != pos || state.version != SavedGameState::kVersion) return false;
+    if (!state.fitsPuzzle(answerImages, isEmojiPicture)) return false;
+
+    for (const SavedGameState::Tile& saved : state.tiles) {
+        Emoji* tile = addKeypadTile(saved.id);
+        if (!tile) continue;
+        tile->setPosition(saved.position);
+        tile->setInitialPosition(saved.home);
+        tile->setPlaced(saved.placed, saved.placedPosition);
+        tile->setExposed(saved.exposed);
+        if (saved.placed) {
+            ++placedCount;
+            slotStates[saved.placedPosition] = SLOT_PLAYER;
+            placedTiles.emplace_back(tile);
+            tile->setScale(slotTileScale());
+            if (engine::Node* marker = slotMarker(saved.placedPosition)) marker->setVisible(false);
+            slotShadows[saved.placedPosition]->setScale(1);
+        }
+        if (saved.exposed) {
+            slotStates[saved.placedPosition] = SLOT_EXPOSED;
+            hintUsed = true;
+        }
+    }
+    if (profile->getLastLetterRemovedPos() == pos) hintUsed = true;
+    addTouchEventsToEmojis();
+    return true;
+}

@@ -1,0 +1,532 @@
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+
+#include "PuzzleSceneTest.h"
+#include "catalogue/LevelHelper.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Plist.h"
+#include "engine/ProgressBar.h"
+#include "engine/Settings.h"
+#include "profile/GameHelper.h"
+#include "support/RecordingHost.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testsupport::HostCall;
+using testsupport::RecordingHost;
+
+namespace {
+
+std::string labelText(engine::Node* root, const std::string& name) {
+    auto* label = dynamic_cast<engine::Label*>(root->getChildByName(name));
+    return label ? label->getString() : "<no label " + name + ">";
+}
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren()) {
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+int countOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+}  // namespace
+
+TEST_F(PuzzleSceneTest, ShowsThePuzzleAtThePosition) {
+    startAt(5);
+    GameScene* game = openScene();
+    Puzzle puzzle = fixturePuzzle(5);
+    EXPECT_EQ(game->getCurrentPos(), 5);
+    EXPECT_EQ(labelText(game, "question"), "A\nPiece Of\nCake\n5");
+    EXPECT_EQ(game->getChildByName("question")->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(game->getSlotStates(), std::vector<int>(3, 0));
+    ASSERT_EQ(game->getKeypadTiles().size(), 16u);
+    for (const std::string& id : puzzle.images) EXPECT_NE(tile(id), nullptr) << id;
+    std::set<std::pair<float, float>> homes;
+    for (const auto& t : game->getKeypadTiles()) {
+        EXPECT_EQ(t->getPosition(), t->getInitialPosition());
+        homes.insert({t->getPosition().x, t->getPosition().y});
+    }
+    EXPECT_EQ(homes.size(), 16u);
+    EXPECT_TRUE(game->isInputReady());
+    EXPECT_EQ(labelText(game, "coinCount"), "25");
+}
+
+TEST_F(PuzzleSceneTest, PuzzleSolvedInOrderPaysAndAdvances) {
+    startAt(2);
+    GameScene* game = openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    for (size_t i = 0; i < puzzle.images.size(); ++i) {
+        place(puzzle.images[i]);
+        Emoji* placed = tile(puzzle.images[i], true);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->getPlacedPosition(), static_cast<int>(i));
+    }
+    EXPECT_EQ(countOf(sounds(), "Kivo_Letter_Add"), 3);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 1);
+    advance(0.5f);
+    EXPECT_TRUE(game->isAwaitingContinue());
+    EXPECT_TRUE(game->getChildByName("continue")->isVisible());
+    EXPECT_TRUE(game->getChildByName("reward")->isVisible());
+    EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 26);
+    EXPECT_EQ(LevelHelper::sharedLevelHelper()->getPos(), 3);
+    EXPECT_EQ(engine::Settings::getInstance()->getInt("pos", 0), 3);
+    EXPECT_THAT(RecordingHost::calls("sync"), Contains(HostCall{"sync", {"pos", "3"}}));
+    EXPECT_THAT(RecordingHost::calls("trackEvent"), ElementsAre(HostCall{"trackEvent", {"Puzzle Complete"}}));
+    EXPECT_EQ(engine::Settings::getInstance()->getInt("solvedWithoutHint", 0), 1);
+    // Only the answer stays on the board, and no tile takes a touch any more.
+    for (const auto& t : game->getKeypadTiles()) EXPECT_EQ(t->isVisible(), t->getPlaced()) << t->getId();
+    clearSounds();
+    tap(centreOf(tile(puzzle.images[0], true)));
+    advance(0.3f);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(game->getPlacedCount(), 3);
+
+    // The counter keeps the old balance until the flying coin lands, 0.4 s after continue.
+    EXPECT_EQ(labelText(game, "coinCount"), "25");
+    tapContinue();
+    EXPECT_EQ(game->getCurrentPos(), 3);
+    EXPECT_FALSE(game->isAwaitingContinue());
+    EXPECT_THAT(sounds(), Contains("Kivo_CoinFly"));
+    advance(0.38f);
+    EXPECT_EQ(labelText(game, "coinCount"), "25");
+    advance(0.04f);
+    EXPECT_EQ(labelText(game, "coinCount"), "26");
+    EXPECT_FALSE(game->getChildByName("rewardCoin")->isVisible());
+    EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+    EXPECT_EQ(game->getPlacedCount(), 0);
+}
+
+TEST_F(PuzzleSceneTest, UnorderedPuzzleTakesItsPicturesInAnyOrder) {
+    startAt(5);
+    GameScene* game = openScene();
+    Puzzle puzzle = fixturePuzzle(5);
+    ASSERT_FALSE(puzzle.ordered);
+    for (auto it = puzzle.images.rbegin(); it != puzzle.images.rend(); ++it) place(*it);
+    advance(0.5f);
+    EXPECT_TRUE(game->isAwaitingContinue());
+    EXPECT_THAT(sounds(), Contains("Kivo_Correct"));
+}
+
+TEST_F(PuzzleSceneTest, OrderedPuzzleInAnotherOrderShakesAndStays) {
+    startAt(2);
+    GameScene* game = openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    place(puzzle.images[1]);
+    place(puzzle.images[0]);
+    tap(centreOf(tile(puzzle.images[2])));
+    Emoji* last = tile(puzzle.images[2], true);
+    const engine::Vec2 slot = last->getParent()->convertToNodeSpace(
+        centreOf(game->getAnswerContainer()->getChildByTag(2)));
+    advance(0.5f);  // judged after 0.45 s; the shake runs 0.2 s from there
+    EXPECT_NEAR(last->getPosition().x, slot.x - 7.5f, 1);
+    advance(0.4f);
+    EXPECT_NEAR(last->getPosition().x, slot.x, 0.01);
+    EXPECT_NEAR(last->getPosition().y, slot.y, 0.01);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Incorrect"), 1);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 0);
+    EXPECT_FALSE(game->isAwaitingContinue());
+    EXPECT_EQ(game->getPlacedCount(), 3);
+    EXPECT_TRUE(game->isInputReady());
+
+    // A full row takes no further tile, silently.
+    clearSounds();
+    for (const auto& t : game->getKeypadTiles()) {
+        if (!t->getPlaced()) {
+            tap(centreOf(t.get()));
+            break;
+        }
+    }
+    advance(0.5f);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(game->getPlacedCount(), 3);
+
+    // The player takes tiles out by tapping them and tries again.
+    tap(centreOf(tile(puzzle.images[1], true)));
+    advance(0.2f);
+    tap(centreOf(tile(puzzle.images[0], true)));
+    advance(0.2f);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Letter_Remove"), 2);
+    place(puzzle.images[0]);
+    place(puzzle.images[1]);
+    advance(0.5f);
+    EXPECT_TRUE(game->isAwaitingContinue());
+}
+
+TEST_F(PuzzleSceneTest, ATileSentBackFreesItsSlotForTheNextTile) {
+    startAt(2);
+    GameScene* game = openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    place(puzzle.images[0]);
+    place(puzzle.images[1]);
+    Emoji* first = tile(puzzle.images[0], true);
+    tap(centreOf(first));
+    EXPECT_EQ(game->getSlotStates(), (std::vector<int>{0, 1, 0}));
+    EXPECT_FALSE(first->getPlaced());
+    EXPECT_THAT(sounds(), Contains("Kivo_Letter_Remove"));
+    advance(0.2f);
+    EXPECT_EQ(first->getPosition(), first->getInitialPosition());
+    place(puzzle.images[2]);
+    EXPECT_EQ(tile(puzzle.images[2], true)->getPlacedPosition(), 0);
+    EXPECT_EQ(game->getSlotStates(), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(game->getPlacedCount(), 2);
+}
+
+TEST_F(PuzzleSceneTest, TouchesAreRefusedDuringAFlightAndWhileADialogIsOpen) {
+    startAt(2);
+    GameScene* game = openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    tap(centreOf(tile(puzzle.images[0])));
+    advance(0.4f);
+    tap(centreOf(tile(puzzle.images[1])));
+    EXPECT_EQ(game->getPlacedCount(), 1) << "refused during the 0.45 s flight";
+    advance(0.06f);
+    tap(centreOf(tile(puzzle.images[1])));
+    EXPECT_EQ(game->getPlacedCount(), 2);
+    advance(0.5f);
+
+    clearSounds();
+    GameHelper::sharedGame()->setDialogInfo(DIALOG_HINTS);
+    tap(centreOf(tile(puzzle.images[2])));
+    tap(centreOf(tile(puzzle.images[0], true)));
+    advance(0.5f);
+    EXPECT_EQ(game->getPlacedCount(), 2);
+    EXPECT_TRUE(sounds().empty());
+    GameHelper::sharedGame()->setDialogInfo(DIALOG_NONE);
+    place(puzzle.images[2]);
+    EXPECT_EQ(game->getPlacedCount(), 3);
+}
+
+TEST_F(PuzzleSceneTest, FinishingALevelRainsConfetti) {
+    startAt(9);
+    GameScene* game = openScene();
+    solve();
+    EXPECT_THAT(RecordingHost::calls("completeAchievement"),
+                Contains(HostCall{"completeAchievement", {"Newbie"}}));
+    clearSounds();
+    tapContinue();
+    EXPECT_NE(game->getChildByName("confetti"), nullptr);
+    EXPECT_THAT(sounds(), Contains("Kivo_LevelUp"));
+    EXPECT_THAT(sounds(), Not(Contains("Kivo_CoinFly")));
+    EXPECT_THAT(RecordingHost::calls("trackEvent"), Contains(HostCall{"trackEvent", {"Level Up"}}));
+    auto* level = dynamic_cast<engine::Label*>(findNamed(game, "levelNumber"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getString(), "2");
+    auto* bar = dynamic_cast<engine::ProgressBar*>(game->getChildByName("levelProgress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 10);
+}
+
+TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
+    startAt(12);
+    GameScene* game = openScene();
+    for (int position : {12, 13, 14}) {
+        ASSERT_EQ(game->getCurrentPos(), position);
+        solve();
+        tapContinue();
+        EXPECT_EQ(game->getChildByName("rate") != nullptr, position >= 13) << position;
+        advance(0.5f);
+    }
+}
+
+TEST_F(PuzzleSceneTest, TheLastPuzzleLeadsToTheEndOfTheGame) {
+    startAt(1299);
+    GameScene* game = openScene();
+    solve();
+    EXPECT_THAT(RecordingHost::calls("completeAchievement"),
+                Contains(HostCall{"completeAchievement", {"Game_Completed"}}));
+    clearSounds();
+    tapContinue();
+    EXPECT_TRUE(game->isCompletedShown());
+    EXPECT_NE(game->getChildByName("congratulations"), nullptr);
+    EXPECT_TRUE(game->getKeypadTiles().empty());
+    EXPECT_THAT(sounds(), Contains("Kivo_LevelUp"));
+    advance(0.5f);
+    clearSounds();
+    tap(centreOf(game->getChildByName("rate")));
+    EXPECT_THAT(RecordingHost::calls("onRateApp"), testing::SizeIs(1));
+    EXPECT_THAT(sounds(), ElementsAre("Kivo_ButtonClick"));
+    tap(centreOf(game->getChildByName("tweet")));
+    EXPECT_THAT(RecordingHost::calls("tweet"), testing::SizeIs(1));
+}
+
+TEST_F(PuzzleSceneTest, OpeningAfterTheLastPuzzleShowsTheEndAtOnce) {
+    startAt(1300);
+    GameScene* game = openScene();
+    EXPECT_TRUE(game->isCompletedShown());
+    EXPECT_NE(game->getChildByName("beat_the_game"), nullptr);
+    EXPECT_FALSE(game->getChildByName("questionBox")->isVisible());
+    EXPECT_TRUE(game->getKeypadTiles().empty());
+    leaveScene();
+    EXPECT_FALSE(std::filesystem::exists(savedBoardPath()));
+}
+
+namespace {
+
+struct TileSnapshot {
+    std::string id;
+    engine::Vec2 position;
+    engine::Vec2 home;
+    bool placed;
+    int slot;
+    bool operator==(const TileSnapshot& o) const {
+        return id == o.id && position == o.position && home == o.home && placed == o.placed &&
+               slot == o.slot;
+    }
+};
+
+std::vector<TileSnapshot> snapshot(const GameScene* game) {
+    std::vector<TileSnapshot> tiles;
+    for (const auto& t : game->getKeypadTiles()) {
+        tiles.push_back({t->getId(), t->getPosition(), t->getInitialPosition(), t->getPlaced(),
+                         t->getPlacedPosition()});
+    }
+    return tiles;
+}
+
+}  // namespace
+
+TEST_F(PuzzleSceneTest, AHalfBuiltBoardComesBackAfterLeavingAndAfterARestart) {
+    startAt(2);
+    openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    place(puzzle.images[0]);
+    place(puzzle.images[1]);
+    const std::vector<TileSnapshot> before = snapshot(scene());
+    leaveScene();
+    ASSERT_TRUE(std::filesystem::exists(savedBoardPath()));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit == 1) restart();
+        GameScene* game = openScene();
+        EXPECT_EQ(snapshot(game), before) << "visit " << visit;
+        EXPECT_EQ(game->getSlotStates(), (std::vector<int>{1, 1, 0}));
+        EXPECT_EQ(game->getPlacedCount(), 2);
+        EXPECT_FALSE(game->getAnswerContainer()->getChildByTag(0)->isVisible());
+        EXPECT_TRUE(game->getAnswerContainer()->getChildByTag(2)->isVisible());
+        EXPECT_FALSE(game->isHintUsed());
+        leaveScene();
+    }
+    // The restored board plays on: the last picture finishes the answer.
+    openScene();
+    place(puzzle.images[2]);
+    advance(0.5f);
+    EXPECT_TRUE(scene()->isAwaitingContinue());
+}
+
+TEST_F(PuzzleSceneTest, ABoardLeftDuringAFlightComesBackWithTheTileInItsSlot) {
+    startAt(2);
+    GameScene* game = openScene();
+    const std::string id = fixturePuzzle(2).images[0];
+    tap(centreOf(tile(id)));
+    const engine::Vec2 slot = tile(id, true)->getParent()->convertToNodeSpace(
+        centreOf(game->getAnswerContainer()->getChildByTag(0)));
+    advance(0.1f);
+    leaveScene();
+    openScene();
+    Emoji* restored = tile(id, true);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_NEAR(restored->getPosition().x, slot.x, 0.01);
+    EXPECT_NEAR(restored->getPosition().y, slot.y, 0.01);
+}
+
+TEST_F(PuzzleSceneTest, NoBoardIsSavedWhileTheCorrectScreenIsUp) {
+    startAt(2);
+    openScene();
+    place(fixturePuzzle(2).images[0]);
+    leaveScene();
+    const std::string saved = [&] {
+        std::string text;
+        engine::FileUtils::readFile(savedBoardPath().string(), text);
+        return text;
+    }();
+    openScene();
+    place(fixturePuzzle(2).images[1]);
+    place(fixturePuzzle(2).images[2]);
+    advance(0.5f);
+    ASSERT_TRUE(scene()->isAwaitingContinue());
+    leaveScene();
+    std::string after;
+    engine::FileUtils::readFile(savedBoardPath().string(), after);
+    EXPECT_EQ(after, saved);
+    restart();
+    GameScene* game = openScene();
+    EXPECT_EQ(game->getCurrentPos(), 3);
+    EXPECT_EQ(game->getPlacedCount(), 0);
+}
+
+TEST_F(PuzzleSceneTest, ASavedBoardThatDoesNotApplyIsIgnored) {
+    startAt(2);
+    openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    place(puzzle.images[0]);
+    place(puzzle.images[1]);
+    leaveScene();
+    engine::Value good;
+    ASSERT_EQ(engine::Plist::readFile(savedBoardPath().string(), good), engine::Plist::ReadResult::Ok);
+
+    struct Case {
+        const char* what;
+        void (*spoil)(engine::ValueMap& root);
+    };
+    const Case cases[] = {
+        {"another position", [](engine::ValueMap& root) { root["last-saved-pos"] = engine::Value(3); }},
+        {"another version", [](engine::ValueMap& root) { root["last-saved-ver"] = engine::Value(2); }},
+        {"no version", [](engine::ValueMap& root) { root.erase("last-saved-ver"); }},
+        {"slot outside the row", [](engine::ValueMap& root) {
+             for (auto& [key, entry] : root["emojis"].asValueMap()) {
+                 if (entry.asValueMap()["p"].asBool()) entry.asValueMap()["pP"] = engine::Value(7);
+             }
+         }},
+        {"two tiles in one slot", [](engine::ValueMap& root) {
+             for (auto& [key, entry] : root["emojis"].asValueMap()) {
+                 engine::ValueMap& tile = entry.asValueMap();
+                 if (!tile["p"].asBool()) {
+                     tile["p"] = engine::Value(true);
+                     tile["pP"] = engine::Value(0);
+                     break;
+                 }
+             }
+         }},
+        {"not a picture", [](engine::ValueMap& root) {
+             root["emojis"].asValueMap()["key3"].asValueMap()["id"] = engine::Value("../settings.plist");
+         }},
+        {"more than 16 tiles", [](engine::ValueMap& root) {
+             engine::ValueMap& emojis = root["emojis"].asValueMap();
+             emojis["key16"] = emojis["key15"];
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::Value spoiled = good;
+        c.spoil(spoiled.asValueMap());
+        ASSERT_TRUE(engine::Plist::writeFile(savedBoardPath().string(), spoiled)) << c.what;
+        GameScene* game = openScene();
+        EXPECT_EQ(game->getPlacedCount(), 0) << c.what;
+        EXPECT_EQ(game->getKeypadTiles().size(), 16u) << c.what;
+        for (const std::string& id : puzzle.images) EXPECT_NE(tile(id), nullptr) << c.what;
+        leaveScene();
+    }
+
+    std::ofstream(savedBoardPath()) << "<?xml this is not a property list";
+    GameScene* game = openScene();
+    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+}
+
+TEST_F(PuzzleSceneTest, AnExposedTileComesBackExposedAndCountsAsAHint) {
+    startAt(2);
+    openScene();
+    Puzzle puzzle = fixturePuzzle(2);
+    place(puzzle.images[0]);
+    leaveScene();
+    engine::Value root;
+    ASSERT_EQ(engine::Plist::readFile(savedBoardPath().string(), root), engine::Plist::ReadResult::Ok);
+    for (auto& [key, entry] : root.asValueMap()["emojis"].asValueMap()) {
+        if (entry.asValueMap()["p"].asBool()) entry.asValueMap()["e"] = engine::Value(true);
+    }
+    ASSERT_TRUE(engine::Plist::writeFile(savedBoardPath().string(), root));
+
+    GameScene* game = openScene();
+    EXPECT_EQ(game->getSlotStates(), (std::vector<int>{2, 0, 0}));
+    EXPECT_TRUE(game->isHintUsed());
+    tap(centreOf(tile(puzzle.images[0], true)));
+    advance(0.5f);
+    EXPECT_EQ(game->getPlacedCount(), 1) << "an exposed tile ignores taps";
+    place(puzzle.images[1]);
+    place(puzzle.images[2]);
+    advance(0.5f);
+    ASSERT_TRUE(game->isAwaitingContinue());
+    EXPECT_EQ(engine::Settings::getInstance()->getInt("solvedWithoutHint", -1), 0);
+}
+
+TEST_F(PuzzleSceneTest, KeypadDecoysFollowTheRuleOnEveryPuzzle) {
+    const std::vector<int> skip = LevelHelper::sharedLevelHelper()->getSkipList();
+    for (int position = 0; position < 40; ++position) {
+        startAt(position);
+        GameScene* game = openScene();
+        Puzzle puzzle = fixturePuzzle(position);
+        std::vector<int> answers;
+        for (const std::string& id : puzzle.images) answers.push_back(Emoji::indexOfName(id));
+        std::set<int> seen;
+        for (const auto& t : game->getKeypadTiles()) {
+            EXPECT_TRUE(seen.insert(t->getIdx()).second) << "repeat " << t->getIdx();
+            if (std::find(puzzle.images.begin(), puzzle.images.end(), t->getId()) != puzzle.images.end()) continue;
+            for (int a : answers) EXPECT_GT(std::abs(t->getIdx() - a), 10) << t->getId();
+            EXPECT_EQ(std::count(skip.begin(), skip.end(), t->getIdx()), 0) << t->getId();
+            EXPECT_FALSE(t->isPlaceholder()) << t->getId();
+        }
+        EXPECT_EQ(seen.size(), 16u);
+        leaveScene();
+    }
+}
+
+TEST_F(PuzzleSceneTest, AMissingPictureShowsAPlaceholderThatStillPlays) {
+    std::ofstream(assets_ / "levels" / "data1.json")
+        << R"([{"answer": "ghost", "images": ["1240.webp", "9999.webp"], "is_ordered": 1}])";
+    LevelHelper::resetShared();
+    GameScene* game = openScene();
+    Emoji* missing = tile("9999.webp");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isPlaceholder());
+    place("1240.webp");
+    place("9999.webp");
+    advance(0.5f);
+    EXPECT_TRUE(game->isAwaitingContinue());
+}
+
+TEST_F(PuzzleSceneTest, LayoutForEachScreenClass) {
+    struct Case {
+        int type;
+        bool tall;
+        float height;
+        float headerY, questionY, answerY, buttonY, keypadY, keypadArea;
+    };
+    const Case cases[] = {
+        {0, false, 854, 814, 649, 454, 329, 187, 174},
+        {1, false, 960, 915, 725, 505, 360, 195, 190},
+        {3, false, 1048, 998, 793, 558, 398, 213, 210},
+        {2, false, 1136, 1081, 861, 606, 431, 231, 230},
+        {2, true, 1386.67f, 1281.67f, 1061.67f, 806.67f, 631.67f, 431.67f, 230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall" : ""));
+        std::filesystem::remove(savedBoardPath());  // saved boards hold positions of their class
+        useScreen(c.type, c.tall, c.height);
+        startAt(2);
+        GameScene* game = openScene();
+        EXPECT_NEAR(game->getChildByName("question")->getPositionY(), c.questionY, 0.01);
+        EXPECT_NEAR(game->getChildByName("coinCount")->getPositionY(), c.headerY - 1, 0.01);
+        EXPECT_NEAR(game->getChildByName("useHint")->getPositionY(), c.buttonY, 0.01);
+        EXPECT_NEAR(game->getChildByName("continue")->getPositionY(), c.keypadY, 0.01);
+        EXPECT_NEAR(game->getChildByName("reward")->getPositionY(), c.keypadY + 96, 0.01);
+        // Slots at 216, 320 and 424 across, on the answer row.
+        for (int i = 0; i < 3; ++i) {
+            engine::Vec2 slot = centreOf(game->getAnswerContainer()->getChildByTag(i));
+            EXPECT_NEAR(slot.x, 216 + 104 * i, 0.01);
+            EXPECT_NEAR(slot.y, c.answerY, 0.01);
+        }
+        // Keypad: eight columns from 43.5, two rows a third of the free height apart.
+        const float h = 32.5f + (c.keypadArea - 130) / 3;
+        std::set<float> xs;
+        std::set<int> ys;
+        for (const auto& t : game->getKeypadTiles()) {
+            engine::Vec2 at = centreOf(t.get());
+            xs.insert(std::round(at.x * 10) / 10);
+            ys.insert(static_cast<int>(std::lround((at.y - (c.keypadY - c.keypadArea / 2)) * 10)));
+        }
+        EXPECT_EQ(*xs.begin(), 43.5f);
+        EXPECT_EQ(*xs.rbegin(), 596.5f);
+        EXPECT_EQ(xs.size(), 8u);
+        EXPECT_EQ(ys, (std::set<int>{static_cast<int>(std::lround(h * 10)),
+                                     static_cast<int>(std::lround((c.keypadArea - h) * 10))}));
+        leaveScene();
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Vec2.h"
+#include "puzzle/GameScene.h"
+#include "support/GameTest.h"
+
+// The puzzle scene of a fresh install, on the virtual clock, with the recording host: the
+// assets are the repository's own but for the level files, which come from fixturePuzzle.
+class PuzzleSceneTest : public testsupport::GameTest {
+public:
+    struct Puzzle {
+        std::string answer;
+        std::vector<std::string> images;
+        bool ordered = true;
+    };
+    // The fixture's puzzle at a position: 1 + p mod 3 pictures, unordered when p mod 4 = 1.
+    static Puzzle fixturePuzzle(int position);
+
+protected:
+    void SetUp() override;
+
+    // A screen class and design height for the next scene (default class 3, 640 x 1048).
+    void useScreen(int screenType, bool tallScreen, float height);
+    // As if the game had been started at this position before.
+    void startAt(int position);
+    // Builds the puzzle scene and runs it, as the home scene's play button does.
+    GameScene* openScene();
+    // Replaces the running scene by an empty one and lets the change happen.
+    void leaveScene();
+    // As if the process ended and started again: every singleton and the engine afresh,
+    // the writable folder kept.
+    void restart();
+    GameScene* scene() const;
+
+    void advance(float seconds);
+    void tap(const engine::Vec2& world);
+    // World centre of a node drawn with its anchor at its position.
+    static engine::Vec2 centreOf(const engine::Node* node);
+    // The first keypad tile showing the picture that is not in a slot (or, if placed is set,
+    // that is in one); null when there is none.
+    Emoji* tile(const std::string& id, bool placed = false) const;
+    // Taps the keypad tile of the picture and waits for its flight to end.
+    void place(const std::string& id);
+    // Places the current puzzle's pictures in order and waits until continue is offered.
+    void solve();
+    void tapContinue();
+
+    std::vector<std::string> sounds() const;
+    void clearSounds();
+    std::filesystem::path savedBoardPath() const;
+
+    std::filesystem::path assets_;
+    std::filesystem::path data_;
+    int screenType_ = 3;
+    bool tallScreen_ = false;
+    float height_ = 1048;
+};
