@@ -1,0 +1,222 @@
+#include "dialogs/DailyRewards.h"
+
+#include <cstdio>
+
+#include "dialogs/DailyRewardSchedule.h"
+#include "dialogs/DialogFrame.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Settings.h"
+#include "engine/LayerColor.h"
+#include "engine/Sprite.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "social/SyncHelper.h"
+
+namespace {
+
+const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
+const char* const kClaimText = "Claim";
+const char* const kUpdateKey = "daily-rewards-update";
+const float kTickX[DailyRewardSchedule::DAYS] = {70, 165, 265, 370, 470};
+
+float scaleForScreen(int screenType) {
+    switch (screenType) {
+        case 0: return 0.75176f;
+        case 1: return 0.84507f;
+        case 3: return 0.92253f;
+        default: return 1.0f;
+    }
+}
+
+engine::Label* blackLabel(const std::string& text, float fontSize, const engine::Vec2& anchor,
+                          const engine::Vec2& position) {
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, fontSize);
+    label->setColor(engine::Color3B(0, 0, 0));
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    return label;
+}
+
+std::string twoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, value <= 9 ? "0%d" : "%d", value);
+    return text;
+}
+
+std::string formatted(const char* pattern, int value) {
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+}  // namespace
+
+DailyRewards* DailyRewards::createDialog() {
+    auto* dialog = new DailyRewards();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+bool DailyRewards::init() {
+    if (!engine::Layer::init()) return false;
+    profile_ = GameHelper::sharedGame();
+    scaleFactor_ = scaleForScreen(profile_->getScreenType());
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    const engine::Vec2 centre(320, visibleHeight / 2);
+
+    dim_ = engine::LayerColor::create(engine::Color4B(14, 14, 14, 0), 640, visibleHeight);
+    dim_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    dim_->setPosition(centre);
+    addChild(dim_);
+
+    card_ = engine::Sprite::create("dailyrewards.png");
+    if (!card_) return false;
+    card_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    card_->setPosition(centre);
+    card_->setScale(0);
+    addChild(card_);
+    const engine::Size cardSize = card_->getContentSize();
+    const float cw = cardSize.width;
+
+    blocker_ = engine::Sprite::create();
+    blocker_->setContentSize(engine::Size(cardSize.width * scaleFactor_, cardSize.height * scaleFactor_));
+    blocker_->setPosition(centre);
+    dim_->addChild(blocker_);
+
+    closeHotspot_ = engine::Sprite::create();
+    closeHotspot_->setContentSize(engine::Size(90, 90));
+    closeHotspot_->setAnchorPoint(engine::Vec2(1, 1));
+    closeHotspot_->setPosition(cw, cardSize.height);
+    card_->addChild(closeHotspot_);
+
+    card_->addChild(blackLabel("EARNED TODAY", 35, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 550)));
+    engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("crown.png");
+    if (coin) {
+        coin->setScale(0.75f);
+        coin->setAnchorPoint(engine::Vec2(0, 0.5f));
+        coin->setPosition(170, 480);
+        card_->addChild(coin);
+    }
+    earnedLabel_ = blackLabel("", 35, engine::Vec2(0, 0.62f), engine::Vec2(235, 480));
+    card_->addChild(earnedLabel_);
+    for (int day = 0; day < DailyRewardSchedule::DAYS; ++day) {
+        engine::Sprite* tick = engine::Sprite::createWithSpriteFrameName("green-tick.png");
+        if (!tick) tick = engine::Sprite::create();
+        tick->setAnchorPoint(engine::Vec2(0, 0.5f));
+        tick->setPosition(kTickX[day], 325);
+        tick->setVisible(false);
+        card_->addChild(tick);
+        ticks_[day] = tick;
+    }
+    messageLabel_ = blackLabel("COME BACK TOMORROW TO GET 15 COINS", 23, engine::Vec2(0.5f, 0.5f),
+                               engine::Vec2(cw / 2, 180));
+    card_->addChild(messageLabel_);
+    buttonLabel_ = blackLabel("", 32, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 98));
+    card_->addChild(buttonLabel_);
+
+    claimArea_ = engine::Sprite::create();
+    claimArea_->setContentSize(engine::Size(260, 60));
+    claimArea_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    claimArea_->setPosition(cw / 2, 95);
+    card_->addChild(claimArea_);
+    return true;
+}
+
+void DailyRewards::onEnter() {
+    engine::Layer::onEnter();
+    updateDailyRewards();
+    schedule([this](float) { updateDailyRewards(); }, 1.0f, kUpdateKey);
+}
+
+void DailyRewards::onExit() {
+    unschedule(kUpdateKey);
+    engine::Layer::onExit();
+}
+
+void DailyRewards::show() {
+    profile_->playSound("Kivo_Window_Appear");
+    profile_->setDialogInfo(DIALOG_DAILY_REWARDS);
+    DialogFrame::bounce(card_, scaleFactor_);
+    dim_->runAction(engine::FadeTo::create(0.3f, 160));
+    addEvents();
+}
+
+void DailyRewards::hide(int mode) {
+    profile_->playSound("Kivo_Window_Disappear");
+    profile_->setDialogInfo(DIALOG_NONE);
+    dim_->runAction(engine::FadeTo::create(0.25f, 0));
+    std::vector<engine::FiniteTimeAction*> steps{engine::ScaleTo::create(0.1f, 0)};
+    if (mode == 0) steps.push_back(engine::CallFunc::create([this] { removeFromParent(); }));
+    card_->runAction(engine::Sequence::create(steps));
+}
+
+void DailyRewards::addEvents() {
+    if (eventsAdded_) return;
+    eventsAdded_ = true;
+    DialogFrame::listenForTaps({blocker_, dim_, closeHotspot_, claimArea_}, DIALOG_DAILY_REWARDS,
+                               [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
+}
+
+void DailyRewards::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
+    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    if (!target) return;
+    if (target == dim_ || target == closeHotspot_) {
+        hide(0);
+    } else if (target == claimArea_ && buttonLabel_->getString() == kClaimText) {
+        claim();
+    }
+}
+
+void DailyRewards::claim() {
+    // The label still reads "Claim" until the next update; the window rule refuses a
+    // second claim in that second.
+    if (!DailyRewardSchedule::isClaimable()) return;
+    engine::Settings& settings = *engine::Settings::getInstance();
+    settings.setInt(DailyRewardSchedule::TIME_KEY, DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
+    int day = DailyRewardSchedule::scheduledDay(1);
+    // A day outside the streak (a damaged key) pays as day 1 rather than nothing.
+    if (day < 1 || day > DailyRewardSchedule::DAYS) day = 1;
+    profile_->addCoins(DailyRewardSchedule::coinsForDay(day), true);
+    profile_->playSound("Kivo_BuyItem");
+    settings.setInt(DailyRewardSchedule::LAST_DAY_KEY, day);
+    PCTrackEvent("Daily Rewards Claimed");
+    settings.setInt(DailyRewardSchedule::DAY_KEY, day <= 4 ? day + 1 : 1);
+    settings.flush();
+    PCScheduleDailyRewardsNotification(DailyRewardSchedule::REMINDER_DELAY_SECONDS);
+    sharedSyncHelper()->deleteExpiredDailyRewardsMessages();
+}
+
+void DailyRewards::updateDailyRewards() {
+    const int32_t now = DailyRewardSchedule::now();
+    const int32_t scheduled = DailyRewardSchedule::scheduledTime();
+    const int last = DailyRewardSchedule::lastClaimedDay();
+    earnedLabel_->setString(last != 0 ? formatted("%d COINS", DailyRewardSchedule::coinsForDay(last)) : "0 COINS");
+    for (int day = 1; day <= DailyRewardSchedule::DAYS; ++day) ticks_[day - 1]->setVisible(last >= day);
+    const int next = DailyRewardSchedule::scheduledDay(0);
+
+    switch (DailyRewardSchedule::stateAt(scheduled, now)) {
+        case DailyRewardSchedule::State::Waiting:
+            messageLabel_->setString(formatted("COME BACK LATER TO GET %d COINS", DailyRewardSchedule::coinsForDay(next)));
+            buttonLabel_->setString(formatCountdown(static_cast<int>(static_cast<int64_t>(scheduled) - now)));
+            break;
+        case DailyRewardSchedule::State::Claimable:
+            messageLabel_->setString(formatted("CLAIM %d COINS NOW", DailyRewardSchedule::coinsForDay(next)));
+            buttonLabel_->setString(kClaimText);
+            break;
+        case DailyRewardSchedule::State::Missed:
+            DailyRewardSchedule::restart(DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
+            buttonLabel_->setString("Expired!");
+            for (engine::Sprite* tick : ticks_) tick->setVisible(false);
+            break;
+    }
+}
+
+std::string DailyRewards::formatCountdown(int seconds) {
+    return twoDigits(seconds / 3600) + ":" + twoDigits((seconds / 60) % 60) + ":" + twoDigits(seconds % 60);
+}

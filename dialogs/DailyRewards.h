@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Layer.h"
+
+class GameHelper;
+namespace engine {
+class Label;
+class LayerColor;
+class Node;
+class Sprite;
+class Touch;
+class Event;
+}  // namespace engine
+
+// The daily-reward card: shows the streak, counts down to the next claim window and pays the
+// claim. Each showing creates a new dialog (local z-order 2, tag TAG) that removes itself
+// when hidden; while it is in the scene it refreshes itself every second.
+class DailyRewards : public engine::Layer {
+public:
+    static constexpr int TAG = 6;
+
+    static DailyRewards* createDialog();
+    bool init() override;
+
+    void show();
+    // Every caller passes 0: shrink, then remove the dialog from its parent.
+    void hide(int mode);
+    void addEvents();
+
+    // Brings the labels and ticks up to the clock; restarts a missed streak.
+    void updateDailyRewards();
+
+    // "hh:mm:ss" of a remaining time in seconds; hours are not capped at 24.
+    static std::string formatCountdown(int seconds);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
+    void claim();
+
+    GameHelper* profile_ = nullptr;
+    engine::LayerColor* dim_ = nullptr;
+    engine::Sprite* card_ = nullptr;
+    float scaleFactor_ = 1.0f;
+    engine::Sprite* blocker_ = nullptr;
+    engine::Sprite* closeHotspot_ = nullptr;
+    engine::Label* earnedLabel_ = nullptr;
+    std::array<engine::Sprite*, 5> ticks_{};
+    engine::Label* messageLabel_ = nullptr;
+    engine::Label* buttonLabel_ = nullptr;
+    engine::Sprite* claimArea_ = nullptr;
+    bool eventsAdded_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Value.h"
+
+// One of the social store's property-list files in the writable folder: a root dictionary
+// whose one key holds an array ("messages.plist" / "messages", "scores.plist" / "scores", ...).
+// The file is always read and written whole.
+class StoredList {
+public:
+    StoredList(std::string fileName, std::string rootKey);
+
+    std::string path() const;
+    bool exists() const;
+    // The array, or an empty one when the file is missing. A file that cannot be parsed (or
+    // whose root is not a dictionary) is moved aside under a new name first, so that the
+    // next write cannot destroy what the player had; it then reads as empty.
+    engine::ValueVector read() const;
+    // Replaces the file with {rootKey: items}, atomically. False when it cannot be written.
+    bool write(const engine::ValueVector& items) const;
+
+private:
+    std::string fileName_;
+    std::string rootKey_;
+};
