@@ -1,6 +1,8 @@
 #include "dialogs/DailyRewards.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "dialogs/DailyRewardSchedule.h"
 #include "dialogs/DialogFrame.h"
@@ -77,6 +79,7 @@ bool DailyRewards::init() {
 
     card_ = engine::Sprite::create("dailyrewards.png");
     if (!card_) return false;
+    card_->setName("card");
     card_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     card_->setPosition(centre);
     card_->setScale(0);
@@ -90,6 +93,7 @@ bool DailyRewards::init() {
     dim_->addChild(blocker_);
 
     closeHotspot_ = engine::Sprite::create();
+    closeHotspot_->setName("close");
     closeHotspot_->setContentSize(engine::Size(90, 90));
     closeHotspot_->setAnchorPoint(engine::Vec2(1, 1));
     closeHotspot_->setPosition(cw, cardSize.height);
@@ -104,6 +108,7 @@ bool DailyRewards::init() {
         card_->addChild(coin);
     }
     earnedLabel_ = blackLabel("", 35, engine::Vec2(0, 0.62f), engine::Vec2(235, 480));
+    earnedLabel_->setName("earned");
     card_->addChild(earnedLabel_);
     for (int day = 0; day < DailyRewardSchedule::DAYS; ++day) {
         engine::Sprite* tick = engine::Sprite::createWithSpriteFrameName("green-tick.png");
@@ -111,16 +116,20 @@ bool DailyRewards::init() {
         tick->setAnchorPoint(engine::Vec2(0, 0.5f));
         tick->setPosition(kTickX[day], 325);
         tick->setVisible(false);
+        tick->setName("tick-" + std::to_string(day + 1));
         card_->addChild(tick);
         ticks_[day] = tick;
     }
     messageLabel_ = blackLabel("COME BACK TOMORROW TO GET 15 COINS", 23, engine::Vec2(0.5f, 0.5f),
                                engine::Vec2(cw / 2, 180));
+    messageLabel_->setName("message");
     card_->addChild(messageLabel_);
     buttonLabel_ = blackLabel("", 32, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 98));
+    buttonLabel_->setName("button");
     card_->addChild(buttonLabel_);
 
     claimArea_ = engine::Sprite::create();
+    claimArea_->setName("claim");
     claimArea_->setContentSize(engine::Size(260, 60));
     claimArea_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     claimArea_->setPosition(cw / 2, 95);

@@ -17,7 +17,9 @@ class Event;
 
 // The daily-reward card: shows the streak, counts down to the next claim window and pays the
 // claim. Each showing creates a new dialog (local z-order 2, tag TAG) that removes itself
-// when hidden; while it is in the scene it refreshes itself every second.
+// when hidden; while it is in the scene it refreshes itself every second. The card's nodes
+// are named for scripts and tests: "card" and on it "earned", "tick-1".."tick-5", "message",
+// "button", "claim" and "close".
 class DailyRewards : public engine::Layer {
 public:
     static constexpr int TAG = 6;
