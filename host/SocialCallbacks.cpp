@@ -1,14 +1,58 @@
 #include "host/SocialCallbacks.h"
 
-// The social layer fills these in; until then the host's social deliveries are dropped.
+#include <string>
 
-void handleSaveFBAccount(const char*, const char*) {}
-void handleScoreDownloaded(const char*) {}
-void handleFriendsDownloaded(const char*) {}
-void handleRecieveFBRequest(const char*, const char*, const char*, const char*) {}
-void handleRequestCompletedToAll(bool, const char*) {}
-void handleAppCardMessage(const char*) {}
-void handleSolveFinished() {}
-void handleOpenFriendsWindow() {}
-void handleOpenMessagesWindow() {}
-void handleAddDailyRewardMessage() {}
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "social/SyncHelper.h"
+
+namespace {
+
+// The help-request id that means "none".
+const char* const kNoMessage = " ";
+const int kSplashSceneTag = 0;
+
+void post(const char* eventName) { engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName); }
+
+}  // namespace
+
+void handleSaveFBAccount(const char* id, const char* name) { sharedSyncHelper()->handleSaveFBAccount(id, name); }
+
+void handleScoreDownloaded(const char* json) { sharedSyncHelper()->handleScoreDownloaded(json); }
+
+void handleFriendsDownloaded(const char* json) { sharedSyncHelper()->handleFriendsDownloaded(json); }
+
+void handleRecieveFBRequest(const char* requestId, const char* senderId, const char* senderName, const char* data) {
+    sharedSyncHelper()->handleRecieveFBRequest(requestId, senderId, senderName, data);
+}
+
+void handleRequestCompletedToAll(bool isSend, const char* ids) {
+    sharedSyncHelper()->handleRequestCompletedToAll(isSend, ids);
+}
+
+void handleAppCardMessage(const char* json) { sharedSyncHelper()->handleAppCardMessage(json); }
+
+void handleSolveFinished() {
+    SyncHelper* social = sharedSyncHelper();
+    const std::string id = social->getTempMsgId();
+    if (id == kNoMessage) return;
+    social->deleteMessageWithId(id);
+    social->setTempMsgId(kNoMessage);
+    post("SOLVED_FINISHED_NOTIFICATION");
+}
+
+void handleOpenFriendsWindow() { post("SHOW_FRIENDS_WINDOW"); }
+
+void handleOpenMessagesWindow() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (running && running->getTag() != kSplashSceneTag) {
+        post("SHOW_MESSAGES_WINDOW");
+        return;
+    }
+    // No overlay can open yet: remember the wish for a later scene.
+    engine::Settings::getInstance()->setBool("start-with-messages-window", true);
+    engine::Settings::getInstance()->flush();
+}
+
+void handleAddDailyRewardMessage() { sharedSyncHelper()->addDailyRewardClaimMessage(); }

@@ -89,10 +89,12 @@ std::string urlPathSegment(const std::string& text) {
     return out;
 }
 
-// The value of the first "Location:" header line, blanks around it removed.
+// The value of the first "Location:" header line, blanks around it removed. Only a line
+// that starts with the name counts, so "Content-Location:" is not taken for it.
 std::optional<std::string> locationHeader(const std::string& headers) {
     static const std::string name = "Location:";
     size_t at = headers.find(name);
+    while (at != std::string::npos && at != 0 && headers[at - 1] != '\n') at = headers.find(name, at + 1);
     if (at == std::string::npos) return std::nullopt;
     size_t start = at + name.size();
     size_t end = headers.find('\n', start);

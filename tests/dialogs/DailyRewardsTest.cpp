@@ -71,11 +71,13 @@ protected:
         for (int day = 1; day <= 5; ++day) shown.push_back(card()->getChildByName("tick-" + std::to_string(day))->isVisible());
         return shown;
     }
-    void tap(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    void tap(const engine::Vec2& at) {
         engine::Director::getInstance()->dispatchTouch(engine::Touch::Phase::Began, 1, at);
         engine::Director::getInstance()->dispatchTouch(engine::Touch::Phase::Ended, 1, at);
+    }
+    void tap(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
     void tapClaim() { tap(card()->getChildByName("claim")); }
     int key(const char* name) { return engine::Settings::getInstance()->getInt(name); }
@@ -178,8 +180,11 @@ TEST_F(DailyRewardsTest, ClosingFromTheDimLayerOrTheCrossRemovesTheDialog) {
     for (const char* how : {"dim", "close"}) {
         SCOPED_TRACE(how);
         DailyRewards* dialog = open();
-        engine::Node* target = std::string(how) == "close" ? card()->getChildByName("close") : dialog->getChildren()[0];
-        tap(target);
+        if (std::string(how) == "close") {
+            tap(card()->getChildByName("close"));
+        } else {
+            tap(engine::Vec2(20, 20));  // outside the card
+        }
         EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_NONE);
         EXPECT_EQ(played().back(), "sounds/Kivo_Window_Disappear.mp3");
         advance(5.0 / 60);
@@ -194,7 +199,7 @@ TEST_F(DailyRewardsTest, TouchesWaitForTheDialogToBeTheOpenOne) {
     DailyRewards* dialog = open();
     GameHelper::sharedGame()->setDialogInfo(DIALOG_COINS);  // another dialog opened above it
     tapClaim();
-    tap(dialog->getChildren()[0]);
+    tap(engine::Vec2(20, 20));
     EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 25);
     EXPECT_EQ(scene->getChildByTag(DailyRewards::TAG), dialog);
 }

@@ -44,7 +44,7 @@ TEST_F(Inbox, ClassifiesRequestDataFirstMatchWins) {
         {"hello", fromFriend({})},
         // Too short to carry a position, or a position no puzzle has: nothing is stored.
         {"ask", engine::Value()},
-        {"solved:", engine::Value()},
+        {"solved", engine::Value()},
         {"ask:-3", engine::Value()},
     };
     for (const RequestCase& c : cases) {

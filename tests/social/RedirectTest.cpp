@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(AvatarRedirect, TakesTheFirstLocationLineWithoutItsBlanks) {
-    hop("http://a.test/p", "HTTP/1.1 302 Found\r\nX-Location: no\r\nLocation: http://b.test/q \r\nLocation: http://c.test/\r\n\r\n");
+    hop("http://a.test/p", "HTTP/1.1 302 Found\r\nContent-Location: no\r\nLocation: http://b.test/q \r\nLocation: http://c.test/\r\n\r\n");
     sharedSyncHelper()->downloadAndSaveImage(AvatarFiles::pathFor("5"), "http://a.test/p");
     settle();
     EXPECT_THAT(requestedUrls(), ElementsAre("http://a.test/p", "http://b.test/q"));

@@ -51,7 +51,7 @@ TEST_F(SocialStore, FiveFriendsAreStoredInOrderWithTheirAvatarsRequested) {
     EXPECT_TRUE(std::filesystem::is_directory(folder + "avatars"));
 
     ASSERT_EQ(recording->requests().size(), 5u);
-    const auto& first = recording->requests()[0];
+    const auto first = recording->requests()[0];
     EXPECT_EQ(first.url, "http://graph.test/100/picture?width=100&height=100");
     EXPECT_EQ(first.tag, folder + "avatars/100.jpg");
     EXPECT_EQ(first.connectTimeoutSeconds, 300);
@@ -113,7 +113,7 @@ TEST_F(SocialStore, AnIdThatWouldLeaveTheAvatarFolderIsFetchedUnderItsEncodedNam
     ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded",
                                           {R"([{"id": "../../escape", "score": 1, "name": "Eve"}])"}));
     ASSERT_EQ(recording->requests().size(), 1u);
-    const auto& transfer = recording->requests()[0];
+    const auto transfer = recording->requests()[0];
     EXPECT_EQ(transfer.tag, folder + "avatars/" + AvatarFiles::fileNameFor("../../escape"));
     EXPECT_EQ(transfer.tag.find(".."), std::string::npos);
     // Nor can it change which picture the graph endpoint is asked for.
