@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct SplitCase {
     const char* text;
     std::vector<std::string> pieces;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << "'" << c.text << "'"; }
 
 class SyncHelperSplit : public testing::TestWithParam<SplitCase> {};
 
