@@ -186,8 +186,10 @@ TEST_F(HostCallbacksTest, TheBannerBackdropFollowsTheBannerHeight) {
     ASSERT_NE(backdrop, nullptr);
     EXPECT_NEAR(backdrop->getContentSize().height, 150.0 / 1920 * 1136 + 5, 1e-3);
     EXPECT_FLOAT_EQ(backdrop->getContentSize().width, 640);
-    EXPECT_FLOAT_EQ(backdrop->getPosition().x, 0);
-    EXPECT_FLOAT_EQ(backdrop->getPosition().y, 0);
+    EXPECT_FLOAT_EQ(backdrop->getBoundingBox().origin.x, 0);
+    EXPECT_FLOAT_EQ(backdrop->getBoundingBox().origin.y, 0);
+    EXPECT_TRUE(backdrop->getColor() == engine::Color3B(0, 0, 0));
+    EXPECT_EQ(backdrop->getOpacity(), 255);
 
     callNative("handleBannerAdLoaded", {"1", "300"});
     EXPECT_EQ(engine::Director::getInstance()->getNotificationNode(), backdrop);
