@@ -1,0 +1,131 @@
+#include "dialogs/Coins.h"
+
+#include <new>
+#include <string>
+
+#include "dialogs/DialogLook.h"
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "host/HostCalls.h"
+
+using engine::Color3B;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kPackRows[Coins::kPacks] = {0.73f, 0.63f, 0.53f, 0.43f, 0.33f};
+const char* const kPackPrices[Coins::kPacks] = {".99", "1.99", "4.99", "9.99", "19.99"};
+constexpr Color3B kTweetColour{37, 158, 209};
+constexpr Color3B kShareColour{43, 77, 173};
+
+}  // namespace
+
+Coins* Coins::createDialog() {
+    Coins* dialog = new (std::nothrow) Coins();
+    if (!dialog || !dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog->initOptions() ? dialog : nullptr;
+}
+
+bool Coins::initOptions() {
+    profile = GameHelper::sharedGame();
+    DialogFrame::Box box;
+    box.baseHeight = 802;
+    if (!frame.build(this, DIALOG_COINS, box)) return false;
+    const float w = frame.boxWidth();
+    const float h = frame.boxHeight();
+    engine::Scale9Sprite* panel = frame.box();
+
+    panel->addChild(DialogLook::label(profile->getLocalizedString("buycoins"), 64, DialogLook::kBlack,
+                                      Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.86f)));
+    for (int n = 0; n < kPacks; ++n) {
+        engine::Scale9Sprite* button = DialogLook::button(engine::Size(371, 65), DialogLook::kYellow);
+        if (!button) return false;
+        const float y = h * kPackRows[n];
+        button->setPosition(w * 0.5f, y);
+        button->setName("pack" + std::to_string(n + 1));
+        const engine::Size size = button->getContentSize();
+        const std::string titleKey = "sku" + std::to_string(n + 1) + "_title";
+        button->addChild(DialogLook::label(profile->getLocalizedString(titleKey.c_str()), 30, DialogLook::kBlack,
+                                           Vec2(0.5f, 0.65f), Vec2(size.width / 2, size.height / 2)));
+        panel->addChild(button);
+        panel->addChild(DialogLook::label(kPackPrices[n], 22, DialogLook::kBlack, Vec2(0, 0.65f), Vec2(490, y)));
+        packButtons[n] = button;
+    }
+    tweetButton = addRewardButton("tweet", "tweet", h * 0.21f);
+    shareButton = addRewardButton("share", "share_on_fb_capital", h * 0.1f);
+    if (!tweetButton || !shareButton) return false;
+
+    addEvents();
+    return true;
+}
+
+engine::Scale9Sprite* Coins::addRewardButton(const char* name, const char* textKey, float y) {
+    engine::Scale9Sprite* button = DialogLook::button(engine::Size(477, 70), DialogLook::kGrey);
+    if (!button) return nullptr;
+    const float bw = button->getContentSize().width;
+    const float bh = button->getContentSize().height;
+    button->setPosition(frame.boxWidth() * 0.5f, y);
+    button->setName(name);
+    button->addChild(DialogLook::label(profile->getLocalizedString(textKey), 27, DialogLook::kWhite, Vec2(0, 0.65f),
+                                       Vec2(18, bh * 0.5f)));
+    if (engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("crown.png")) {
+        coin->setScale(0.52f);
+        coin->setPosition(bw - 32, bh * 0.5f);
+        button->addChild(coin);
+    }
+    button->addChild(DialogLook::label("+30", 22, DialogLook::kWhite, Vec2(1, 0.62f), Vec2(bw - 56, bh * 0.5f)));
+    frame.box()->addChild(button);
+    return button;
+}
+
+void Coins::addEvents() {
+    std::vector<engine::Node*> controls(packButtons.begin(), packButtons.end());
+    controls.push_back(tweetButton);
+    controls.push_back(shareButton);
+    frame.addEvents(controls, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
+}
+
+void Coins::show() {
+    tweetButton->setColor(profile->isTweeted() ? DialogLook::kGrey : kTweetColour);
+    shareButton->setColor(profile->isFBInvited() ? DialogLook::kGrey : kShareColour);
+    frame.show();
+}
+
+void Coins::hide(EventType event) {
+    frame.hide([this, event] { buttonEvent(event); });
+}
+
+void Coins::buttonEvent(EventType event) {
+    if (event >= BUY_SKU1 && event <= BUY_SKU5) {
+        PCStartPurchase(event);
+    } else if (event == FB_SHARE) {
+        PCFBShare();
+    } else if (event == TWEET) {
+        PCTweet();
+    }
+}
+
+void Coins::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
+    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    if (!target) return;
+    for (int n = 0; n < kPacks; ++n) {
+        if (target == packButtons[n]) {
+            hide(static_cast<EventType>(BUY_SKU1 + n));
+            return;
+        }
+    }
+    // A greyed reward button has paid already; its taps are ignored and the store stays open.
+    if (target == tweetButton) {
+        if (tweetButton->getColor() != DialogLook::kGrey) hide(TWEET);
+    } else if (target == shareButton) {
+        if (shareButton->getColor() != DialogLook::kGrey) hide(FB_SHARE);
+    } else if (frame.isCloseTarget(target)) {
+        hide(CLOSE);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "dialogs/DialogFrame.h"
+#include "engine/Layer.h"
+
+namespace engine {
+class Scale9Sprite;
+}
+
+// The coin store: five coin packs to buy and two one-time rewards (a tweet, a share). A choice
+// reaches the host 0.2 s after the tap, once the dialog has closed; the coins come later through
+// the host's callbacks. Kept by its scene.
+class Coins : public engine::Layer {
+public:
+    enum EventType {
+        BUY_SKU1 = 1,
+        BUY_SKU2 = 2,
+        BUY_SKU3 = 3,
+        BUY_SKU4 = 4,
+        BUY_SKU5 = 5,
+        TWEET = 6,
+        FB_SHARE = 7,
+        CLOSE = 8,
+    };
+    static constexpr int kPacks = 5;
+
+    static Coins* createDialog();
+    bool initOptions();
+    void addEvents();
+
+    // Greys the tweet and share buttons whose reward the profile has paid, then opens.
+    void show();
+    // Closes; 0.2 s later buttonEvent(event).
+    void hide(EventType event);
+    // Packs 1 to 5 start that purchase, TWEET tweets, FB_SHARE shares; other values do nothing.
+    void buttonEvent(EventType event);
+    void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
+
+protected:
+    Coins() = default;
+
+private:
+    engine::Scale9Sprite* addRewardButton(const char* name, const char* textKey, float y);
+
+    DialogFrame frame;
+    GameHelper* profile = nullptr;
+    std::array<engine::Scale9Sprite*, kPacks> packButtons{};
+    engine::Scale9Sprite* tweetButton = nullptr;
+    engine::Scale9Sprite* shareButton = nullptr;
+};

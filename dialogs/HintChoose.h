@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "dialogs/DialogFrame.h"
+#include "engine/Layer.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class Label;
+class Scale9Sprite;
+class Sprite;
+}  // namespace engine
+
+// Asks how to pay for the hint chosen in the hints menu: with a video ad (when one is on offer)
+// or with coins. A coin choice goes to the owner's callback at once; a video choice goes to the
+// host, whose reward callback grants the hint later. Kept by its scene and re-targeted on each
+// show.
+class HintChoose : public engine::Layer {
+public:
+    // What is being confirmed; the same numbers as the first three hints-menu events.
+    enum Type { TYPE_EXPOSE = 0, TYPE_REMOVE = 1, TYPE_SOLVE = 2 };
+    enum EventType { CHOOSE_CLOSE = 0, CHOOSE_VIDEO = 1, CHOOSE_COINS = 2 };
+
+    static HintChoose* createDialog();
+    bool initOptions();
+    void addEvents();
+
+    // Sets the title and price for the type, lays out one or two columns and opens.
+    void show(Type type, bool videoAvailable);
+    // Two columns (video left, coins right) when true; the coins column alone, centred, when false.
+    void arrangeItems(bool videoAvailable);
+    // Closes; CHOOSE_COINS calls the callback with the type, CHOOSE_VIDEO asks the host for the
+    // type's video, CHOOSE_CLOSE does nothing more.
+    void hide(EventType event);
+    // Whether the dialog is open. (For this dialog "visible" means open; the node itself stays
+    // visible, which Node::isVisible keeps telling the engine.)
+    bool isVisible() const { return visible; }
+    void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
+
+    // Coins shown and the video placement of a type; types beyond 1 count as TYPE_SOLVE.
+    static int priceOf(int type);
+    static const char* placementOf(int type);
+    static const char* titleOf(int type);
+
+    // The owner's handler of a coin choice, assigned directly; empty at construction.
+    std::function<void(Type)> callback;
+
+protected:
+    HintChoose() = default;
+
+private:
+    // One column's four nodes at x: caption, icon, button, button caption.
+    std::vector<engine::Node*> addColumn(float x, const std::string& caption, const char* icon,
+                                         const char* buttonCaption);
+
+    DialogFrame frame;
+    GameHelper* profile = nullptr;
+    bool visible = false;
+    Type type = TYPE_EXPOSE;
+    engine::Vec2 columnMargin{30, 52};
+    engine::Label* titleLabel = nullptr;
+    engine::Label* subtitleLabel = nullptr;
+    engine::Scale9Sprite* videoFrame = nullptr;
+    engine::Scale9Sprite* coinsFrame = nullptr;
+    std::vector<engine::Node*> videoItems;
+    std::vector<engine::Node*> coinsItems;
+    engine::Node* videoButton = nullptr;
+    engine::Node* videoIcon = nullptr;
+    engine::Node* coinsButton = nullptr;
+    engine::Node* coinIcon = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dialogs/DialogFrame.h"
+#include "engine/Layer.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// Two check boxes: sound effects and push notifications. Each tap flips the profile's setting
+// at once; the dialog stays open until a tap outside, the close hotspot or the Back key. Kept by
+// its scene; the boxes show the last change made here.
+class Settings : public engine::Layer {
+public:
+    static Settings* createDialog();
+    bool initOptions();
+    void addEvents();
+
+    void show();
+    // Closes; nothing else happens.
+    void hide();
+    void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
+
+protected:
+    Settings() = default;
+
+private:
+    // A check box and its label on one row; false when the check frames are missing.
+    bool addRow(engine::Sprite*& checkBox, engine::Label*& label, const char* textKey, bool on, float y,
+                const char* name);
+    static void showCheck(engine::Sprite* checkBox, bool on);
+
+    DialogFrame frame;
+    GameHelper* profile = nullptr;
+    engine::Sprite* soundCheckBox = nullptr;
+    engine::Label* soundLabel = nullptr;
+    engine::Sprite* pushCheckBox = nullptr;
+    engine::Label* pushLabel = nullptr;
+};
