@@ -1,10 +1,5 @@
-#include <cstdio>
+#include <iostream>
 
-#include "app/ScreenSetup.h"
+#include "desktop/DesktopApp.h"
 
-int main() {
-    ScreenSetup setup = ScreenSetup::forFrame(720, 1280);
-    std::printf("Pictoria: design %gx%g from %s\n", setup.designWidth, setup.designHeight,
-                setup.resourceFolder.c_str());
-    return 0;
-}
+int main(int argc, char** argv) { return runDesktop(argc, argv, std::cout, std::cerr); }

@@ -1,5 +1,8 @@
 #include "engine/Scale9Sprite.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/NineSlice.h"
 #include "engine/Quad.h"
@@ -41,6 +44,8 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
     _frame = frame;
     _capInsets = capInsets;
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A tinted picture leaves its children (a button's label) their own colours.
+    setCascadeColorEnabled(false);
     setContentSize(frame->getRect().size);
     return true;
 }
@@ -53,12 +58,26 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     const float scale = Director::getInstance()->getContentScaleFactor();
     const Rect frameRect = _frame->getRectInPixels();
     const Color4B color = Quad::displayedColor(*this);
-    // Sheets store nine-slice pictures unturned and untrimmed; the frame's rectangle is the picture.
+    // Sheets store nine-slice pictures unturned and untrimmed; the frame's rectangle is the
+    // picture. All nine patches go in one draw, sharing their corners.
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
     for (const auto& patch : NineSlice::layout(_frame->getRect().size, _capInsets, getContentSize())) {
         const Rect pixels(frameRect.origin + patch.source.origin * scale, patch.source.size * scale);
         Vertex corners[4];
         Quad::build(corners, world, patch.destination, Quad::texCoords(texture, pixels), color);
-        renderer.drawQuad(&texture, corners, _blend);
+        uint16_t index[4];
+        for (int k = 0; k < 4; ++k) {
+            auto same = std::find_if(vertices.begin(), vertices.end(), [&](const Vertex& v) {
+                return v.position == corners[k].position && v.texCoord == corners[k].texCoord;
+            });
+            index[k] = static_cast<uint16_t>(same - vertices.begin());
+            if (same == vertices.end()) vertices.push_back(corners[k]);
+        }
+        indices.insert(indices.end(), {index[0], index[1], index[2], index[2], index[1], index[3]});
+    }
+    if (!indices.empty()) {
+        renderer.drawTriangles(&texture, vertices.data(), vertices.size(), indices.data(), indices.size(), _blend);
     }
 }
 

@@ -83,6 +83,8 @@ bool Sprite::init() { return initWithTexture(nullptr, Rect(), false); }
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A tinted picture leaves its children (a button's label) their own colours.
+    setCascadeColorEnabled(false);
     _texture = texture;
     setTextureRect(rect, rotated, rect.size);
     return true;

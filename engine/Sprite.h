@@ -15,6 +15,7 @@ namespace engine {
 // over the content rectangle, tinted by the node's colour and opacity. Default anchor (0.5, 0.5).
 // A sprite without a texture draws its texture rectangle as a flat rectangle of its colour
 // (so create() + setTextureRect() makes a coloured box, and an empty one draws nothing).
+// Its colour does not pass to its children; its opacity does.
 class Sprite : public Node {
 public:
     // An empty sprite, drawing nothing until given a texture or a texture rectangle.

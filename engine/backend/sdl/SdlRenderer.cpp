@@ -89,7 +89,10 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     _vertices.resize(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        _vertices[i].position = toPixels(v.position);
+        // Whole pixels: SDL draws axis-aligned quads as scaled blits of rounded rectangles,
+        // which would open one-pixel seams between neighbours at fractional edges.
+        const SDL_FPoint pixel = toPixels(v.position);
+        _vertices[i].position = SDL_FPoint{std::round(pixel.x), std::round(pixel.y)};
         _vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         _vertices[i].tex_coord = SDL_FPoint{v.texCoord.x, v.texCoord.y};
     }

@@ -1,0 +1,200 @@
+#include "desktop/DesktopApp.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ScreenSetup.h"
+#include "desktop/DesktopExtensions.h"
+#include "desktop/DesktopOptions.h"
+#include "desktop/ScriptRunner.h"
+#include "desktop/VirtualClock.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/EventKeyboard.h"
+#include "engine/FileUtils.h"
+#include "engine/RecordingAudio.h"
+#include "engine/RecordingSystem.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlWindow.h"
+
+namespace {
+
+std::string resourceFolder() {
+    if (const char* fromEnvironment = std::getenv("PICTORIA_RESOURCES")) return fromEnvironment;
+    return PICTORIA_RESOURCES;
+}
+
+void configureEngine(const DesktopOptions& options, const ScreenSetup& setup) {
+    auto* director = engine::Director::getInstance();
+    director->setFrameSize(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight));
+    director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
+    director->setContentScaleFactor(setup.contentScale);
+    auto* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(resourceFolder());
+    files->setSearchPaths({setup.resourceFolder});
+    if (!options.dataFolder.empty()) files->setWritablePath(options.dataFolder);
+    engine::Settings::getInstance()->reload();
+}
+
+// Starts the scene asked for (or the default) unless the launch already runs one and none was asked for.
+bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, std::ostream& err) {
+    auto* director = engine::Director::getInstance();
+    if (options.scene.empty() && director->getRunningScene() != nullptr) return true;
+    const std::string name = options.scene.empty() ? scenes.defaultName() : options.scene;
+    engine::Scene* scene = scenes.create(name);
+    if (scene == nullptr) {
+        err << "pictoria: no scene \"" << name << "\"; known:";
+        for (const auto& known : scenes.names()) err << " " << known;
+        err << "\n";
+        return false;
+    }
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(scene);
+    } else {
+        director->replaceScene(scene);
+    }
+    return true;
+}
+
+void frame(const RunnerHooks& hooks, float dt) {
+    if (hooks.beforeFrame) hooks.beforeFrame();
+    engine::Director::getInstance()->mainLoop(dt);
+}
+
+bool runScript(const DesktopOptions& options, ScriptRunner& runner, std::ostream& err) {
+    if (options.script.empty() && !options.headless) return true;
+    std::ifstream file;
+    std::istream* input = &std::cin;
+    if (!options.script.empty() && options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            err << "pictoria: cannot read the script " << options.script << "\n";
+            return false;
+        }
+        input = &file;
+    }
+    std::string error;
+    if (!runner.run(*input, error)) {
+        err << "pictoria: " << (options.script.empty() || options.script == "-" ? "script" : options.script) << " "
+            << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    const std::optional<DesktopOptions> parsed = DesktopOptions::parse(argc, argv, problem);
+    if (!parsed) {
+        err << "pictoria: " << problem << "\n" << DesktopOptions::usage();
+        return 2;
+    }
+    const DesktopOptions& options = *parsed;
+    const ScreenSetup setup = ScreenSetup::forFrame(options.frameWidth, options.frameHeight);
+    configureEngine(options, setup);
+
+    SceneRegistry scenes;
+    RunnerHooks hooks;
+    installDesktopExtensions(scenes, hooks);
+
+    std::unique_ptr<VirtualClock> clock;
+    if (options.clock) clock = std::make_unique<VirtualClock>(*options.clock);
+
+    // Headless runs record the system services; a window uses the real ones. Sounds are
+    // recorded either way (and played in a window).
+    std::unique_ptr<engine::RecordingSystem> system;
+    if (options.headless) system = std::make_unique<engine::RecordingSystem>();
+    auto sounds = std::make_unique<engine::RecordingAudio>(
+        options.headless ? nullptr
+                         : std::make_unique<engine::SdlAudio>([](const std::string& file) {
+                               return engine::FileUtils::getInstance()->fullPathForFilename(file);
+                           }));
+    engine::RecordingAudio* soundLog = sounds.get();
+    engine::Audio::setBackend(std::move(sounds));
+
+    const std::string host = options.host.empty() ? (options.headless ? "recording" : "demo") : options.host;
+    if (host != "none") {
+        if (hooks.startHost) {
+            std::string error;
+            if (!hooks.startHost(host, &error)) {
+                err << "pictoria: the " << host << " host did not start: " << error << "\n";
+                return 2;
+            }
+        } else {
+            err << "pictoria: no host in this build; running without one\n";
+        }
+    }
+
+    if (hooks.launch) hooks.launch(setup);
+    if (!startScene(options, scenes, err)) return 2;
+
+    int status = 0;
+    auto* director = engine::Director::getInstance();
+    if (options.headless) {
+        ScriptRunner runner({hooks, [&hooks](float dt) { frame(hooks, dt); }, options.frameWidth, options.frameHeight,
+                             &soundLog->log(), &system->log(), &out});
+        status = runScript(options, runner, err) ? 0 : 1;
+    } else {
+        engine::SdlWindow window("Pictoria", static_cast<int>(options.frameWidth * options.zoom),
+                                 static_cast<int>(options.frameHeight * options.zoom), director->getVisibleSize());
+        if (!window.isOpen()) {
+            err << "pictoria: no window: " << window.error() << " (try --headless)\n";
+            director->reset();
+            return 2;
+        }
+        window.presentMessageBoxes();
+        director->setRenderer(&window.renderer());
+        bool quit = false;
+        engine::SdlWindow::Handlers handlers;
+        handlers.touch = [director](engine::Touch::Phase phase, const engine::Vec2& at) {
+            director->dispatchTouch(phase, 0, at);
+        };
+        handlers.backKey = [director](bool pressed) { director->dispatchKey(engine::EventKeyboard::KeyCode::Back, pressed); };
+        handlers.quit = [&quit] { quit = true; };
+        handlers.background = [&hooks, director] {
+            if (hooks.background) {
+                hooks.background();
+            } else {
+                director->stopAnimation();
+                engine::Audio::pauseAll();
+            }
+        };
+        handlers.foreground = [&hooks, director] {
+            if (hooks.foreground) {
+                hooks.foreground();
+            } else {
+                director->startAnimation();
+                engine::Audio::resumeAll();
+            }
+        };
+        ScriptRunner runner({hooks,
+                             [&](float dt) {
+                                 window.pollEvents(handlers);
+                                 frame(hooks, dt);
+                             },
+                             options.frameWidth, options.frameHeight, &soundLog->log(), nullptr, &out});
+        if (!runScript(options, runner, err)) status = 1;
+        double last = window.elapsedSeconds();
+        while (!quit && status == 0) {
+            window.pollEvents(handlers);
+            const double now = window.elapsedSeconds();
+            // Real frame times, but a stall (a dragged window, a debugger) is not a leap.
+            const float dt = static_cast<float>(std::min(now - last, 0.1));
+            last = now;
+            frame(hooks, dt);
+        }
+        director->setRenderer(nullptr);
+    }
+    director->reset();
+    engine::Audio::end();
+    engine::Audio::setBackend(nullptr);
+    return status;
+}

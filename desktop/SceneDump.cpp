@@ -1,0 +1,119 @@
+#include "desktop/SceneDump.h"
+
+#include <cxxabi.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/ImageView.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/WebView.h"
+
+namespace {
+
+using rapidjson::Value;
+
+double rounded(float value) { return std::round(value * 100.0) / 100.0; }
+
+Value text(const std::string& s, rapidjson::Document::AllocatorType& allocator) {
+    return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), allocator);
+}
+
+// The picture a node shows: {"frame": name} or {"file": name}.
+void addPicture(const engine::Node& node, Value& out, rapidjson::Document::AllocatorType& allocator) {
+    std::string frame, file;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        frame = sprite->getFrameName();
+        file = sprite->getFileName();
+    } else if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(&node)) {
+        frame = nine->getFrameName();
+        file = nine->getFileName();
+    } else if (const auto* view = dynamic_cast<const engine::ImageView*>(&node)) {
+        (view->getTextureType() == engine::ImageView::TextureType::Plist ? frame : file) = view->getImageName();
+    } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node)) {
+        file = particles->getFileName();
+    }
+    if (!frame.empty()) out.AddMember("frame", text(frame, allocator), allocator);
+    if (frame.empty() && !file.empty()) out.AddMember("file", text(file, allocator), allocator);
+}
+
+void collect(engine::Node* node, const std::function<bool(const engine::Node&)>& matches, engine::Node*& found) {
+    if (!node->isVisible()) return;
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], matches, found);
+    if (matches(*node)) found = node;
+    for (; i < children.size(); ++i) collect(children[i], matches, found);
+}
+
+}  // namespace
+
+std::string SceneDump::typeName(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void SceneDump::worldRect(const engine::Node& node, float out[4]) {
+    const engine::Rect rect =
+        node.getNodeToWorldTransform().apply(engine::Rect(engine::Vec2(), node.getContentSize()));
+    out[0] = rect.origin.x;
+    out[1] = rect.origin.y;
+    out[2] = rect.size.width;
+    out[3] = rect.size.height;
+}
+
+Value SceneDump::toJson(const engine::Node& node, rapidjson::Document::AllocatorType& allocator) {
+    Value out(rapidjson::kObjectType);
+    out.AddMember("type", text(typeName(node), allocator), allocator);
+    out.AddMember("name", text(node.getName(), allocator), allocator);
+    out.AddMember("tag", node.getTag(), allocator);
+    float rect[4];
+    worldRect(node, rect);
+    Value box(rapidjson::kArrayType);
+    for (float v : rect) box.PushBack(rounded(v), allocator);
+    out.AddMember("rect", box, allocator);
+    out.AddMember("visible", node.isVisible(), allocator);
+    out.AddMember("opacity", static_cast<unsigned>(node.getOpacity()), allocator);
+    Value color(rapidjson::kArrayType);
+    const engine::Color3B c = node.getColor();
+    color.PushBack(unsigned{c.r}, allocator).PushBack(unsigned{c.g}, allocator).PushBack(unsigned{c.b}, allocator);
+    out.AddMember("color", color, allocator);
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        out.AddMember("text", text(label->getString(), allocator), allocator);
+    }
+    if (const auto* web = dynamic_cast<const engine::WebView*>(&node)) {
+        out.AddMember("url", text(web->getUrl(), allocator), allocator);
+    }
+    addPicture(node, out, allocator);
+    Value children(rapidjson::kArrayType);
+    for (const engine::Node* child : node.getChildren()) children.PushBack(toJson(*child, allocator), allocator);
+    out.AddMember("children", children, allocator);
+    return out;
+}
+
+std::string SceneDump::toJsonText(const engine::Node& node) {
+    rapidjson::Document document;
+    Value json = toJson(node, document.GetAllocator());
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    json.Accept(writer);
+    return buffer.GetString();
+}
+
+engine::Node* SceneDump::topmost(engine::Node* root, const std::function<bool(const engine::Node&)>& matches) {
+    engine::Node* found = nullptr;
+    if (root != nullptr) collect(root, matches, found);
+    return found;
+}

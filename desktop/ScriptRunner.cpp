@@ -1,0 +1,381 @@
+#include "desktop/ScriptRunner.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "desktop/SceneDump.h"
+#include "desktop/ScriptLine.h"
+#include "desktop/VirtualClock.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/Label.h"
+#include "engine/RecordingLog.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/TextureCache.h"
+#include "engine/backend/sdl/SoftwareScreen.h"
+
+namespace {
+
+using rapidjson::Value;
+
+bool toNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(out);
+}
+
+// Reads the numbers a command takes; the error names the command's form.
+bool numbers(const std::vector<std::string>& args, size_t count, const char* form, std::vector<double>& out,
+             std::string& error) {
+    out.clear();
+    if (args.size() != count) {
+        error = std::string("expected ") + form;
+        return false;
+    }
+    for (const auto& arg : args) {
+        double value = 0;
+        if (!toNumber(arg, value)) {
+            error = "not a number: " + arg + " (expected " + form + ")";
+            return false;
+        }
+        out.push_back(value);
+    }
+    return true;
+}
+
+Value toJson(const engine::Value& value, rapidjson::Document::AllocatorType& allocator) {
+    switch (value.getType()) {
+        case engine::Value::Type::Null: return Value(rapidjson::kNullType);
+        case engine::Value::Type::Bool: return Value(value.asBool());
+        case engine::Value::Type::Integer: return Value(static_cast<int64_t>(value.asInt64()));
+        case engine::Value::Type::Double: return Value(value.asDouble());
+        case engine::Value::Type::String: {
+            const std::string s = value.asString();
+            return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), allocator);
+        }
+        case engine::Value::Type::Vector: {
+            Value list(rapidjson::kArrayType);
+            for (const auto& item : value.asValueVector()) list.PushBack(toJson(item, allocator), allocator);
+            return list;
+        }
+        case engine::Value::Type::Map: {
+            Value map(rapidjson::kObjectType);
+            for (const auto& [key, item] : value.asValueMap()) {
+                map.AddMember(Value(key.c_str(), allocator), toJson(item, allocator), allocator);
+            }
+            return map;
+        }
+    }
+    return Value(rapidjson::kNullType);
+}
+
+template <typename Json>
+std::string compact(const Json& json) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    json.Accept(writer);
+    return buffer.GetString();
+}
+
+engine::Vec2 at(const std::vector<double>& n, size_t i) {
+    return engine::Vec2(static_cast<float>(n[i]), static_cast<float>(n[i + 1]));
+}
+
+// The centre of a node's world rectangle.
+engine::Vec2 centreOf(const engine::Node& node) {
+    float rect[4];
+    SceneDump::worldRect(node, rect);
+    return engine::Vec2(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2);
+}
+
+engine::Node* topmostInDrawRoots(const std::function<bool(const engine::Node&)>& matches) {
+    engine::Node* found = nullptr;
+    for (engine::Node* root : engine::Director::getInstance()->getDrawRoots()) {
+        if (engine::Node* top = SceneDump::topmost(root, matches)) found = top;
+    }
+    return found;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Environment environment) : _env(std::move(environment)) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+bool ScriptRunner::run(std::istream& script, std::string& error) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string problem;
+        if (!runLine(line, problem)) {
+            error = "line " + std::to_string(number) + ": " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptRunner::runLine(const std::string& line, std::string& error) {
+    const auto parsed = ScriptLine::parse(line, error);
+    if (!parsed) return error.empty();
+    return execute(parsed->command, parsed->arguments, parsed->rest, error);
+}
+
+void ScriptRunner::frames(float seconds) {
+    const long count = std::lround(seconds / kFrame);
+    for (long i = 0; i < count; ++i) _env.step(kFrame);
+}
+
+void ScriptRunner::touch(int phase, const engine::Vec2& point) {
+    engine::Director::getInstance()->dispatchTouch(static_cast<engine::Touch::Phase>(phase), 0, point);
+}
+
+void ScriptRunner::tap(const engine::Vec2& point) {
+    touch(static_cast<int>(engine::Touch::Phase::Began), point);
+    touch(static_cast<int>(engine::Touch::Phase::Ended), point);
+    _env.step(kFrame);
+}
+
+VirtualClock& ScriptRunner::clock() {
+    if (!_clock) _clock = std::make_unique<VirtualClock>(engine::Clock::now());
+    return *_clock;
+}
+
+bool ScriptRunner::settle() {
+    auto* director = engine::Director::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto pending = [&] {
+        return engine::TextureCache::getInstance()->pendingCount() > 0 ||
+               engine::HttpClient::getInstance()->pendingCount() > 0 ||
+               director->getMainThreadQueue()->hasPending() ||
+               (_env.hooks.hasPendingWork && _env.hooks.hasPendingWork());
+    };
+    do {
+        _env.step(kFrame);
+        if (!pending()) return true;
+        // Transfers and decoding take real time; give them some between frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+bool ScriptRunner::screenshot(const std::string& path, std::string& error) {
+    engine::SoftwareScreen screen(_env.frameWidth, _env.frameHeight, engine::Director::getInstance()->getVisibleSize());
+    if (!screen.isValid()) {
+        error = "no software renderer";
+        return false;
+    }
+    screen.drawFrame(engine::Director::getInstance()->getDrawRoots());
+    if (!screen.capture().savePng(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::string ScriptRunner::stateJson() {
+    rapidjson::Document state(rapidjson::kObjectType);
+    auto& allocator = state.GetAllocator();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    state.AddMember("scene", scene != nullptr ? Value(scene->getTag()) : Value(rapidjson::kNullType), allocator);
+    state.AddMember("dialog", _env.hooks.dialog ? Value(_env.hooks.dialog()) : Value(rapidjson::kNullType),
+                    allocator);
+    Value settings(rapidjson::kObjectType);
+    for (const auto& [key, value] : engine::Settings::getInstance()->getAll()) {
+        settings.AddMember(Value(key.c_str(), allocator), toJson(value, allocator), allocator);
+    }
+    state.AddMember("settings", settings, allocator);
+    Value files(rapidjson::kArrayType);
+    const std::filesystem::path folder = engine::FileUtils::getInstance()->getWritablePath();
+    std::error_code ignored;
+    std::vector<std::string> names;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+        if (it->is_regular_file(ignored)) names.push_back(std::filesystem::relative(it->path(), folder, ignored).string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names) files.PushBack(Value(name.c_str(), allocator), allocator);
+    state.AddMember("files", files, allocator);
+    if (_env.hooks.extendState) _env.hooks.extendState(state);
+    return compact(state);
+}
+
+void ScriptRunner::printLog(engine::RecordingLog* log) {
+    if (log == nullptr) return;
+    for (const auto& entry : log->takeNew()) {
+        rapidjson::Document line(rapidjson::kObjectType);
+        auto& allocator = line.GetAllocator();
+        line.AddMember("kind", Value(entry.kind.c_str(), allocator), allocator);
+        for (const auto& [key, value] : entry.fields) {
+            line.AddMember(Value(key.c_str(), allocator), Value(value.c_str(), allocator), allocator);
+        }
+        *_env.out << compact(line) << "\n";
+    }
+}
+
+bool ScriptRunner::execute(const std::string& command, const std::vector<std::string>& args, const std::string& rest,
+                           std::string& error) {
+    std::vector<double> n;
+    auto* director = engine::Director::getInstance();
+    if (command == "wait") {
+        if (!numbers(args, 1, "wait S", n, error)) return false;
+        if (n[0] < 0) {
+            error = "wait wants a time of 0 or more";
+            return false;
+        }
+        frames(static_cast<float>(n[0]));
+    } else if (command == "settle") {
+        if (!settle()) {
+            error = "still busy after 10 s";
+            return false;
+        }
+    } else if (command == "tap" || command == "press" || command == "move" || command == "release") {
+        if (!numbers(args, 2, (command + " X Y").c_str(), n, error)) return false;
+        if (command == "tap") {
+            tap(at(n, 0));
+        } else {
+            const auto phase = command == "press" ? engine::Touch::Phase::Began
+                               : command == "move" ? engine::Touch::Phase::Moved
+                                                   : engine::Touch::Phase::Ended;
+            touch(static_cast<int>(phase), at(n, 0));
+            _env.step(kFrame);
+        }
+    } else if (command == "drag") {
+        if (!numbers(args, 5, "drag X1 Y1 X2 Y2 S", n, error)) return false;
+        const engine::Vec2 from = at(n, 0), to = at(n, 2);
+        const long steps = std::max(1L, std::lround(n[4] / kFrame));
+        touch(static_cast<int>(engine::Touch::Phase::Began), from);
+        for (long i = 1; i <= steps; ++i) {
+            _env.step(kFrame);
+            touch(static_cast<int>(engine::Touch::Phase::Moved), from + (to - from) * (static_cast<float>(i) / steps));
+        }
+        touch(static_cast<int>(engine::Touch::Phase::Ended), to);
+        _env.step(kFrame);
+    } else if (command == "tap-text") {
+        std::string wanted = rest;
+        if (args.size() == 1 && !rest.empty() && rest.front() == '"') wanted = args[0];
+        engine::Node* label = topmostInDrawRoots([&](const engine::Node& node) {
+            const auto* l = dynamic_cast<const engine::Label*>(&node);
+            return l != nullptr && l->getString() == wanted;
+        });
+        if (label == nullptr) {
+            error = "no visible label with the text \"" + wanted + "\"";
+            return false;
+        }
+        tap(centreOf(*label));
+    } else if (command == "tap-node") {
+        if (args.size() != 1) {
+            error = "expected tap-node NAME";
+            return false;
+        }
+        engine::Node* node = topmostInDrawRoots([&](const engine::Node& n) { return n.getName() == args[0]; });
+        if (node == nullptr) {
+            error = "no visible node named \"" + args[0] + "\"";
+            return false;
+        }
+        tap(centreOf(*node));
+    } else if (command == "key") {
+        if (args.size() != 1 || args[0] != "back") {
+            error = "expected key back";
+            return false;
+        }
+        director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
+        director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
+        _env.step(kFrame);
+    } else if (command == "background" || command == "foreground") {
+        const bool toBackground = command == "background";
+        const auto& hook = toBackground ? _env.hooks.background : _env.hooks.foreground;
+        if (hook) {
+            hook();
+        } else if (toBackground) {
+            director->stopAnimation();
+            engine::Audio::pauseAll();
+        } else {
+            director->startAnimation();
+            engine::Audio::resumeAll();
+        }
+        _env.step(kFrame);
+    } else if (command == "clock") {
+        double value = 0;
+        if (args.size() == 2 && args[0] == "set" && toNumber(args[1], value)) {
+            clock().set(static_cast<int64_t>(value));
+        } else if (args.size() == 1 && args[0].size() > 1 && args[0][0] == '+' && toNumber(args[0].substr(1), value)) {
+            clock().advance(static_cast<int64_t>(value));
+        } else {
+            error = "expected clock set EPOCH or clock +S";
+            return false;
+        }
+    } else if (command == "native") {
+        if (args.empty()) {
+            error = "expected native METHOD ARG...";
+            return false;
+        }
+        if (!_env.hooks.native) {
+            error = "no host to call";
+            return false;
+        }
+        std::string problem;
+        if (!_env.hooks.native(args[0], std::vector<std::string>(args.begin() + 1, args.end()), &problem)) {
+            error = "native " + args[0] + " failed" + (problem.empty() ? "" : ": " + problem);
+            return false;
+        }
+    } else if (command == "answer") {
+        if (args.size() != 2) {
+            error = "expected answer METHOD VALUE";
+            return false;
+        }
+        if (!_env.hooks.answer) {
+            error = "no recording host to answer for";
+            return false;
+        }
+        std::string problem;
+        if (!_env.hooks.answer(args[0], args[1], &problem)) {
+            error = "answer " + args[0] + " refused" + (problem.empty() ? "" : ": " + problem);
+            return false;
+        }
+    } else if (command == "print") {
+        const std::string what = args.size() == 1 ? args[0] : "";
+        if (what == "scene") {
+            engine::Scene* scene = director->getRunningScene();
+            *_env.out << (scene != nullptr ? SceneDump::toJsonText(*scene) : "null") << "\n";
+        } else if (what == "state") {
+            *_env.out << stateJson() << "\n";
+        } else if (what == "calls") {
+            if (_env.hooks.takeCalls) {
+                std::string calls = _env.hooks.takeCalls();
+                if (!calls.empty() && calls.back() != '\n') calls += '\n';
+                *_env.out << calls;
+            }
+        } else if (what == "sounds") {
+            printLog(_env.sounds);
+        } else if (what == "system") {
+            printLog(_env.system);
+        } else {
+            error = "expected print scene|state|calls|sounds|system";
+            return false;
+        }
+        _env.out->flush();
+    } else if (command == "screenshot") {
+        if (args.size() != 1) {
+            error = "expected screenshot FILE.png";
+            return false;
+        }
+        return screenshot(args[0], error);
+    } else {
+        error = "unknown command \"" + command + "\"";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "desktop/RunnerHooks.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class RecordingLog;
+}
+class VirtualClock;
+
+// Runs an automation script against the running game, one command a line, on virtual time
+// (1/60 s frames), printing JSON to `out`. Commands:
+//   wait S · settle · tap X Y · press X Y · move X Y · release X Y · drag X1 Y1 X2 Y2 S ·
+//   tap-text TEXT · tap-node NAME · key back · background · foreground · clock set EPOCH ·
+//   clock +S · native METHOD ARG... · answer METHOD VALUE · print scene · print state ·
+//   print calls · print sounds · print system · screenshot FILE.png
+// Coordinates are design units, y up. The first failing line stops the run; its error names
+// the line.
+class ScriptRunner {
+public:
+    struct Environment {
+        RunnerHooks hooks;
+        // Runs one frame of dt seconds (the window also polls and presents here).
+        std::function<void(float dt)> step;
+        int frameWidth = 720;  // screenshot size, pixels
+        int frameHeight = 1280;
+        engine::RecordingLog* sounds = nullptr;  // null: `print sounds` prints nothing
+        engine::RecordingLog* system = nullptr;
+        std::ostream* out = nullptr;
+    };
+
+    explicit ScriptRunner(Environment environment);
+    ~ScriptRunner();
+
+    // True when every line ran; otherwise `error` is "line N: ...".
+    bool run(std::istream& script, std::string& error);
+    // One line (numbering is the caller's); false with a message in `error`.
+    bool runLine(const std::string& line, std::string& error);
+
+    static constexpr float kFrame = 1.0f / 60;
+
+private:
+    bool execute(const std::string& command, const std::vector<std::string>& args, const std::string& rest,
+                 std::string& error);
+    void frames(float seconds);
+    void touch(int phase, const engine::Vec2& at);
+    void tap(const engine::Vec2& at);
+    bool settle();
+    bool screenshot(const std::string& path, std::string& error);
+    std::string stateJson();
+    void printLog(engine::RecordingLog* log);
+    VirtualClock& clock();
+
+    Environment _env;
+    std::unique_ptr<VirtualClock> _clock;
+};

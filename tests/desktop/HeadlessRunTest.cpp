@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/DesktopApp.h"
+#include "engine/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the executable's code headless on the demo scene with a script, in a fresh data folder.
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("pictoria-headless-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    int run(const std::string& script, std::vector<std::string> extra = {}) {
+        std::ofstream(folder / "script.txt") << script;
+        std::vector<std::string> args = {"pictoria", "--headless", "--host", "none", "--scene", "demo",
+                                         "--data", (folder / "data").string(), "--script", (folder / "script.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<const char*> argv;
+        for (const auto& arg : args) argv.push_back(arg.c_str());
+        out.str("");
+        err.str("");
+        return runDesktop(static_cast<int>(argv.size()), argv.data(), out, err);
+    }
+
+    std::vector<rapidjson::Document> jsonLines() const {
+        std::vector<rapidjson::Document> lines;
+        std::istringstream in(out.str());
+        std::string line;
+        while (std::getline(in, line)) {
+            lines.emplace_back();
+            lines.back().Parse(line.c_str());
+            EXPECT_FALSE(lines.back().HasParseError()) << line;
+        }
+        return lines;
+    }
+
+    fs::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+const rapidjson::Value* findByName(const rapidjson::Value& node, const char* name) {
+    if (node.HasMember("name") && std::string(node["name"].GetString()) == name) return &node;
+    for (const auto& child : node["children"].GetArray()) {
+        if (const auto* found = findByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(HeadlessRun, TapsWaitsAndPrintsTheSceneAndState) {
+    ASSERT_EQ(run("# a click on the coin counts\n"
+                  "tap-node clicker\n"
+                  "wait 0.5\n"
+                  "tap 1 1\n"
+                  "tap-node clicker\n"
+                  "tap-text Clicks: 2\n"
+                  "print scene\n"
+                  "print state\n"),
+              0)
+        << err.str();
+    const auto lines = jsonLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const rapidjson::Value* clicks = findByName(lines[0], "clicks");
+    ASSERT_NE(clicks, nullptr);
+    EXPECT_STREQ((*clicks)["text"].GetString(), "Clicks: 2");
+    EXPECT_STREQ((*clicks)["type"].GetString(), "Label");
+    EXPECT_EQ((*clicks)["rect"].Size(), 4u);
+    const rapidjson::Value* clicker = findByName(lines[0], "clicker");
+    ASSERT_NE(clicker, nullptr);
+    EXPECT_STREQ((*clicker)["frame"].GetString(), "coins-plus.png");
+    EXPECT_TRUE(lines[1].HasMember("scene"));
+    EXPECT_TRUE(lines[1]["dialog"].IsNull());
+    EXPECT_TRUE(lines[1]["settings"].IsObject());
+    EXPECT_TRUE(lines[1]["files"].IsArray());
+}
+
+TEST_F(HeadlessRun, FailsOnTheFirstBadLineAndNamesIt) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly away\nprint scene\n", "line 2: unknown command \"fly\""},
+        {"tap 10\n", "line 1: expected tap X Y"},
+        {"\n\ntap-text Nobody has this text\n", "line 3: no visible label"},
+        {"wait soon\n", "line 1: not a number"},
+        {"native handleVideoAdReward x\n", "line 1: no host to call"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.script), 1) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str().find("\"type\""), std::string::npos) << "ran past the failing line";
+    }
+}
+
+TEST_F(HeadlessRun, ScreenshotShowsWhatTheWindowWould) {
+    const std::string shot = (folder / "shot.png").string();
+    ASSERT_EQ(run("screenshot " + shot + "\n"), 0) << err.str();
+    const auto image = engine::Image::load(shot);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width(), 720);
+    ASSERT_EQ(image->height(), 1280);
+    auto expectColor = [&](int x, int y, int r, int g, int b) {
+        const uint8_t* p = image->pixel(x, y);
+        EXPECT_NEAR(p[0], r, 4) << x << "," << y;
+        EXPECT_NEAR(p[1], g, 4) << x << "," << y;
+        EXPECT_NEAR(p[2], b, 4) << x << "," << y;
+        EXPECT_EQ(p[3], 255);
+    };
+    expectColor(2, 2, 101, 213, 255);      // the top of the sky gradient
+    expectColor(360, 1275, 255, 255, 255);  // the white ground
+    expectColor(112, 484, 53, 100, 163);    // inside the tinted nine-slice button
+}
+
+TEST_F(HeadlessRun, RejectsAnUnknownSceneAndABadCommandLine) {
+    EXPECT_EQ(run("", {"--scene", "nowhere"}), 2);
+    EXPECT_NE(err.str().find("no scene \"nowhere\""), std::string::npos);
+    EXPECT_EQ(run("", {"--frame", "big"}), 2);
+}
+
+}  // namespace
