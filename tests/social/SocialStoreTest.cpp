@@ -78,7 +78,10 @@ TEST_F(SocialStore, MalformedJsonShowsTheBoxAndWritesNothing) {
     for (const char* method : {"handleScoreDownloaded", "handleFriendsDownloaded", "handleAppCard"}) {
         ASSERT_TRUE(RecordingHost::callNative(method, {"[{\"id\": \"1\", "}));
     }
-    ASSERT_EQ(boxes.size(), 3u);
+    // Well-formed but of the wrong shape: a list that is no list, a card without an id.
+    ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {R"({"id": "1"})"}));
+    ASSERT_TRUE(RecordingHost::callNative("handleAppCard", {R"({"title": "no id"})"}));
+    ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[0], std::make_pair(std::string("Unknown friends"), std::string("Error!")));
     EXPECT_FALSE(fileExists("scores.plist"));
     EXPECT_FALSE(fileExists("friends.plist"));
