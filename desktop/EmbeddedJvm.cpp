@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "desktop/HostAutomation.h"
 #include "engine/JniSupport.h"
 #include "host/NativeMethods.h"
 
@@ -84,8 +85,7 @@ bool EmbeddedJvm::start(const Options& options, std::string* error) {
     // copy of the game already in this process answers them.
     if (!registerHostNativeMethods(engine::JniSupport::env(), engine::JniSupport::hostClassName()))
         return fail("the host class " + engine::JniSupport::hostClassName() + " lacks the native methods");
-    if (!engine::JniSupport::callStaticBooleanMethod(engine::JniSupport::hostClassName(), "useBackend",
-                                                     options.backend))
+    if (!HostAutomation::useBackend(options.backend))
         return fail("the host has no backend \"" + options.backend + "\"");
     return true;
 }

@@ -4,6 +4,10 @@
 
 using engine::JniSupport;
 
+bool HostAutomation::useBackend(const std::string& name) {
+    return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useBackend", name);
+}
+
 bool HostAutomation::callNative(const std::string& method, const std::vector<std::string>& args) {
     return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "invokeNative", method, args);
 }

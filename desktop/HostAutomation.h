@@ -8,6 +8,10 @@
 // read the calls it received.
 class HostAutomation {
 public:
+    // Switches the running host to the "recording" or the "demo" services; false for
+    // another name.
+    static bool useBackend(const std::string& name);
+
     // Calls a native method of the host class by name with its arguments as texts
     // ("150", "true", a JSON text). False for an unknown method or an argument that does
     // not fit its type.

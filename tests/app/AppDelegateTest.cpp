@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "desktop/HostAutomation.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/FileUtils.h"
@@ -80,7 +81,7 @@ TEST_F(AppDelegateTest, GoingToTheBackgroundLetsListenersSaveBeforeTheAudioPause
 
 TEST_F(AppDelegateTest, HostCallbacksArriveThroughTheFrameLoopOnGameTime) {
     launch(1080, 1920);
-    ASSERT_TRUE(engine::JniSupport::callStaticBooleanMethod(engine::JniSupport::hostClassName(), "useBackend", "demo"));
+    ASSERT_TRUE(HostAutomation::useBackend("demo"));
     PCStartPurchase(1);  // the demo store answers after one second
     engine::Director* director = engine::Director::getInstance();
     for (int frame = 0; frame < 59; ++frame) director->mainLoop(1.0f / 60);
@@ -93,7 +94,7 @@ TEST_F(AppDelegateTest, HostCallbacksArriveThroughTheFrameLoopOnGameTime) {
     app.applicationWillEnterForeground();
     director->mainLoop(1.0f / 60);
     EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 125);
-    engine::JniSupport::callStaticBooleanMethod(engine::JniSupport::hostClassName(), "useBackend", "recording");
+    HostAutomation::useBackend("recording");
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ class DemoHostTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useBackend", "demo"));
+        ASSERT_TRUE(HostAutomation::useBackend("demo"));
     }
     void TearDown() override {
-        JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useBackend", "recording");
+        HostAutomation::useBackend("recording");
         GameTest::TearDown();
     }
 

@@ -57,6 +57,7 @@ void RecordingHost::start() {
 void RecordingHost::reset() {
     start();
     JniSupport::setHostClassName(kDefaultHostClass);
+    HostAutomation::useBackend("recording");
     HostAutomation::reset();
 }
 

@@ -16,8 +16,8 @@ public:
     // Starts the JVM on first use; a failure ends the test process with the reason.
     static void start();
 
-    // Forgets the calls, the query answers and the queued callbacks, and points the game
-    // at the default host class again.
+    // Back to the recording services; forgets the calls, the query answers and the queued
+    // callbacks, and points the game at the default host class again.
     static void reset();
 
     // Every call since the last reset, in order.
