@@ -1,0 +1,185 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/EventKeyboard.h"
+#include "engine/LayerColor.h"
+#include "engine/RefPtr.h"
+#include "engine/Value.h"
+
+class GameHelper;
+namespace engine {
+class Event;
+class EventCustom;
+class EventListener;
+class Label;
+class Layer;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// The social overlay the home, puzzle and help scenes carry at local z-order 1: two tabs on the
+// left edge, a red badge with the number of waiting messages, and a white panel that slides in
+// over a dimmed screen holding either the messages tab or the friends tab. Every list is
+// rebuilt from the social store's files on each tab touch and each social event; nothing of a
+// list outlives its build except the nodes on screen.
+class SocialMenu : public engine::LayerColor {
+public:
+    // Panel width W in panel units.
+    static constexpr float PANEL_WIDTH = 366;
+    static constexpr int DIM_OPACITY = 160;
+    // Content-layer tags: which list is on screen.
+    static constexpr int MESSAGES_TAB = 0;
+    static constexpr int FRIENDS_TAB = 1;
+    // Avatar tags: a hidden placeholder of the messages or friends tab, or a picture.
+    static constexpr int MESSAGE_PLACEHOLDER = 1;
+    static constexpr int FRIEND_PLACEHOLDER = 2;
+    static constexpr int AVATAR_SHOWN = 3;
+    // Button tags.
+    static constexpr int INVITE_FRIENDS = 1;
+    static constexpr int SEND_COINS = 3;
+    static constexpr int CONNECT = 4;
+    static constexpr int HELP_FRIEND = 5;
+    static constexpr int CLAIM_COINS = 6;
+    static constexpr int SEND_REQUESTED_COINS = 7;
+    static constexpr int REQUEST_COINS = 8;
+    static constexpr int SEND_TO_ALL = 9;
+    static constexpr int REQUEST_FROM_ALL = 10;
+    static constexpr int INSTALL_APP = 11;
+    static constexpr int CLAIM_DAILY_REWARD = 12;
+    static constexpr int VIEW_SOLUTION = 13;
+    static constexpr int INVITE_TO_PLAY = 14;
+    // hide(OPEN_DAILY_REWARDS) opens the daily-reward dialog once the panel is closed.
+    static constexpr int OPEN_DAILY_REWARDS = 6;
+    // A cool-down of sending or requesting coins lasts this many minutes.
+    static constexpr int COOL_DOWN_MINUTES = 1440;
+    // At most this many rows in each tab.
+    static constexpr int MAX_FRIEND_ROWS = 7;
+    static constexpr int MAX_MESSAGE_ROWS = 14;
+    // A touch that moves farther than this (design units) scrolls the list instead of tapping.
+    static constexpr float DRAG_THRESHOLD = 12;
+
+    // A closed overlay, marked for automatic release; null when it cannot be built.
+    static SocialMenu* createSocialMenu();
+
+    ~SocialMenu() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    // Back key: closes the open panel unless a dialog is open or the panel is sliding.
+    virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+    // A slide of the panel is running (the home scene does not quit meanwhile).
+    virtual bool getSliding() const { return sliding_; }
+
+    void show();
+    // 0, or OPEN_DAILY_REWARDS.
+    void hide(int next);
+    void loadMessages();
+    void loadFriends();
+    void updateNotifications();
+    void clearLayer();
+    void addEventsToBtn(engine::Node* node);
+    void addEventsToTabs();
+    void showFBConnectButtonWithMessage(const std::string& text);
+    void showDailyCoinsDialog();
+
+    // True when the cool-down key was never set or was set `minutes` or more minutes ago.
+    bool canRequest(const std::string& key, int minutes) const;
+    // The first word of the name of the scores entry with that id ("A friend" when none),
+    // shortened to 14 characters plus "..." when longer than 18.
+    std::string getUserNameFromFBId(const std::string& id, const engine::ValueVector& scores) const;
+    // One message row at height y of the content layer.
+    engine::Layer* createRowForMessages(float y, const std::string& avatarId, const std::string& text,
+                                        const std::string& caption, int tag, const std::string& actionData);
+    void showClaimAnimationAndDelete(int index, int coins, engine::Node* button);
+    // Slides the row away, then deletes the message it showed.
+    void animateMessageAndRemove(int index);
+    // Removes the stored message at that index, without notification.
+    void deleteMessage(int index);
+
+    // Listeners of the social events.
+    void onNewImageDownloaded(engine::EventCustom* event);
+    void onScoredDownloaded(engine::EventCustom* event);
+    void onMessagesUpdatd(engine::EventCustom* event);
+    void showMessagesWindow(engine::EventCustom* event);
+    void showFriendsWindow(engine::EventCustom* event);
+
+    // For the scenes and tests.
+    int getPendingCount() const { return pendingCount_; }
+    bool isBusy() const { return busy_; }
+    float getPanelHeight() const { return panelHeight_; }
+    float getPanelScale() const { return panelScale_; }
+    engine::Layer* getContentLayer() const { return content_; }
+
+private:
+    // A row of the messages tab and the stored message it shows.
+    struct MessageRow {
+        engine::RefPtr<engine::Node> row;
+        engine::RefPtr<engine::Node> button;
+        engine::ValueMap message;
+        int storedIndex = 0;
+    };
+
+    SocialMenu() = default;
+
+    float topOffset() const;
+    bool isShowing() const;
+    void startContent(int tab);
+    engine::Label* addTitle(const std::string& text, float fontSize);
+    void showNoMessages();
+    // The saved avatar picture at `path` as a masked sprite, or a hidden placeholder.
+    engine::Sprite* createAvatar(const std::string& path, int placeholderTag);
+    void reloadShownList();
+    void onTabTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onButtonTapped(engine::Node* node);
+    void onFriendsButton(engine::Node* node);
+    void onMessageButton(engine::Node* node);
+    void openFriendPuzzle(int helpAction, const std::string& actionData);
+    void claim(engine::Node* button);
+    void lowerBadge();
+    int rowIndexOfButton(const engine::Node* button) const;
+    int rowIndexOfRow(const engine::Node* row) const;
+    void finishRowRemoval(const MessageRow& removed);
+    void deleteShownMessage(const MessageRow& shown);
+    void openSocialLogin();
+    // Scrolling of the content layer.
+    bool onScrollBegan(engine::Touch* touch);
+    void onScrollMoved(engine::Touch* touch);
+    void scrollTo(float offset);
+    float maxScroll() const;
+
+    GameHelper* profile_ = nullptr;
+    float panelScale_ = 1;
+    float panelHeight_ = 0;
+
+    engine::LayerColor* dim_ = nullptr;
+    engine::LayerColor* panel_ = nullptr;
+    engine::Sprite* back_ = nullptr;
+    engine::Layer* tabLayer_ = nullptr;
+    engine::Sprite* messagesTab_ = nullptr;
+    engine::Sprite* messagesShade_ = nullptr;
+    engine::Sprite* friendsTab_ = nullptr;
+    engine::Sprite* friendsShade_ = nullptr;
+    engine::Sprite* badge_ = nullptr;
+    engine::Label* badgeLabel_ = nullptr;
+    engine::Layer* content_ = nullptr;
+    engine::Label* friendsIntro_ = nullptr;
+
+    int pendingCount_ = 0;
+    bool sliding_ = false;
+    bool busy_ = false;
+    // A list rebuild that arrived while a claim ran; done when it ends.
+    bool reloadAfterClaim_ = false;
+    // The touch being tracked moved far enough to scroll; its end taps nothing.
+    bool dragging_ = false;
+    bool scrollTouch_ = false;
+
+    std::vector<engine::RefPtr<engine::Node>> tabButtons_;
+    std::vector<engine::RefPtr<engine::Sprite>> avatars_;
+    std::vector<MessageRow> rows_;
+    std::vector<engine::RefPtr<engine::Node>> claimNodes_;
+
+    std::vector<engine::RefPtr<engine::EventListener>> eventListeners_;
+    engine::RefPtr<engine::EventListener> scrollListener_;
+};

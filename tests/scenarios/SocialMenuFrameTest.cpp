@@ -1,0 +1,149 @@
+#include "dialogs/DailyRewards.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "profile/GameHelper.h"
+#include "scenarios/SocialMenuScene.h"
+#include "social/SyncHelper.h"
+
+using engine::Vec2;
+using SocialMenuFrame = SocialMenuScene;
+
+TEST_F(SocialMenuFrame, BadgeShowsThePendingCountAndHidesAtZero) {
+    open();
+    engine::Node* badge = frame("badge.png");
+    EXPECT_EQ(badge, nullptr) << "no message: no badge";
+
+    writeMessages({request("free_coins", "7", "Ana", "m1")});
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(SyncHelper::MESSAGES_UPDATED);
+    badge = frame("badge.png");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_EQ(labels(badge).size(), 1u);
+    EXPECT_EQ(labels(badge)[0]->getString(), "1");
+}
+
+TEST_F(SocialMenuFrame, PanelCoversWTimesTheScaleAndOnlyTheDimmedRestCloses) {
+    open(2, 480, 640);  // the smallest screen class, panel scale 0.75176
+    const float edge = SocialMenu::PANEL_WIDTH * 0.75176f;
+    const float tabX = frame("tab1.png")->convertToWorldSpace(Vec2(0, 0)).x;
+    openMessagesTab();
+    EXPECT_FLOAT_EQ(menu->getPanelScale(), 0.75176f);
+    EXPECT_NEAR(frame("tab1.png")->convertToWorldSpace(Vec2(0, 0)).x - tabX, edge, 0.01f);
+
+    tap(Vec2(edge - 2, 40));
+    advance(0.3f);
+    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing()) << "a touch on the panel keeps it open";
+    tap(Vec2(edge + 2, 40));
+    advance(0.3f);
+    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_EQ(menu->getContentLayer(), nullptr);
+}
+
+TEST_F(SocialMenuFrame, BackKeyWaitsForSlidesAndDialogs) {
+    open();
+    openMessagesTab();
+    GameHelper* profile = GameHelper::sharedGame();
+
+    profile->setDialogInfo(DIALOG_COINS);
+    backKey();
+    EXPECT_TRUE(profile->getSocialMenuShowing()) << "a dialog is open";
+    profile->setDialogInfo(DIALOG_NONE);
+
+    backKey();
+    EXPECT_FALSE(profile->getSocialMenuShowing());
+    EXPECT_TRUE(menu->getSliding());
+    menu->show();  // opens again at once; Back during this slide does nothing
+    backKey();
+    EXPECT_TRUE(profile->getSocialMenuShowing());
+    advance(0.2f);
+    EXPECT_FALSE(menu->getSliding());
+    backKey();
+    EXPECT_FALSE(profile->getSocialMenuShowing());
+}
+
+TEST_F(SocialMenuFrame, ShowOrHideInTheSameStateLeavesNoSlidingFlag) {
+    open();
+    menu->hide(0);
+    EXPECT_FALSE(menu->getSliding());
+    menu->show();
+    advance(0.2f);
+    menu->show();
+    EXPECT_FALSE(menu->getSliding());
+    backKey();
+    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing()) << "Back still closes";
+}
+
+TEST_F(SocialMenuFrame, ClosingOnThePuzzleSceneShowsTheBannerAgainAfterTheSlide) {
+    for (int sceneTag : {2, 1}) {
+        SCOPED_TRACE(sceneTag);
+        open(sceneTag);
+        openMessagesTab();
+        EXPECT_EQ(callCount("hideBaneerAd"), 1u);
+        tapNode(frame("back.png"));
+        advance(0.17f);
+        EXPECT_EQ(callCount("showBannerAd"), 0u);
+        advance(0.05f);
+        EXPECT_EQ(callCount("showBannerAd"), sceneTag == 2 ? 1u : 0u);
+        testsupport::RecordingHost::reset();
+        GameHelper::sharedGame()->setSocialMenuShowing(false);
+    }
+}
+
+TEST_F(SocialMenuFrame, TabsOpenTheirListsRefreshAndTrack) {
+    open();
+    openFriendsTab();
+    EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::FRIENDS_TAB);
+    EXPECT_TRUE(showsText("YOUR FRIENDS"));
+    EXPECT_TRUE(showsText("Login to Facebook to Send & Receive free coins!"));
+    EXPECT_NE(frame("tab-shadow.png"), nullptr);
+    openMessagesTab();
+    EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
+    EXPECT_EQ(callCount("refreshMessagesAndFriends"), 2u);
+    const auto tracked = testsupport::RecordingHost::calls("trackEvent");
+    ASSERT_EQ(tracked.size(), 2u);
+    EXPECT_EQ(tracked[0].args[0], "Social Menu - Friends Viewed");
+    EXPECT_EQ(tracked[1].args[0], "Social Menu - Messages viewed");
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sounds/Kivo_TabSwitch.mp3", "sounds/Kivo_TabSwitch.mp3"}));
+}
+
+TEST_F(SocialMenuFrame, HostCanOpenEitherTab) {
+    open();
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->dispatchCustomEvent("SHOW_FRIENDS_WINDOW");
+    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::FRIENDS_TAB);
+    events->dispatchCustomEvent("SHOW_MESSAGES_WINDOW");
+    EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
+}
+
+TEST_F(SocialMenuFrame, HomeSceneOpensTheMessagesTheHostAskedForDuringTheSplash) {
+    engine::Settings::getInstance()->setBool("start-with-messages-window", true);
+    open(2);
+    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing()) << "only the home scene takes the wish";
+    engine::Director::getInstance()->reset();
+
+    open(1);
+    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    ASSERT_NE(menu->getContentLayer(), nullptr);
+    EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
+    EXPECT_FALSE(engine::Settings::getInstance()->getBool("start-with-messages-window", true));
+}
+
+TEST_F(SocialMenuFrame, DailyRewardNoticeClosesThePanelAndOpensTheDialog) {
+    logIn();
+    writeScores({person("twk", "Tallowick")});
+    writeMessages({engine::Value(engine::ValueMap{{"type", engine::Value("claim_reward")},
+                                                  {"messageId", engine::Value("claim_reward")},
+                                                  {"message", engine::Value("Your Daily Reward coins are now available!")}})});
+    engine::Settings::getInstance()->setInt("nextRewardScheduledTime", static_cast<int>(kNow - 10));
+    open();
+    openMessagesTab();
+    tapNode(button(SocialMenu::CLAIM_DAILY_REWARD, ""));
+    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing());
+    advance(0.17f);
+    EXPECT_EQ(menu->getParent()->getChildByTag(DailyRewards::TAG), nullptr);
+    advance(0.05f);
+    EXPECT_NE(menu->getParent()->getChildByTag(DailyRewards::TAG), nullptr);
+    EXPECT_EQ(storedMessages().size(), 1u) << "the notice stays until the dialog's claim";
+}
