@@ -22,6 +22,7 @@
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/SavedGameState.h"
+#include "social/SocialMenu.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -111,6 +112,7 @@ bool GameScene::init() {
     buildQuestionAndButtons();
     addChild(answerContainer);
     addChild(keypadContainer);
+    if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, 1, "socialMenu");
 
     PCRefreshMessagesAndFriends();
     populateQuestion();
