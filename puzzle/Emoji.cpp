@@ -34,6 +34,7 @@ bool Emoji::init(const std::string& name) {
         placeholder_ = true;
     }
     id_ = name;
+    setName(name);  // scripts and tests find a tile by its picture
     idx_ = indexOfName(name);
     placed_ = false;
     exposed_ = false;
