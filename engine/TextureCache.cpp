@@ -38,7 +38,8 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
     ++_pendingCallbacks;
     if (Texture* cached = getTextureForKey(file)) {
         RefPtr<Texture> held(cached);
-        Director::getInstance()->getMainThreadQueue()->post([this, held, callback] {
+        Director::getInstance()->getMainThreadQueue()->post([this, held, callback, generation = _generation] {
+            if (generation != _generation) return;
             --_pendingCallbacks;
             if (callback) callback(held.get());
         });
@@ -50,7 +51,7 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _jobs.push_back({file, path});
+        _jobs.push_back({file, path, _generation});
     }
     _wake.notify_one();
 }
@@ -69,11 +70,12 @@ void TextureCache::work() {
         if (!job.path.empty()) image = Image::load(job.path);
         auto shared = std::make_shared<std::optional<Image>>(std::move(image));
         Director::getInstance()->getMainThreadQueue()->post(
-            [this, key = job.key, shared] { finishAsync(key, std::move(*shared)); });
+            [this, key = job.key, shared, generation = job.generation] { finishAsync(key, std::move(*shared), generation); });
     }
 }
 
-void TextureCache::finishAsync(const std::string& key, std::optional<Image> image) {
+void TextureCache::finishAsync(const std::string& key, std::optional<Image> image, uint64_t generation) {
+    if (generation != _generation) return;
     RefPtr<Texture> texture(getTextureForKey(key));
     if (!texture && image) {
         texture = Texture::create(std::move(*image));
@@ -98,6 +100,11 @@ Texture* TextureCache::getTextureForKey(const std::string& file) const {
 
 void TextureCache::removeTextureForKey(const std::string& file) { _textures.erase(file); }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+    _waiting.clear();
+    _pendingCallbacks = 0;
+    ++_generation;
+}
 
 }  // namespace engine

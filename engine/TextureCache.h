@@ -33,6 +33,8 @@ public:
 
     Texture* getTextureForKey(const std::string& file) const;
     void removeTextureForKey(const std::string& file);
+    // Drops every texture and forgets the loads in flight: their callbacks never run (for a
+    // fresh start after Director::reset(), which drops the queued completions).
     void removeAllTextures();
 
     // Background loads whose callback has not run yet.
@@ -43,14 +45,17 @@ private:
     struct Job {
         std::string key;
         std::string path;
+        uint64_t generation;
     };
     void work();
-    void finishAsync(const std::string& key, std::optional<Image> image);
+    void finishAsync(const std::string& key, std::optional<Image> image, uint64_t generation);
 
     std::map<std::string, RefPtr<Texture>> _textures;
     // Callbacks of loads in flight, by file; a second request for the same file waits too.
     std::map<std::string, std::vector<std::function<void(Texture*)>>> _waiting;
     int _pendingCallbacks = 0;
+    // Completions posted before the last removeAllTextures() carry an older generation.
+    uint64_t _generation = 0;
 
     std::mutex _mutex;
     std::condition_variable _wake;

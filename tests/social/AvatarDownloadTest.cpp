@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/CurlHttpTransport.h"
 #include "engine/Image.h"
 #include "media/LoopbackHttpServer.h"
@@ -23,7 +25,9 @@ std::string pngBody() {
             uint8_t* p = image.pixel(x, y);
             p[0] = 250, p[1] = 120, p[2] = 10, p[3] = 255;
         }
-    const std::string path = std::filesystem::temp_directory_path() / "pictoria-avatar-body.png";
+    // One file per test process: ctest runs the tests of this suite side by side.
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("pictoria-avatar-body-" + std::to_string(::getpid()) + ".png");
     image.savePng(path);
     std::string bytes;
     engine::FileUtils::readFile(path, bytes);
