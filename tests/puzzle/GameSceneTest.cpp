@@ -226,14 +226,18 @@ TEST_F(PuzzleSceneTest, FinishingALevelRainsConfetti) {
 }
 
 TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
-    startAt(12);
-    GameScene* game = openScene();
-    for (int position : {12, 13, 14}) {
-        ASSERT_EQ(game->getCurrentPos(), position);
+    for (int position : {12, 13, 14, 23}) {
+        startAt(position);
+        GameScene* game = openScene();
         solve();
         tapContinue();
-        EXPECT_EQ(game->getChildByName("rate") != nullptr, position >= 13) << position;
-        advance(0.5f);
+        // Dialogs are the scene's children at z-order 2; the rate dialog is the only one here.
+        const auto& children = game->getChildren();
+        const bool dialogShown = std::any_of(children.begin(), children.end(), [](engine::Node* n) {
+            return n->getLocalZOrder() == 2;
+        });
+        EXPECT_EQ(dialogShown, position == 13) << position;
+        leaveScene();
     }
 }
 
