@@ -1,0 +1,147 @@
+#include "dialogs/DataSettings.h"
+
+#include <new>
+
+#include "dialogs/DialogFrame.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/ImageView.h"
+#include "engine/Label.h"
+#include "engine/RefPtr.h"
+#include "engine/Scale9Sprite.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "scenes/PrivacyScene.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/Roboto-Bold.ttf";
+const engine::Size kBoxSize(580, 600);
+const engine::Color3B kButtonGreen(126, 190, 34);
+
+// An image widget whose picture is drawn nine-sliced at `size` instead of at its own size.
+engine::ImageView* slicedWidget(engine::Scale9Sprite* picture, const char* image,
+                                engine::ImageView::TextureType type, const engine::Size& size) {
+    engine::ImageView* widget = engine::ImageView::create(image, type);
+    if (!widget || !picture) return nullptr;
+    widget->getRenderer()->setVisible(false);
+    widget->setContentSize(size);
+    picture->setPreferredSize(size);
+    picture->setPosition(size.width / 2, size.height / 2);
+    widget->addChild(picture, -1);
+    widget->setTouchEnabled(true);
+    return widget;
+}
+
+engine::ImageView* rectWidget(const engine::Size& size) {
+    return slicedWidget(engine::Scale9Sprite::createWithSpriteFrameName("rect.png", engine::Rect()), "rect.png",
+                        engine::ImageView::TextureType::Plist, size);
+}
+
+}  // namespace
+
+DataSettings* DataSettings::createPopup(engine::Node* parent) {
+    DataSettings* dialog = new (std::nothrow) DataSettings();
+    if (!dialog || !dialog->init(parent)) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+bool DataSettings::init(engine::Node* parent) {
+    if (!parent || !engine::Layer::init()) return false;
+    profile_ = GameHelper::sharedGame();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+
+    background_ = rectWidget(visible);
+    box_ = slicedWidget(engine::Scale9Sprite::create("dialog.png", engine::Rect(0, 0, 588, 743),
+                                                     engine::Rect(0, 100, 588, 643)),
+                        "dialog.png", engine::ImageView::TextureType::Local, kBoxSize);
+    engine::ImageView* close = rectWidget(engine::Size(90, 90));
+    if (!background_ || !box_ || !close) return false;
+
+    background_->setAnchorPoint(engine::Vec2(0, 0));
+    background_->setPosition(0, 0);
+    background_->setColor(engine::Color3B(0, 0, 0));
+    background_->setOpacity(0);
+    background_->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
+    addChild(background_);
+
+    // Touch-enabled without a click: taps on the panel between its buttons do nothing.
+    box_->setName("box");
+    box_->setPosition(visible.width / 2, visible.height / 2);
+    box_->setScale(0);
+    addChild(box_);
+
+    close->setAnchorPoint(engine::Vec2(1, 1));
+    close->setPosition(kBoxSize.width, kBoxSize.height);
+    close->setOpacity(0);
+    close->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
+    box_->addChild(close);
+
+    engine::Label* title = engine::Label::createWithTTF("Data Settings", kFont, 56, 0, engine::TextAlignment::Center);
+    title->setTextColor(engine::Color4B(77, 77, 77, 255));
+    title->setPosition(290, 492);
+    box_->addChild(title);
+
+    if (!addButton("my_data", "My Data", 306) || !addButton("change_consent", "Change Consent", 204)) return false;
+
+    parent->addChild(this, Z_ORDER, TAG);
+    return true;
+}
+
+engine::ImageView* DataSettings::addButton(const char* name, const char* caption, float y) {
+    engine::ImageView* button =
+        engine::ImageView::create("button-with-shadow.png", engine::ImageView::TextureType::Plist);
+    if (!button) return nullptr;
+    button->setName(name);
+    button->setPosition(290, y);
+    button->getRenderer()->setColor(kButtonGreen);
+    button->setTouchEnabled(true);
+    button->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
+    box_->addChild(button);
+    engine::Label* label = engine::Label::createWithTTF(caption, kFont, 28);
+    label->setPosition(290, y);
+    box_->addChild(label);
+    return button;
+}
+
+void DataSettings::show() {
+    if (showing_) return;
+    profile_->playSound("Kivo_Window_Appear");
+    profile_->setDialogInfo(DIALOG_DATA_SETTINGS);
+    showing_ = true;
+    DialogFrame::bounce(box_);
+    background_->runAction(engine::FadeTo::create(0.22f, 160));
+}
+
+void DataSettings::hide() {
+    if (!showing_) return;
+    profile_->playSound("Kivo_Window_Disappear");
+    showing_ = false;
+    profile_->setDialogInfo(DIALOG_NONE);
+    box_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::DelayTime::create(0.05f),
+                                              engine::CallFunc::create([this] {
+                                                  engine::RefPtr<DataSettings> keep(this);
+                                                  removeFromParent();
+                                                  onHide();
+                                              })}));
+    background_->runAction(engine::FadeTo::create(0.1f, 0));
+}
+
+void DataSettings::handleClick(engine::Ref* sender) {
+    // A second click while the dialog closes must not change the choice already made.
+    if (!showing_) return;
+    clickedName_ = static_cast<engine::Node*>(sender)->getName();
+    hide();
+}
+
+void DataSettings::onHide() {
+    if (clickedName_ == "change_consent") {
+        engine::Director::getInstance()->replaceScene(PrivacyScene::createScene(true));
+    } else if (clickedName_ == "my_data") {
+        PCRequestData();
+    }
+}

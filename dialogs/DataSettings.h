@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Layer.h"
+
+class GameHelper;
+namespace engine {
+class ImageView;
+class Node;
+class Ref;
+}  // namespace engine
+
+// The two privacy actions of the slide menu: "My Data" asks the host for the data held on the
+// player, "Change Consent" opens the ad-consent screen. Built from click widgets; made for
+// each use, it removes itself when closed and acts only then, 0.15 s after the click. The
+// buttons are named "my_data" and "change_consent", the panel "box".
+class DataSettings : public engine::Layer {
+public:
+    static constexpr int TAG = 8;
+    static constexpr int Z_ORDER = 999;
+
+    // Builds the dialog and adds it to `parent` (z-order 999, tag 8), closed; null on failure.
+    static DataSettings* createPopup(engine::Node* parent);
+    bool init(engine::Node* parent);
+
+    // Opens it unless it is open.
+    void show();
+    // Closes it unless it is closed; afterwards it leaves its parent and calls onHide().
+    void hide();
+    // Remembers the clicked widget's name and closes.
+    void handleClick(engine::Ref* sender);
+    // Acts on the name of the widget that closed the dialog.
+    void onHide();
+
+    bool isShowing() const { return showing_; }
+
+protected:
+    DataSettings() = default;
+
+private:
+    engine::ImageView* addButton(const char* name, const char* caption, float y);
+
+    std::string clickedName_;
+    bool showing_ = false;
+    engine::ImageView* background_ = nullptr;  // children of the dialog
+    engine::ImageView* box_ = nullptr;
+    GameHelper* profile_ = nullptr;
+};

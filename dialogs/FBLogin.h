@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class GameHelper;
+namespace engine {
+class Event;
+class Label;
+class LayerColor;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// The card shown before the social-network login: it says the game needs two permissions and
+// offers the login and a way out. Made for each use (added with local z-order 2 and tag TAG),
+// it removes itself when closed; a login starts once the card has shrunk away. The card is
+// named "card", its areas "login" and "close".
+class FBLogin : public engine::Layer {
+public:
+    static constexpr int TAG = 5;
+    static constexpr const char* TEXT = "Pictoria requires two Facebook permissions.";
+
+    enum EventType { CLOSE = 0, LOGIN = 1 };
+
+    static FBLogin* createDialog();
+    bool initOptions();
+    void addEvents();
+
+    void show();
+    // Shrinks and removes the dialog; with LOGIN, then hands the login to the host.
+    void hide(EventType event);
+    void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
+
+    // The card's scale on a screen class: 0.75176, 0.84507, 0.92253 on classes 0, 1, 3, else 1.
+    static float scaleForScreen(int screenType);
+
+protected:
+    FBLogin() = default;
+
+private:
+    GameHelper* profile_ = nullptr;
+    engine::LayerColor* dim_ = nullptr;
+    engine::Sprite* card_ = nullptr;
+    float scaleFactor_ = 1.0f;
+    engine::Sprite* blocker_ = nullptr;
+    engine::Sprite* closeHotspot_ = nullptr;
+    engine::Sprite* loginArea_ = nullptr;
+    EventType event_ = CLOSE;
+};

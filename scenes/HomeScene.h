@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/EventKeyboard.h"
+#include "engine/LayerColor.h"
+
+class Coins;
+class GameHelper;
+class SocialMenu;
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Label;
+class Node;
+class Scene;
+class Sprite;
+class WebView;
+}  // namespace engine
+
+// The title screen: play, the maker's more-apps page, the coin store, the achievements
+// screen, sharing and the sound switch, with the social overlay on top. On the first entry of
+// a run with a daily reward to claim it opens the daily-reward dialog by itself. The Back key
+// closes what is open, else quits. The layer is named "parent"; buttons are named "play",
+// "more_apps", "coins", "trophy", "share" and "sound", the sound label "sound_label".
+class HomeScene : public engine::LayerColor {
+public:
+    static constexpr int kSceneTag = 1;
+
+    static engine::Scene* createScene();
+    static HomeScene* create();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+
+    void showMoreApps();
+    // The coin store, created on first use (local z-order 2) and kept.
+    void showCoins();
+
+    // Units every button row moves up on a tall screen: (H - 1184) / 3, else 0.
+    float rowOffset() const { return rowOffset_; }
+    engine::WebView* moreAppsView() const { return moreAppsView_; }
+
+protected:
+    HomeScene() = default;
+
+private:
+    engine::Sprite* addLargeButton(const char* name, float y, const char* textKey);
+    engine::Sprite* addSmallButton(const char* name, const char* frame, float x, const char* textKey);
+    void onButton(engine::Node* button);
+    void toggleSound();
+
+    float width_ = 0;
+    float height_ = 0;
+    float rowOffset_ = 0;
+    GameHelper* profile_ = nullptr;
+    engine::Sprite* playButton_ = nullptr;
+    engine::Sprite* moreAppsButton_ = nullptr;
+    engine::Sprite* coinButton_ = nullptr;
+    engine::Sprite* shareButton_ = nullptr;
+    engine::Sprite* trophyButton_ = nullptr;
+    engine::Sprite* soundButton_ = nullptr;
+    engine::Label* soundLabel_ = nullptr;
+    Coins* coinStore_ = nullptr;  // children of this layer
+    SocialMenu* socialMenu_ = nullptr;
+    engine::WebView* moreAppsView_ = nullptr;  // a child, and retained while the scene lives
+    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;  // on the sound button
+};

@@ -1,0 +1,167 @@
+#include "scenes/PrivacyScene.h"
+
+#include <new>
+
+#include "engine/Director.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/ImageView.h"
+#include "engine/Label.h"
+#include "engine/MessageBox.h"
+#include "engine/RefPtr.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/WebView.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "scenes/HomeScene.h"
+#include "scenes/MakerPages.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/Roboto-Bold.ttf";
+constexpr float kTitleSize = 52.8f;
+constexpr float kTextSize = 18.4f;
+const engine::Color4B kTitleColor(77, 77, 77, 255);
+const engine::Color4B kTextColor(106, 106, 106, 255);
+
+}  // namespace
+
+PrivacyScene::PrivacyScene(bool consentMode) : consentMode_(consentMode) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    width_ = visible.width;
+    height_ = visible.height;
+    profile_ = GameHelper::sharedGame();
+}
+
+engine::Scene* PrivacyScene::createScene(bool consentMode) {
+    PrivacyScene* layer = create(consentMode);
+    engine::Scene* scene = layer ? engine::Scene::create() : nullptr;
+    if (!scene) return nullptr;
+    scene->setTag(kSceneTag);
+    scene->addChild(layer);
+    return scene;
+}
+
+PrivacyScene* PrivacyScene::create(bool consentMode) {
+    PrivacyScene* layer = new (std::nothrow) PrivacyScene(consentMode);
+    if (!layer || !layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->scheduleOnce(
+        [layer](float) {
+            if (layer->consentMode_) {
+                layer->showAdConsent();
+            } else {
+                layer->showTermsAndConditions();
+            }
+        },
+        kFirstScreenDelay, "first_screen");
+    return layer;
+}
+
+bool PrivacyScene::init() { return initWithColor(engine::Color4B(255, 255, 255, 255), width_, height_); }
+
+void PrivacyScene::onEnter() {
+    engine::LayerColor::onEnter();
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void PrivacyScene::addTitle(const char* text, float y) {
+    engine::Label* title = engine::Label::createWithTTF(text, kFont, kTitleSize, 0, engine::TextAlignment::Center);
+    title->setTextColor(kTitleColor);
+    title->setPosition(width_ / 2, y);
+    addChild(title);
+}
+
+void PrivacyScene::addText(const char* text, float x, float y) {
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, kTextSize, 0, engine::TextAlignment::Center);
+    label->setTextColor(kTextColor);
+    label->setPosition(x, y);
+    addChild(label);
+}
+
+void PrivacyScene::addButtons(const char* declineName, const char* acceptName, float y) {
+    const struct {
+        const char* frame;
+        const char* name;
+        float x;
+    } buttons[] = {{"decline.png", declineName, 176}, {"rounded_accept.png", acceptName, 464}};
+    for (const auto& spec : buttons) {
+        engine::ImageView* button = engine::ImageView::create(spec.frame, engine::ImageView::TextureType::Plist);
+        if (!button) continue;
+        button->setName(spec.name);
+        button->setPosition(spec.x, y);
+        button->setTouchEnabled(true);
+        button->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
+        addChild(button);
+    }
+}
+
+void PrivacyScene::showTermsAndConditions() {
+    addTitle(TERMS_TITLE, height_ - 0.065f * height_);
+    if (engine::WebView* page = MakerPages::createDataPageView("license")) {
+        page->setAnchorPoint(engine::Vec2(0.5f, 0));
+        page->setPosition(328, 0.11f * height_ + 136);
+        page->setContentSize(engine::Size(560, 0.79f * height_ - 168));
+        page->setBackgroundTransparent(true);
+        addChild(page);
+    }
+    addText(TERMS_BODY, 320, 0.11f * height_ + 45.76f);
+    addButtons("terms_decline", "terms_accept", 0.055f * height_);
+}
+
+void PrivacyScene::showAdConsent() {
+    removeAllChildren();
+    const float titleY = height_ - 0.052f * height_;
+    addTitle(CONSENT_TITLE, titleY);
+    addText(CONSENT_INTRODUCTION, 320, titleY - 56);
+    if (engine::WebView* page = MakerPages::createDataPageView("ad_consent")) {
+        page->setAnchorPoint(engine::Vec2(0.5f, 0));
+        page->setPosition(328, 0.11f * height_ + 136);
+        page->setContentSize(engine::Size(560, 0.79f * height_ - 224));
+        addChild(page);
+    }
+    addText(CONSENT_BODY, 320, 0.11f * height_ + 36.608f);
+    addButtons("decline", "accept", 0.044f * height_);
+}
+
+void PrivacyScene::handleClick(engine::Ref* sender) {
+    // The terms buttons are removed by the screen change below, inside their own click.
+    engine::RefPtr<engine::Ref> keep(sender);
+    const std::string name = static_cast<engine::Node*>(sender)->getName();
+    if (name != "terms_accept" && name != "terms_decline" && name != "accept" && name != "decline") return;
+    profile_->playSound("Kivo_ButtonClick");
+    if (name == "terms_accept") {
+        showAdConsent();
+    } else if (name == "terms_decline") {
+        engine::MessageBox::show(REFUSAL, "");
+    } else {
+        answerConsent(name == "accept");
+    }
+}
+
+void PrivacyScene::answerConsent(bool accepted) {
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setBool("show_terms", false);
+    settings->flush();
+    PCNotifyConsent(accepted ? 1 : 0);
+    showNextScene();
+}
+
+void PrivacyScene::showNextScene() { engine::Director::getInstance()->replaceScene(HomeScene::createScene()); }
+
+void PrivacyScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::Back) return;
+    profile_->playSound("Kivo_ButtonClick");
+    if (consentMode_) {
+        showNextScene();
+    } else {
+        engine::Director::getInstance()->end();
+    }
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/EventKeyboard.h"
+#include "engine/LayerColor.h"
+
+class GameHelper;
+namespace engine {
+class Event;
+class Label;
+class Layer;
+class Sprite;
+class Touch;
+class WebView;
+}  // namespace engine
+
+// The side menu of the puzzle and help scenes: a 350-unit panel that slides in from the right
+// over a darkened screen, opened by a tap on the menu area at the top right or by dragging it
+// in from the right edge, closed by its header, a tap on the dark area, a drag to the right or
+// the Back key. Choices that need a dialog of the owning scene go to its callback; the others
+// are carried out here. Rows are tagged by their EventType value (the header 1, home 2, ...).
+class SlideMenu : public engine::LayerColor {
+public:
+    enum EventType {
+        MENU_HEADER = 1,
+        MENU_HOME = 2,
+        MENU_STORE = 3,
+        MENU_ACHIEVEMENTS = 4,
+        MENU_TWEET = 5,
+        MENU_FB_SHARE = 6,
+        MENU_MORE_APPS = 7,
+        MENU_RATE = 8,
+        MENU_SHARE = 9,
+        MENU_DAILY_REWARDS = 10,
+        MENU_SETTINGS = 11,
+        MENU_DATA_SETTINGS = 12,
+    };
+    using Callback = std::function<void(EventType)>;
+
+    static constexpr float PANEL_WIDTH = 350;
+    static constexpr float OPEN_X = 290;
+    static constexpr float CLOSED_X = 640;
+    static constexpr int DARK_OPACITY = 160;
+    // Width of the strip at the right edge of the screen where a drag may open the menu.
+    static constexpr float EDGE_STRIP = 14;
+    // A drag past half the panel's reach opens or closes it on release.
+    static constexpr float SNAP_DISTANCE = 175;
+    // A release on the dark area that moved less than this is a tap.
+    static constexpr float TAP_SLOP = 4;
+    // How long after the Back key hid the more-apps view the menu still counts as visible.
+    static constexpr int64_t VIEW_HIDING_WINDOW_MS = 250;
+
+    // A closed menu; `dragAllowed` lets drags move the panel.
+    static SlideMenu* create(bool dragAllowed);
+    virtual bool init(bool dragAllowed);
+    virtual bool getEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+
+    // Replaces any earlier callback.
+    void registerCallback(Callback callback) { callback_ = std::move(callback); }
+    void showSlideMenu();
+    void hideSlideMenu(bool withSound);
+    void showMoreApps();
+    // The menu's own meaning, not the node's visible flag: true while the panel is open, and
+    // during the 250 ms after the Back key hid the more-apps view (so that press does not also
+    // leave the owning scene).
+    bool isVisible() const;
+
+    bool isOpen() const { return open_; }
+    bool offersDataSettings() const { return dataSettingsOffered_; }
+    engine::LayerColor* panel() const { return panel_; }
+    engine::LayerColor* darkLayer() const { return dark_; }
+    engine::Layer* menuArea() const { return menuArea_; }
+    engine::Sprite* shadow() const { return shadow_; }
+    engine::WebView* moreAppsView() const { return moreAppsView_; }
+    // The row of a tag (1 header .. 12), or null.
+    engine::LayerColor* row(int tag) const;
+
+protected:
+    SlideMenu() = default;
+
+private:
+    struct Row {
+        int tag;
+        const char* icon;
+        const char* textKey;
+        float fontSize;
+    };
+
+    void addRow(const Row& row, float y, float height, const engine::Vec2& iconAt, const engine::Vec2& labelAt);
+    void setRowHighlighted(int tag, bool highlighted);
+    bool onRowTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchSlideMenuItems(engine::Touch* touch, engine::Event* event);
+    void chooseRow(int tag);
+    bool onDragBegan(engine::Touch* touch, engine::Event* event);
+    void onDragMoved(engine::Touch* touch, engine::Event* event);
+    void onDragEnded(engine::Touch* touch, engine::Event* event);
+    // Moves the panel to `x` and fades the dark layer to `opacity` over `seconds`.
+    void slidePanel(float x, int opacity, float seconds);
+    void setOpenLater(bool open);
+    void later(const char* key, std::function<void()> work);
+    static int64_t nowMs();
+
+    Callback callback_;
+    bool dragAllowed_ = false;
+    bool enabled_ = true;
+    bool open_ = false;
+    float dragDistance_ = 0;
+    int highlightedTag_ = 0;
+    bool dataSettingsOffered_ = false;
+    // Milliseconds of game time; far in the past until the view was first hidden.
+    int64_t viewHidingTime_ = INT64_MIN / 2;
+    GameHelper* profile_ = nullptr;
+    // Nodes of the scene graph.
+    engine::Layer* menuArea_ = nullptr;
+    engine::LayerColor* dark_ = nullptr;
+    engine::LayerColor* panel_ = nullptr;
+    engine::Sprite* shadow_ = nullptr;
+    std::vector<engine::LayerColor*> rows_;
+    engine::WebView* moreAppsView_ = nullptr;
+};

@@ -1,0 +1,134 @@
+#include "engine/Director.h"
+#include "engine/Settings.h"
+#include "engine/WebView.h"
+#include "scenes/MakerPages.h"
+#include "scenes/PrivacyScene.h"
+#include "scenes/SceneTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PrivacySceneTest : public SceneTest {
+protected:
+    // The terms scene as the splash shows it after a consent request of an earlier run.
+    void startOnTerms() {
+        engine::Settings::getInstance()->setBool("show_terms", true);
+        launchPastSplash();
+        ASSERT_EQ(sceneTag(), PrivacyScene::kSceneTag);
+        advance(PrivacyScene::kFirstScreenDelay);
+    }
+    // The consent screen as the data settings open it.
+    void startOnConsent() {
+        launchPastSplash();
+        engine::Director::getInstance()->replaceScene(PrivacyScene::createScene(true));
+        frame();
+        advance(PrivacyScene::kFirstScreenDelay);
+    }
+    void click(const char* name) {
+        engine::Node* button = find(name);
+        ASSERT_NE(button, nullptr) << name;
+        tap(centreOf(button));
+    }
+};
+
+TEST_F(PrivacySceneTest, TheScreenStaysEmptyForTheFirstMoment) {
+    launchPastSplash();
+    engine::Director::getInstance()->replaceScene(PrivacyScene::createScene(false));
+    frame();
+    ASSERT_EQ(sceneTag(), PrivacyScene::kSceneTag);
+    advance(PrivacyScene::kFirstScreenDelay - 1.0f / 60);
+    EXPECT_EQ(find("terms_accept"), nullptr);
+    frame();
+    EXPECT_NE(find("terms_accept"), nullptr);
+    EXPECT_NE(label(PrivacyScene::TERMS_TITLE), nullptr);
+    EXPECT_THAT(system("webLoad", "url"), ElementsAre(MakerPages::dataPageUrl("license")));
+}
+
+TEST_F(PrivacySceneTest, DecliningTheTermsShowsTheRefusalAndKeepsTheScreen) {
+    startOnTerms();
+    click("terms_decline");
+    EXPECT_THAT(system("messageBox", "message"), ElementsAre(PrivacyScene::REFUSAL));
+    EXPECT_THAT(system("messageBox", "title"), ElementsAre(""));
+    frame();
+    EXPECT_EQ(sceneTag(), PrivacyScene::kSceneTag);
+    EXPECT_NE(find("terms_accept"), nullptr);
+    EXPECT_THAT(calls("notifyConsent"), IsEmpty());
+
+    click("terms_accept");
+    EXPECT_EQ(find("terms_accept"), nullptr);
+    EXPECT_NE(find("accept"), nullptr);
+    EXPECT_NE(label(PrivacyScene::CONSENT_TITLE), nullptr);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Kivo_ButtonClick", "Kivo_ButtonClick"}));
+}
+
+TEST_F(PrivacySceneTest, EitherConsentAnswerIsReportedClearsTheTermsAndGoesHome) {
+    const struct {
+        const char* button;
+        const char* reported;
+    } cases[] = {{"accept", "1"}, {"decline", "0"}};
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.button);
+        testsupport::RecordingHost::reset();
+        engine::Settings::getInstance()->setBool("show_terms", true);
+        engine::Settings::getInstance()->flush();
+        restartGame();
+        advance(PrivacyScene::kFirstScreenDelay);
+        click("terms_accept");
+        click(answer.button);
+        EXPECT_THAT(calls("notifyConsent"), ElementsAre(ElementsAre(answer.reported)));
+        EXPECT_FALSE(engine::Settings::getInstance()->getBool("show_terms", true));
+        frame();
+        EXPECT_EQ(sceneTag(), 1);
+    }
+}
+
+TEST_F(PrivacySceneTest, AfterDecliningTheNextStartGoesStraightHome) {
+    startOnTerms();
+    click("terms_accept");
+    click("decline");
+    restartGame();
+    EXPECT_EQ(sceneTag(), 1);
+}
+
+TEST_F(PrivacySceneTest, BackQuitsInTermsModeFromEitherScreen) {
+    startOnTerms();
+    back();
+    EXPECT_TRUE(endRequested());
+    restartGame();
+    advance(PrivacyScene::kFirstScreenDelay);
+    click("terms_accept");
+    back();
+    EXPECT_TRUE(endRequested());
+    EXPECT_THAT(calls("notifyConsent"), IsEmpty());
+}
+
+TEST_F(PrivacySceneTest, BackInConsentModeGoesHomeWithoutAnAnswer) {
+    engine::Settings::getInstance()->setBool("show_terms", true);
+    startOnConsent();
+    ASSERT_NE(find("accept"), nullptr);
+    back();
+    frame();
+    EXPECT_EQ(sceneTag(), 1);
+    EXPECT_FALSE(endRequested());
+    EXPECT_THAT(calls("notifyConsent"), IsEmpty());
+    EXPECT_TRUE(engine::Settings::getInstance()->getBool("show_terms", false));
+    EXPECT_THAT(sounds(), testing::Contains("Kivo_ButtonClick"));
+}
+
+TEST_F(PrivacySceneTest, APlainWebLinkInThePartnerListOpensTheBrowser) {
+    startOnConsent();
+    engine::WebView* partners = nullptr;
+    for (engine::Node* child : running()->getChildren().at(0)->getChildren())
+        if (auto* view = dynamic_cast<engine::WebView*>(child)) partners = view;
+    ASSERT_NE(partners, nullptr);
+    EXPECT_EQ(partners->getUrl(), MakerPages::dataPageUrl("ad_consent"));
+    partners->simulateNavigation("http://partner.example/privacy");
+    EXPECT_THAT(system("openUrl", "url"), ElementsAre("http://partner.example/privacy"));
+    frame();
+    EXPECT_EQ(sceneTag(), PrivacyScene::kSceneTag);
+    EXPECT_EQ(partners->getUrl(), MakerPages::dataPageUrl("ad_consent"));
+}
+
+}  // namespace
