@@ -82,6 +82,8 @@ TEST_F(PuzzleSceneTest, PuzzleSolvedInOrderPaysAndAdvances) {
     EXPECT_THAT(RecordingHost::calls("sync"), Contains(HostCall{"sync", {"pos", "3"}}));
     EXPECT_THAT(RecordingHost::calls("trackEvent"), ElementsAre(HostCall{"trackEvent", {"Puzzle Complete"}}));
     EXPECT_EQ(engine::Settings::getInstance()->getInt("solvedWithoutHint", 0), 1);
+    EXPECT_EQ(engine::Settings::getInstance()->getInt(
+                  "solved_puzzles_without_hints_for_free_solve_hint", 15), 16);
     // Only the answer stays on the board, and no tile takes a touch any more.
     for (const auto& t : game->getKeypadTiles()) EXPECT_EQ(t->isVisible(), t->getPlaced()) << t->getId();
     clearSounds();
@@ -449,6 +451,8 @@ TEST_F(PuzzleSceneTest, AnExposedTileComesBackExposedAndCountsAsAHint) {
     advance(0.5f);
     ASSERT_TRUE(game->isAwaitingContinue());
     EXPECT_EQ(engine::Settings::getInstance()->getInt("solvedWithoutHint", -1), 0);
+    EXPECT_EQ(engine::Settings::getInstance()->getInt(
+                  "solved_puzzles_without_hints_for_free_solve_hint", 15), 15);
 }
 
 TEST_F(PuzzleSceneTest, KeypadDecoysFollowTheRuleOnEveryPuzzle) {
@@ -533,4 +537,16 @@ TEST_F(PuzzleSceneTest, LayoutForEachScreenClass) {
                                      static_cast<int>(std::lround((c.keypadArea - h) * 10))}));
         leaveScene();
     }
+}
+
+TEST_F(PuzzleSceneTest, ABoardRestoredAfterTheRemoveHintCountsAsHelped) {
+    startAt(2);
+    openScene();
+    place(fixturePuzzle(2).images[0]);
+    leaveScene();
+    GameHelper::sharedGame()->setLastLetterRemovedPos(2);
+    EXPECT_TRUE(openScene()->isHintUsed());
+    leaveScene();
+    GameHelper::sharedGame()->setLastLetterRemovedPos(1);
+    EXPECT_FALSE(openScene()->isHintUsed());
 }
