@@ -26,7 +26,8 @@ struct AffineTransform {
 
     // First this, then `outer`: (outer * this)(p) = outer(this(p)).
     AffineTransform then(const AffineTransform& outer) const;
-    // The inverse map; the identity when this one cannot be inverted (a node at scale 0).
+    // The inverse map. One that cannot be inverted (a node at scale 0) gives a map to NaN, so
+    // a point converted into such a node lies in no rectangle and the node is never hit.
     AffineTransform inverse() const;
 
     constexpr bool operator==(const AffineTransform& o) const {

@@ -111,7 +111,7 @@ std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* n
     return found;
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(int type, bool forTouch,
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type, bool forTouch,
                                                                      const std::string* name) const {
     std::unordered_map<const Node*, DrawPosition> positions;
     for (Node* root : Director::getInstance()->getDrawRoots()) number(root, true, positions);
@@ -123,7 +123,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(int type, b
     };
     std::vector<Candidate> candidates;
     for (EventListener* listener : _listeners) {
-        if (static_cast<int>(listener->getType()) != type) continue;
+        if (listener->getType() != type) continue;
         if (name && static_cast<EventListenerCustom*>(listener)->getEventName() != *name) continue;
         if (Node* node = listener->_node) {
             auto it = positions.find(node);
@@ -152,7 +152,7 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 }
 
 void EventDispatcher::dispatchEvent(EventCustom* event) {
-    auto listeners = orderedListeners(static_cast<int>(EventListener::Type::Custom), false, &event->getEventName());
+    auto listeners = orderedListeners(EventListener::Type::Custom, false, &event->getEventName());
     for (auto& listener : listeners) {
         if (!canHear(listener.get())) continue;
         event->setCurrentTarget(listener->getSceneGraphNode());
@@ -164,7 +164,7 @@ void EventDispatcher::dispatchEvent(EventCustom* event) {
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode key, bool pressed) {
     if (_inputBlocked) return;
     EventKeyboard event(key, pressed);
-    auto listeners = orderedListeners(static_cast<int>(EventListener::Type::Keyboard), false, nullptr);
+    auto listeners = orderedListeners(EventListener::Type::Keyboard, false, nullptr);
     for (auto& listener : listeners) {
         if (!canHear(listener.get())) continue;
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
@@ -183,7 +183,7 @@ void EventDispatcher::dispatchTouch(Touch::Phase phase, int touchId, const Vec2&
         // Shared, so a handler that blocks input (and clears the map) cannot free it under us.
         auto current = std::make_shared<ActiveTouch>(ActiveTouch{Touch(touchId, location), {}});
         _touches[touchId] = current;
-        auto listeners = orderedListeners(static_cast<int>(EventListener::Type::TouchOneByOne), true, nullptr);
+        auto listeners = orderedListeners(EventListener::Type::TouchOneByOne, true, nullptr);
         for (auto& listener : listeners) {
             if (!canHear(listener.get())) continue;
             auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EventKeyboard.h"
+#include "engine/EventListener.h"
 #include "engine/RefPtr.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
@@ -14,7 +15,6 @@
 namespace engine {
 
 class EventCustom;
-class EventListener;
 class EventListenerCustom;
 class Node;
 
@@ -66,7 +66,8 @@ public:
 
 private:
     struct ActiveTouch;
-    std::vector<RefPtr<EventListener>> orderedListeners(int type, bool forTouch, const std::string* name) const;
+    std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type, bool forTouch,
+                                                        const std::string* name) const;
     void registerListener(EventListener* listener, Node* node, int priority);
     void unregister(size_t index);
 

@@ -203,3 +203,15 @@ TEST_F(EventDispatcherTest, ClonedListenerServesAnotherNode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventDispatcherTest, NodeShrunkToScaleZeroIsNeverHit) {
+    Node* box = addBox(scene, "box", Rect(0, 0, 100, 100), 0);
+    box->setScale(0);
+    tap(0, 0);
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"box passed", "box passed"}));
+}
+
+}  // namespace

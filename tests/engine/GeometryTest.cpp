@@ -33,7 +33,8 @@ TEST(AffineTransform, ComposesInOrderAndInverts) {
     Vec2 back = all.inverse().apply(all.apply(Vec2(7, -3)));
     EXPECT_NEAR(back.x, 7, 1e-4);
     EXPECT_NEAR(back.y, -3, 1e-4);
-    EXPECT_EQ(AffineTransform::scaling(0, 1).inverse(), AffineTransform::identity()) << "singular";
+    Vec2 lost = AffineTransform::scaling(0, 1).inverse().apply(Vec2(1, 1));
+    EXPECT_FALSE(Rect(-1e9f, -1e9f, 2e9f, 2e9f).containsPoint(lost)) << "a singular map hits nothing";
 }
 
 TEST(AffineTransform, MapsARectToItsBoundingBox) {
