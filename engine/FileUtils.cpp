@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,12 @@ bool writeAll(int fd, std::string_view data) {
         data.remove_prefix(static_cast<size_t>(written));
     }
     return true;
+}
+
+// The name of the temporary files of writes to a path (without the unique suffix).
+std::string temporaryPrefix(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
 }
 
 std::string defaultWritablePath() {
@@ -133,9 +140,8 @@ bool FileUtils::createDirectory(const std::string& path) {
 
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents) {
     std::string folder = parentFolder(path);
-    std::string name = path.substr(path.find_last_of('/') + 1);
     // Hidden and unique, in the target's folder so the rename cannot cross file systems.
-    std::string temp = folder + "/." + name + ".tmp-XXXXXX";
+    std::string temp = folder + "/" + temporaryPrefix(path) + "XXXXXX";
     std::vector<char> pattern(temp.begin(), temp.end());
     pattern.push_back('\0');
     int fd = mkstemp(pattern.data());
@@ -157,6 +163,20 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view co
 }
 
 bool FileUtils::removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+void FileUtils::removeStaleTemporaries(const std::string& path) {
+    std::string folder = parentFolder(path);
+    std::string prefix = temporaryPrefix(path);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) stale.push_back(name);
+    }
+    closedir(dir);
+    for (const std::string& name : stale) unlink((folder + "/" + name).c_str());
+}
 
 std::string FileUtils::moveAside(const std::string& path) {
     for (int attempt = 1; attempt < 1000; ++attempt) {

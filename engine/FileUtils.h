@@ -47,6 +47,9 @@ public:
     // content: write a temporary file in the same folder, fsync, rename over, fsync the folder.
     static bool writeFileAtomically(const std::string& path, std::string_view contents);
     static bool removeFile(const std::string& path);
+    // Deletes the temporary files that writes of this path left behind when the process died
+    // mid-write. Call it only while nothing else writes the path.
+    static void removeStaleTemporaries(const std::string& path);
     // Renames an unreadable file out of the way (path + ".corrupt", then ".corrupt-2", ...),
     // keeping it for inspection; returns the new path, "" when it could not be moved.
     static std::string moveAside(const std::string& path);

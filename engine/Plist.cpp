@@ -195,6 +195,7 @@ bool Plist::writeFile(const std::string& path, const Value& value) {
 
 namespace {
 Value loadOwnFile(const std::string& path, Value::Type expected) {
+    FileUtils::removeStaleTemporaries(path);
     Value value;
     Plist::ReadResult result = Plist::readFile(path, value);
     if (result == Plist::ReadResult::Missing) return Value();

@@ -27,7 +27,8 @@ public:
 
     // The game's own files: the dictionary / list stored at a path. A missing file gives an
     // empty one; a file that cannot be parsed, or holds something else, is moved aside
-    // (FileUtils::moveAside) and also gives an empty one.
+    // (FileUtils::moveAside) and also gives an empty one. Temporary files left by a write
+    // that a crash interrupted are removed.
     static ValueMap loadMap(const std::string& path);
     static ValueVector loadVector(const std::string& path);
 };

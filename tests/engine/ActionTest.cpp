@@ -189,3 +189,32 @@ TEST_F(ActionTest, AnActionStartedByACallbackStartsNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionTest, RepeatedSequencesCallBackOnExactFrames) {
+    std::vector<int> calls;
+    int frame = 0;
+    node->runAction(Repeat::create(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { calls.push_back(frame); })}), 3));
+    Node* other = Node::create();
+    scene->addChild(other);
+    std::vector<int> forever;
+    other->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { forever.push_back(frame); })})));
+    for (frame = 1; frame <= 60; ++frame) frames(1);
+    EXPECT_EQ(calls, (std::vector<int>{6, 12, 18}));
+    EXPECT_EQ(forever, (std::vector<int>{15, 30, 45, 60}));
+}
+
+TEST_F(ActionTest, SpawnEndsEachPartOnItsOwnTime) {
+    node->runAction(Spawn::create({MoveTo::create(0.1f, Vec2(50, 0)), FadeTo::create(0.3f, 0)}));
+    frames(6);
+    EXPECT_EQ(node->getPosition(), Vec2(50, 0));
+    EXPECT_GT(node->getOpacity(), 0);
+    frames(12);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace

@@ -215,3 +215,30 @@ TEST_F(EventDispatcherTest, NodeShrunkToScaleZeroIsNeverHit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventDispatcherTest, CoveredSceneHearsNoCustomEventsAndTheNotificationNodeIsTouchedFirst) {
+    int heard = 0;
+    Node* node = Node::create();
+    scene->addChild(node);
+    auto* listener = EventListenerCustom::create("SCORE_LOADED_NOTIFICATION", [&](EventCustom*) { ++heard; });
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    director().pushScene(Scene::create());
+    frames(1);
+    dispatcher().dispatchCustomEvent("SCORE_LOADED_NOTIFICATION");
+    EXPECT_EQ(heard, 0);
+    director().popScene();
+    frames(1);
+    dispatcher().dispatchCustomEvent("SCORE_LOADED_NOTIFICATION");
+    EXPECT_EQ(heard, 1);
+
+    Node* notification = Node::create();
+    director().setNotificationNode(notification);
+    addBox(scene, "scene box", Rect(0, 0, 100, 100), 100);
+    addBox(notification, "toast", Rect(0, 0, 100, 100), 0);
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"toast began", "toast ended"}));
+}
+
+}  // namespace

@@ -61,6 +61,12 @@ TEST(SettingsCrash, KilledMidFlushLeavesTheOldOrTheNewState) {
         lastCounter = counter;
     }
     EXPECT_GT(lastCounter, 0);
+
+    // Killed writers leave temporary files; the next load clears them away.
+    FileUtils::getInstance()->setWritablePath(folder.path());
+    Settings::getInstance()->reload();
+    EXPECT_EQ(Settings::getInstance()->getInt64("counter"), lastCounter);
+    EXPECT_EQ(folder.list(), (std::vector<std::string>{Settings::kFileName}));
 }
 
 }  // namespace
