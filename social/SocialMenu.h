@@ -68,7 +68,7 @@ public:
     void onEnter() override;
     void onExit() override;
     // Back key: closes the open panel unless a dialog is open or the panel is sliding.
-    virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     // A slide of the panel is running (the home scene does not quit meanwhile).
     virtual bool getSliding() const { return sliding_; }
 
