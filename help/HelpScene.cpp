@@ -1,0 +1,467 @@
+#include "help/HelpScene.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "catalogue/LevelHelper.h"
+#include "dialogs/Coins.h"
+#include "dialogs/DailyRewards.h"
+#include "dialogs/Settings.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/LayerGradient.h"
+#include "engine/MessageBox.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "engine/TransitionSlideInL.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "puzzle/FrameSprite.h"
+#include "social/AvatarFiles.h"
+#include "social/RoundCorneredSprite.h"
+#include "social/SocialMenu.h"
+#include "social/SyncHelper.h"
+
+#if __has_include("scenes/HomeScene.h")
+#include "scenes/HomeScene.h"
+#define PICTORIA_HAS_HOME_SCENE 1
+#endif
+
+using engine::Color3B;
+using engine::Color4B;
+using engine::Vec2;
+
+namespace {
+
+const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
+const char* const kSolvedFinished = "SOLVED_FINISHED_NOTIFICATION";
+const char* const kCoinsChanged = "COINS_CHANGED_NOTIFICATION";
+const Color3B kQuestionColour{4, 66, 89};
+constexpr int kDialogZOrder = 2;
+constexpr float kHomeSlideSeconds = 0.25f;
+constexpr float kAvatarScale = 0.56f;
+const Vec2 kAvatarOffset{582, -190};  // x, and y below the header row
+
+// Slide-menu choices and the tags of dialogs that are added anew each time.
+constexpr int kMenuStore = 3;
+constexpr int kMenuDailyRewards = 10;
+constexpr int kMenuSettings = 11;
+
+engine::EventDispatcher* dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
+
+engine::Label* blackLabel(const std::string& text, float size) {
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    label->setAnchorPoint(Vec2(0.5f, 0.65f));
+    label->setTextColor(Color4B(Color3B::black(), 255));
+    return label;
+}
+
+bool touchInside(engine::Node* node, engine::Touch* touch) {
+    engine::Node* parent = node->getParent();
+    return parent &&
+           node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
+}
+
+// Rows that lie lower than the puzzle scene's, under the friend's message: offsets from the top
+// of the screen for the question and the answer row.
+struct HelpRows {
+    float question, answer;
+};
+
+HelpRows helpRows(int screenType, bool tallScreen) {
+    switch (screenType) {
+        case 0: return {260, 460};
+        case 1: return {300, 520};
+        case 2: return tallScreen ? HelpRows{325, 580} : HelpRows{350, 605};
+        default: return {375, 610};
+    }
+}
+
+}  // namespace
+
+HelpScene::HelpScene(HELP_ACTION helpMode, int helpLevel, std::string friendAccount, std::string message)
+    : PuzzleBoard(DecoyRule::helpScene()),
+      mode(helpMode),
+      level(helpLevel),
+      friendId(std::move(friendAccount)),
+      messageId(std::move(message)) {}
+
+engine::Scene* HelpScene::createScene(HELP_ACTION mode, int level, const std::string& friendId,
+                                      const std::string& messageId) {
+    HelpScene* layer = HelpScene::create(mode, level, friendId, messageId);
+    if (!layer) return nullptr;
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    layer->setName("parent");
+    scene->addChild(layer);
+    scene->setTag(kSceneTag);
+    return scene;
+}
+
+HelpScene* HelpScene::create(HELP_ACTION mode, int level, const std::string& friendId,
+                             const std::string& messageId) {
+    HelpScene* scene = new (std::nothrow) HelpScene(mode, level, friendId, messageId);
+    if (scene && scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+BoardLayout HelpScene::layoutFor(int screenType, bool tallScreen, float width, float height) {
+    BoardLayout layout = BoardLayout::forScreen(screenType, tallScreen, width, height);
+    const HelpRows rows = helpRows(screenType, tallScreen);
+    layout.questionRowY = height - rows.question;
+    layout.answerRowY = height - rows.answer;
+    return layout;
+}
+
+bool HelpScene::init() {
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (!initWithColor(Color4B(255, 255, 255, 255), visible.width, visible.height)) return false;
+
+    profile = GameHelper::sharedGame();
+    catalogue = LevelHelper::sharedLevelHelper();
+    inputReady = false;
+    initBoard(layoutFor(profile->getScreenType(), profile->tallScreen, visible.width, visible.height));
+
+    const float W = layout.width;
+    const float H = layout.height;
+    auto* background = engine::LayerGradient::create(Color4B(101, 213, 255, 255),
+                                                     Color4B(255, 255, 255, 255));
+    background->setContentSize(engine::Size(W, H - H / 3));
+    background->setPosition(0, H / 3);
+    addChild(background);
+
+    SceneHeader::Style style;
+    style.levelWordSize = 10;
+    style.levelNumberDrop = 5;
+    header = SceneHeader::build(this, layout, style, profile->getCoinsGrouped(),
+                                profile->getLocalizedString("level"));
+    buildQuestion();
+    buildFriendMessage();
+    addChild(answerContainer);
+    addChild(keypadContainer);
+    if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, 1, "socialMenu");
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    PCRefreshMessagesAndFriends();
+    loadSendOrOKScreen();
+    populateQuestion();
+    return true;
+}
+
+void HelpScene::buildQuestion() {
+    const float q = layout.questionRowY;
+    questionBox = frameSprite("question-box.png");
+    questionBox->setPosition(350, q);
+    questionBox->setName("questionBox");
+    questionBox->setVisible(false);
+    addChild(questionBox);
+    // Unlike the puzzle scene, multi-line phrases keep this anchor too.
+    questionLabel = engine::Label::createWithTTF("", kFont, 52);
+    questionLabel->setAnchorPoint(Vec2(0.5f, 0.65f));
+    questionLabel->setTextColor(Color4B(kQuestionColour, 255));
+    questionLabel->setAlignment(engine::TextAlignment::Center);
+    questionLabel->setPosition(350, q);
+    questionLabel->setName("question");
+    addChild(questionLabel);
+}
+
+void HelpScene::buildFriendMessage() {
+    const float y = layout.headerRowY;
+    engine::Sprite* box = frameSprite("solve-message-box.png");
+    box->setPosition(350, y - 110);
+    box->setName("friendMessage");
+    const engine::Size size = box->getContentSize();
+    engine::Label* text =
+        blackLabel(mode == SOLVE_FOR_FRIEND ? "Can you help me solve this?" : "Puzzle solved!", 31);
+    text->setAnchorPoint(Vec2(0.5f, 0.5f));
+    text->setPosition(size.width * 0.5f, size.height * 0.55f);
+    box->addChild(text);
+    addChild(box);
+
+    engine::Sprite* frame = frameSprite("avatar-frame-shadow.png");
+    frame->setPosition(kAvatarOffset.x, y + kAvatarOffset.y);
+    addChild(frame, 1);
+
+    // A hidden placeholder until the friend's picture is there (now or when it arrives).
+    avatar = engine::Sprite::create("img/mask.png");
+    if (!avatar) avatar = engine::Sprite::create();
+    avatar->setName(AvatarFiles::pathFor(friendId));
+    avatar->setVisible(false);
+    showAvatarPicture();
+    avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * kAvatarScale);
+    avatar->setPosition(kAvatarOffset.x, y + kAvatarOffset.y);
+    addChild(avatar, 0);
+}
+
+bool HelpScene::showAvatarPicture() {
+    const std::string& path = avatar->getName();
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) return false;
+    engine::Sprite* picture = engine::Sprite::create(path);
+    engine::Sprite* masked = picture ? RoundCorneredSprite::getMaskedSprite(picture->getTexture()) : nullptr;
+    if (!masked) return false;
+    avatar->setTexture(masked->getTexture());
+    avatar->setTextureRect(masked->getTextureRect());
+    avatar->setFlippedY(true);
+    avatar->setVisible(true);
+    return true;
+}
+
+void HelpScene::loadSendOrOKScreen() {
+    button = frameSprite("button-with-shadow.png");
+    button->setPosition(layout.width / 2, layout.keypadRowY);
+    button->setVisible(false);
+    button->setName(mode == SOLVE_FOR_FRIEND ? "send" : "ok");
+    const engine::Size size = button->getContentSize();
+    engine::Label* label = blackLabel(profile->getLocalizedString(mode == SOLVE_FOR_FRIEND ? "send" : "ok"), 30);
+    label->setPosition(size.width / 2, size.height / 2);
+    button->addChild(label);
+    addChild(button);
+}
+
+bool HelpScene::isPuzzleLevel() const {
+    return level >= 0 && level < catalogue->getTotalQuestions();
+}
+
+void HelpScene::updateProgress() {
+    header.showProgress(catalogue->getPos());
+}
+
+void HelpScene::populateQuestion() {
+    updateProgress();
+    resetPuzzleConfig();
+    if (!isPuzzleLevel()) {
+        // A puzzle this version does not have (or a position that is none): the friend's game
+        // is newer, or the message is damaged.
+        engine::MessageBox::show("Update", "update!");
+        return;
+    }
+    questionBox->setVisible(true);
+    questionLabel->setString(catalogue->getDataString(level, "answer"));
+    loadAnswerFrame();
+    loadEmojiKeyPad();
+    if (mode == VIEW_FRIEND_SOLUTION) populateAnswer();
+    inputReady = true;
+}
+
+void HelpScene::checkCorrectAnswer() {
+    if (!isRowFull()) return;
+    // Every puzzle counts as ordered here: the friend's answer goes back slot by slot.
+    if (!isRowRight(true)) {
+        profile->playSound("Kivo_Incorrect");
+        return;
+    }
+    inputReady = false;
+    profile->playSound("Kivo_Correct");
+    showButton();
+}
+
+void HelpScene::showButton() {
+    freezeTiles();
+    button->setVisible(true);
+    inputReady = true;
+}
+
+void HelpScene::populateAnswer() {
+    for (size_t s = 0; s < slotStates.size(); ++s) {
+        if (slotStates[s] == SLOT_EXPOSED) continue;
+        auto match = std::find_if(keypadTiles.begin(), keypadTiles.end(), [&](const engine::RefPtr<Emoji>& tile) {
+            return tile->getId() == answerImages[s] && !tile->getPlaced();
+        });
+        if (match != keypadTiles.end()) solveEmojiOneByOne(match->get(), static_cast<int>(s));
+    }
+    showButton();
+}
+
+void HelpScene::solveEmojiOneByOne(Emoji* tile, int slot) {
+    tile->stopAllActions();
+    tile->setPosition(slotPositions[slot]);
+    tile->setScale(slotTileScale());
+    if (engine::Node* marker = slotMarker(slot)) marker->setVisible(false);
+    slotShadows[slot]->stopAllActions();
+    slotShadows[slot]->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.36f), engine::ScaleTo::create(0.15f, 1)}));
+    tile->setPlaced(true, slot);
+    slotStates[slot] = SLOT_PLAYER;
+    placedTiles.emplace_back(tile);
+    ++placedCount;
+}
+
+void HelpScene::handleButtonClick() {
+    profile->playSound("Kivo_ButtonClick");
+    if (mode == VIEW_FRIEND_SOLUTION) {
+        // The notice stays until the player's own game has reached the puzzle, so it can be
+        // looked at again after solving it.
+        if (catalogue->getPos() >= level) sharedSyncHelper()->deleteMessageWithId(messageId);
+        goHome(false);
+    } else if (mode == SOLVE_FOR_FRIEND) {
+        sharedSyncHelper()->setTempMsgId(messageId);
+        PCSolvePuzzle(level, friendId.c_str());
+    }
+}
+
+void HelpScene::onEnter() {
+    PuzzleBoard::onEnter();
+    addHeaderTouchEvents();
+    addEventListeners();
+    header.coinCounterLabel->setString(profile->getCoinsGrouped());
+    PCShowAd();
+}
+
+void HelpScene::onExit() {
+    removeEventListeners();
+    PCHideAd();
+    PuzzleBoard::onExit();
+}
+
+void HelpScene::addHeaderTouchEvents() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, header.rightArea);
+    for (engine::Node* node : {static_cast<engine::Node*>(header.coinCounterBackground), header.leftArea,
+                               static_cast<engine::Node*>(button)}) {
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), node);
+    }
+}
+
+bool HelpScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    engine::Node* node = event->getCurrentTarget();
+    return touchInside(node, touch) && inputReady && node->isVisible() &&
+           profile->getDialogInfo() == DIALOG_NONE;
+}
+
+void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    engine::Node* node = event->getCurrentTarget();
+    if (!touchInside(node, touch)) return;
+    if (node == header.rightArea) {
+        // The slide menu opens itself from its own area over the menu icon.
+        profile->playSound("Kivo_Window_Appear");
+    } else if (node == header.coinCounterBackground) {
+        showCoins();
+    } else if (node == header.leftArea) {
+        goHome(true);
+    } else if (node == button) {
+        handleButtonClick();
+    }
+}
+
+void HelpScene::addEventListeners() {
+    coinsChangedListener = engine::EventListenerCustom::create(kCoinsChanged, [this](engine::EventCustom*) {
+        header.coinCounterLabel->setString(profile->getCoinsGrouped());
+    });
+    imageDownloadedListener = engine::EventListenerCustom::create(
+        SyncHelper::IMAGE_DOWNLOADED, [this](engine::EventCustom* event) { onImageDownloaded(event); });
+    solvedFinishedListener =
+        engine::EventListenerCustom::create(kSolvedFinished, [this](engine::EventCustom*) { goHome(true); });
+    for (engine::EventListenerCustom* listener :
+         {coinsChangedListener, imageDownloadedListener, solvedFinishedListener}) {
+        dispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    }
+}
+
+void HelpScene::removeEventListeners() {
+    for (engine::EventListenerCustom** listener :
+         {&coinsChangedListener, &imageDownloadedListener, &solvedFinishedListener}) {
+        if (*listener) dispatcher()->removeEventListener(*listener);
+        *listener = nullptr;
+    }
+}
+
+void HelpScene::onImageDownloaded(engine::EventCustom*) {
+    if (avatar && !avatar->isVisible()) showAvatarPicture();
+}
+
+void HelpScene::showCoins() {
+    if (!coinsDialog) {
+        coinsDialog = Coins::createDialog();
+        if (!coinsDialog) return;
+        coinsDialog->setName("coinsDialog");
+        addChild(coinsDialog, kDialogZOrder);
+    }
+    coinsDialog->show();
+}
+
+void HelpScene::showSettings() {
+    if (!settingsDialog) {
+        settingsDialog = Settings::createDialog();
+        if (!settingsDialog) return;
+        settingsDialog->setName("settingsDialog");
+        addChild(settingsDialog, kDialogZOrder);
+    }
+    settingsDialog->show();
+}
+
+void HelpScene::showDailyCoins() {
+    DailyRewards* dialog = DailyRewards::createDialog();
+    if (!dialog) return;
+    addChild(dialog, kDialogZOrder, DailyRewards::TAG);
+    dialog->show();
+}
+
+void HelpScene::slideMenuActionCallback(int event) {
+    switch (event) {
+        case kMenuStore: showCoins(); break;
+        case kMenuDailyRewards: showDailyCoins(); break;
+        case kMenuSettings: showSettings(); break;
+        default: break;
+    }
+}
+
+void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::Back) return;
+    switch (profile->getDialogInfo()) {
+        case DIALOG_COINS:
+            if (coinsDialog) coinsDialog->hide(Coins::CLOSE);
+            break;
+        case DIALOG_SETTINGS:
+            if (settingsDialog) settingsDialog->hide();
+            break;
+        case DIALOG_DAILY_REWARDS:
+            if (auto* dialog = dynamic_cast<DailyRewards*>(getChildByTag(DailyRewards::TAG))) dialog->hide(0);
+            break;
+        case DIALOG_NONE: {
+            auto* social = dynamic_cast<SocialMenu*>(getChildByName("socialMenu"));
+            if (social && social->getSliding()) break;
+            goHome(true);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void HelpScene::goHome(bool withSound) {
+    if (leaving) return;
+#ifdef PICTORIA_HAS_HOME_SCENE
+    engine::Scene* home = HomeScene::createScene();
+    if (!home) return;
+    leaving = true;
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeSlideSeconds, home));
+#else
+    leaving = true;
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionSlideInL::create(kHomeSlideSeconds, engine::Scene::create()));
+#endif
+    if (withSound) profile->playSound("Kivo_ButtonClick");
+    PCShowFullscreenAd();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/SceneHeader.h"
+
+class Coins;
+class GameHelper;
+class LevelHelper;
+class Settings;
+
+namespace engine {
+class EventCustom;
+class EventListenerCustom;
+class Label;
+class Scene;
+}  // namespace engine
+
+// Why the help scene was opened: a friend asked for help with a puzzle, or a friend solved the
+// player's puzzle.
+enum HELP_ACTION {
+    SOLVE_FOR_FRIEND = 0,
+    VIEW_FRIEND_SOLUTION = 1,
+};
+
+// A friend's puzzle on the shared board, opened from an "ask" or a "solved" message. In
+// SOLVE_FOR_FRIEND the player solves it (always in order, no hints, nothing saved, no reward)
+// and sends the answer to the host; the scene goes home when the host confirms. In
+// VIEW_FRIEND_SOLUTION the answer is shown in place with an OK button that goes home. The
+// header shows the player's own level and coins; the friend's avatar and message sit above
+// the puzzle.
+class HelpScene : public PuzzleBoard {
+public:
+    static constexpr int kSceneTag = 4;
+
+    // A scene tagged 4 holding one HelpScene named "parent"; null when it cannot be built.
+    static engine::Scene* createScene(HELP_ACTION mode, int level, const std::string& friendId,
+                                      const std::string& messageId);
+    static HelpScene* create(HELP_ACTION mode, int level, const std::string& friendId,
+                             const std::string& messageId);
+
+    // The puzzle layout with the question and answer rows moved below the friend's message.
+    static BoardLayout layoutFor(int screenType, bool tallScreen, float width, float height);
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // The send ("send") or OK ("ok") button, hidden until the puzzle phase ends.
+    void loadSendOrOKScreen();
+    // Builds the friend's puzzle; a level outside the catalogue shows the "Update" box and
+    // leaves the board empty.
+    void populateQuestion();
+    void resetPuzzleConfig() { resetBoard(); }
+    void updateProgress();
+    // VIEW_FRIEND_SOLUTION: every answer tile straight into its slot, then the button.
+    void populateAnswer();
+    void solveEmojiOneByOne(Emoji* tile, int slot);
+    // The end of the puzzle phase: spare tiles hidden, tiles inert, the button shown.
+    void showButton();
+    void checkCorrectAnswer() override;
+    void handleButtonClick();
+    void placeEmojiBack(Emoji* tile, bool animate) { PuzzleBoard::placeEmojiBack(tile, animate, true); }
+
+    void showCoins();
+    void showSettings();
+    void showDailyCoins();
+    // The slide menu's choice (a SlideMenu::EventType value).
+    void slideMenuActionCallback(int event);
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    HELP_ACTION getMode() const { return mode; }
+    int getLevel() const { return level; }
+    const std::string& getFriendId() const { return friendId; }
+    const std::string& getMessageId() const { return messageId; }
+    engine::Sprite* getAvatar() const { return avatar; }
+    engine::Sprite* getButton() const { return button; }
+
+protected:
+    HelpScene(HELP_ACTION mode, int level, std::string friendId, std::string messageId);
+    int boardPosition() const override { return level; }
+
+    void buildQuestion();
+    void buildFriendMessage();
+    void addHeaderTouchEvents();
+    void addEventListeners();
+    void removeEventListeners();
+    void onImageDownloaded(engine::EventCustom* event);
+    // Shows the avatar picture on the avatar sprite when its file is there; false if not.
+    bool showAvatarPicture();
+    // Replaces the scene by the home scene (slide in from the left), with the full-screen ad;
+    // withSound plays the button click as well.
+    void goHome(bool withSound);
+    // Whether the level names a puzzle of the catalogue.
+    bool isPuzzleLevel() const;
+
+    HELP_ACTION mode;
+    int level;
+    std::string friendId;
+    std::string messageId;
+
+    GameHelper* profile = nullptr;
+    LevelHelper* catalogue = nullptr;
+    bool leaving = false;
+
+    // Nodes of the screen, children of this layer (the scene graph owns them).
+    SceneHeader header;
+    engine::Sprite* questionBox = nullptr;
+    engine::Label* questionLabel = nullptr;
+    engine::Sprite* avatar = nullptr;
+    engine::Sprite* button = nullptr;
+
+    // Created on first use, added with z-order 2 and kept.
+    Coins* coinsDialog = nullptr;
+    Settings* settingsDialog = nullptr;
+
+    // Registered while the scene is on screen.
+    engine::EventListenerCustom* coinsChangedListener = nullptr;
+    engine::EventListenerCustom* imageDownloadedListener = nullptr;
+    engine::EventListenerCustom* solvedFinishedListener = nullptr;
+};

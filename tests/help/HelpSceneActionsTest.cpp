@@ -1,0 +1,201 @@
+#include <filesystem>
+
+#include "HelpSceneTest.h"
+#include "dialogs/DailyRewards.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Plist.h"
+#include "profile/GameHelper.h"
+#include "social/AvatarFiles.h"
+#include "social/SyncHelper.h"
+#include "support/RecordingHost.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testsupport::HostCall;
+using testsupport::RecordingHost;
+
+namespace {
+
+// The stored inbox's message ids, in order.
+std::vector<std::string> storedMessageIds() {
+    std::vector<std::string> ids;
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "messages.plist";
+    engine::ValueMap file = engine::Plist::loadMap(path);
+    for (const engine::Value& message : file["messages"].asValueVector()) {
+        ids.push_back(message.asValueMap().at("messageId").asString());
+    }
+    return ids;
+}
+
+void receive(const std::string& id, const std::string& data) {
+    ASSERT_TRUE(RecordingHost::callNative("handleRecieveFBRequest", {id, HelpSceneTest::kFriend, "Ann Lee", data}));
+}
+
+}  // namespace
+
+class HelpSceneActions : public HelpSceneTest {
+protected:
+    void tapButton() {
+        tap(centreOf(help()->getButton()));
+        advance(1.0f / 60);
+    }
+    void solveLevel(int level) {
+        for (const std::string& id : fixturePuzzle(level).images) placeTile(id);
+        ASSERT_TRUE(help()->getButton()->isVisible());
+    }
+};
+
+TEST_F(HelpSceneActions, SentSolutionGoesHomeWhenTheHostConfirmsIt) {
+    receive(kMessage, "ask:7");
+    receive("req_8", "ask:9");
+    ASSERT_THAT(storedMessageIds(), ElementsAre("req_8", kMessage));
+    openHelp(SOLVE_FOR_FRIEND, 7);
+    solveLevel(7);
+    RecordingHost::reset();
+    tapButton();
+    EXPECT_THAT(RecordingHost::calls("solvePuzzle"), ElementsAre(HostCall{"solvePuzzle", {"7", kFriend}}));
+    EXPECT_EQ(sharedSyncHelper()->getTempMsgId(), kMessage);
+    // The scene waits for the host.
+    advance(1);
+    EXPECT_TRUE(helpIsRunning());
+    EXPECT_THAT(storedMessageIds(), ElementsAre("req_8", kMessage));
+
+    clearSounds();
+    ASSERT_TRUE(RecordingHost::callNative("handleSolveFinished"));
+    EXPECT_THAT(storedMessageIds(), ElementsAre("req_8"));
+    EXPECT_THAT(sounds(), ElementsAre("Kivo_ButtonClick"));
+    EXPECT_THAT(RecordingHost::calls("showFullscreenAd"), Not(IsEmpty()));
+    advance(0.3f);
+    EXPECT_FALSE(helpIsRunning());
+}
+
+TEST_F(HelpSceneActions, OkDeletesTheSolvedNoticeOnlyOnceThePlayerHasReachedTheLevel) {
+    struct Case {
+        int playerPos;
+        bool deleted;
+    };
+    for (const Case c : {Case{3, false}, Case{4, true}, Case{30, true}}) {
+        SCOPED_TRACE(c.playerPos);
+        delete sharedSyncHelper();
+        std::filesystem::remove(data_ / "messages.plist");
+        receive(kMessage, "solved:4");
+        startAt(c.playerPos);
+        openHelp(VIEW_FRIEND_SOLUTION, 4);
+        RecordingHost::reset();
+        clearSounds();
+        tapButton();
+        EXPECT_THAT(sounds(), ElementsAre("Kivo_ButtonClick"));
+        EXPECT_THAT(RecordingHost::calls("showFullscreenAd"), Not(IsEmpty()));
+        EXPECT_THAT(RecordingHost::calls("solvePuzzle"), IsEmpty());
+        EXPECT_EQ(storedMessageIds().empty(), c.deleted);
+        advance(0.3f);
+        EXPECT_FALSE(helpIsRunning());
+    }
+}
+
+TEST_F(HelpSceneActions, AvatarAppearsWhenItsPictureArrives) {
+    HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 2);
+    engine::Sprite* avatar = scene->getAvatar();
+    EXPECT_EQ(avatar->getName(), AvatarFiles::pathFor(kFriend));
+    EXPECT_FALSE(avatar->isVisible());
+    EXPECT_FLOAT_EQ(avatar->getScale(), 1.25f * 0.56f);
+
+    // Another picture arriving changes nothing.
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->dispatchCustomEvent(SyncHelper::IMAGE_DOWNLOADED);
+    EXPECT_FALSE(avatar->isVisible());
+
+    AvatarFiles::ensureFolder();
+    std::filesystem::copy_file(std::filesystem::path(PICTORIA_RESOURCES) / "w800/img/twk.jpg",
+                               AvatarFiles::pathFor(kFriend));
+    events->dispatchCustomEvent(SyncHelper::IMAGE_DOWNLOADED);
+    EXPECT_TRUE(avatar->isVisible());
+    EXPECT_TRUE(avatar->isFlippedY());
+    EXPECT_FLOAT_EQ(avatar->getScale(), 1.25f * 0.56f);
+
+    // A scene opened with the picture already there shows it at once.
+    scene = openHelp(SOLVE_FOR_FRIEND, 2);
+    EXPECT_TRUE(scene->getAvatar()->isVisible());
+}
+
+TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
+    HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 2);
+    GameHelper* profile = GameHelper::sharedGame();
+
+    scene->slideMenuActionCallback(10);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<DailyRewards*>(scene->getChildByTag(DailyRewards::TAG)), nullptr);
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_DAILY_REWARDS);
+    // Tiles and header are refused while it is open.
+    tap(centreOf(helpTile(fixturePuzzle(2).images[0])));
+    EXPECT_EQ(scene->getPlacedCount(), 0);
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(scene->getChildByTag(DailyRewards::TAG), nullptr);
+    EXPECT_TRUE(helpIsRunning());
+
+    for (int choice : {3, 11}) {
+        SCOPED_TRACE(choice);
+        scene->slideMenuActionCallback(choice);
+        advance(0.5f);
+        EXPECT_EQ(profile->getDialogInfo(), choice == 3 ? DIALOG_COINS : DIALOG_SETTINGS);
+        backKey();
+        advance(0.5f);
+        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_TRUE(helpIsRunning());
+    }
+}
+
+TEST_F(HelpSceneActions, HeaderTouchesAndTheBackKey) {
+    HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 2);
+    EXPECT_THAT(RecordingHost::calls("showBannerAd"), Not(IsEmpty()));
+    EXPECT_THAT(RecordingHost::calls("refreshMessagesAndFriends"), Not(IsEmpty()));
+
+    clearSounds();
+    tap(centreOf(scene->getChildByName("menuArea")));
+    EXPECT_THAT(sounds(), ElementsAre("Kivo_Window_Appear"));
+
+    tap(centreOf(scene->getChildByName("coins")));
+    advance(0.5f);
+    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_COINS);
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_NONE);
+
+    GameHelper::sharedGame()->addCoins(10, true);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(scene->getChildByName("coinCount"))->getString(), "35");
+
+    RecordingHost::reset();
+    clearSounds();
+    tap(centreOf(scene->getChildByName("backArea")));
+    EXPECT_THAT(sounds(), ElementsAre("Kivo_ButtonClick"));
+    EXPECT_THAT(RecordingHost::calls("showFullscreenAd"), Not(IsEmpty()));
+    advance(0.3f);
+    EXPECT_FALSE(helpIsRunning());
+    EXPECT_THAT(RecordingHost::calls("hideBaneerAd"), Not(IsEmpty()));
+}
+
+TEST(HelpSceneLayout, QuestionAndAnswerRowsSitBelowTheFriendsMessage) {
+    struct Case {
+        int screenType;
+        bool tall;
+        float question, answer;
+    };
+    const float H = 1000;
+    for (const Case c : {Case{0, false, 260, 460}, Case{1, false, 300, 520}, Case{3, false, 375, 610},
+                         Case{2, false, 350, 605}, Case{2, true, 325, 580}}) {
+        SCOPED_TRACE(c.screenType);
+        const BoardLayout help = HelpScene::layoutFor(c.screenType, c.tall, 640, H);
+        const BoardLayout puzzle = BoardLayout::forScreen(c.screenType, c.tall, 640, H);
+        EXPECT_FLOAT_EQ(help.questionRowY, H - c.question);
+        EXPECT_FLOAT_EQ(help.answerRowY, H - c.answer);
+        EXPECT_FLOAT_EQ(help.keypadRowY, puzzle.keypadRowY);
+        EXPECT_FLOAT_EQ(help.headerRowY, puzzle.headerRowY);
+    }
+}

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "HelpSceneTest.h"
+#include "catalogue/LevelHelper.h"
+#include "engine/Label.h"
+#include "profile/GameHelper.h"
+#include "support/RecordingHost.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+int countOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+std::string labelText(engine::Node* root, const std::string& name) {
+    auto* label = dynamic_cast<engine::Label*>(root->getChildByName(name));
+    return label ? label->getString() : "<no label " + name + ">";
+}
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren()) {
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> texts(engine::Node* parent) {
+    std::vector<std::string> found;
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) found.push_back(label->getString());
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(HelpSceneTest, ViewModeShowsTheAnswerInPlaceAtOnceWithTheButton) {
+    startAt(40);
+    HelpScene* scene = openHelp(VIEW_FRIEND_SOLUTION, 2);
+    const Puzzle puzzle = fixturePuzzle(2);
+    ASSERT_EQ(scene->getPlacedTiles().size(), puzzle.images.size());
+    for (size_t s = 0; s < puzzle.images.size(); ++s) {
+        Emoji* placed = helpTile(puzzle.images[s], true);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->getPlacedPosition(), static_cast<int>(s));
+        EXPECT_FALSE(placed->getExposed());
+        EXPECT_TRUE(placed->isVisible());
+        EXPECT_EQ(placed->getNumberOfRunningActions(), 0u) << "set in its slot without a flight";
+    }
+    EXPECT_EQ(scene->getSlotStates(), std::vector<int>(3, PuzzleBoard::SLOT_PLAYER));
+    for (const auto& tile : scene->getKeypadTiles()) {
+        EXPECT_EQ(tile->isVisible(), tile->getPlaced()) << tile->getId();
+    }
+    EXPECT_TRUE(scene->getButton()->isVisible());
+    EXPECT_TRUE(scene->isInputReady());
+    EXPECT_EQ(labelText(scene, "question"), "Puzzle\nNumber\n2");
+    // The level shown is the player's own.
+    auto* levelNumber = dynamic_cast<engine::Label*>(findNamed(scene, "levelNumber"));
+    ASSERT_NE(levelNumber, nullptr);
+    EXPECT_EQ(levelNumber->getString(), "5");
+    EXPECT_THAT(texts(scene->getChildByName("friendMessage")), ElementsAre("Puzzle solved!"));
+    EXPECT_THAT(texts(scene->getButton()), ElementsAre("OK"));
+
+    // Tiles are inert: a tap on a placed tile leaves it where it is, silently.
+    clearSounds();
+    Emoji* first = helpTile(puzzle.images[0], true);
+    tap(centreOf(first));
+    advance(0.5f);
+    EXPECT_TRUE(first->getPlaced());
+    EXPECT_THAT(sounds(), IsEmpty());
+}
+
+TEST_F(HelpSceneTest, SolveModeJudgesEveryPuzzleInOrderWithoutShaking) {
+    const Puzzle puzzle = fixturePuzzle(5);
+    ASSERT_FALSE(puzzle.ordered);
+    ASSERT_EQ(puzzle.images.size(), 3u);
+    HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 5);
+    EXPECT_FALSE(scene->getButton()->isVisible());
+    EXPECT_THAT(texts(scene->getChildByName("friendMessage")), ElementsAre("Can you help me solve this?"));
+    EXPECT_THAT(texts(scene->getButton()), ElementsAre("Send"));
+
+    for (auto it = puzzle.images.rbegin(); it != puzzle.images.rend(); ++it) placeTile(*it);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Incorrect"), 1);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 0);
+    EXPECT_FALSE(scene->getButton()->isVisible());
+    // No shake: every tile rests in its slot, and the next tap is taken at once.
+    EXPECT_EQ(scene->getPlacedCount(), 3);
+    EXPECT_TRUE(scene->isInputReady());
+    Emoji* last = helpTile(puzzle.images[0], true);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(last->getPlacedPosition(), 2);
+
+    // Take the row apart and build it in order.
+    for (const std::string& id : puzzle.images) {
+        tap(centreOf(helpTile(id, true)));
+        advance(0.15f);
+    }
+    EXPECT_EQ(scene->getPlacedCount(), 0);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Letter_Remove"), 3);
+    for (const std::string& id : puzzle.images) placeTile(id);
+    EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 1);
+    EXPECT_TRUE(scene->getButton()->isVisible());
+    for (const auto& tile : scene->getKeypadTiles()) EXPECT_EQ(tile->isVisible(), tile->getPlaced());
+
+    // Nothing of the puzzle scene's reward or saving happens.
+    EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 25);
+    EXPECT_EQ(LevelHelper::sharedLevelHelper()->getPos(), 0);
+    leaveScene();
+    EXPECT_FALSE(std::filesystem::exists(savedBoardPath()));
+}
+
+TEST_F(HelpSceneTest, LevelsOutsideTheCatalogueShowTheUpdateBoxAndAnEmptyBoard) {
+    for (int level : {1300, 5000, -1, -1000}) {
+        SCOPED_TRACE(level);
+        system.log().clear();
+        HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, level);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_THAT(messageBoxes(), ElementsAre("Update|update!"));
+        EXPECT_THAT(scene->getKeypadTiles(), IsEmpty());
+        EXPECT_THAT(scene->getSlotStates(), IsEmpty());
+        EXPECT_FALSE(scene->isInputReady());
+        EXPECT_FALSE(scene->getChildByName("questionBox")->isVisible());
+        EXPECT_FALSE(scene->getButton()->isVisible());
+
+        // The header does not react; the Back key still leads home.
+        tap(centreOf(scene->getChildByName("backArea")));
+        advance(0.5f);
+        EXPECT_TRUE(helpIsRunning());
+        backKey();
+        advance(0.5f);
+        EXPECT_FALSE(helpIsRunning());
+    }
+}

@@ -1,0 +1,67 @@
+#include "HelpSceneTest.h"
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "social/SyncHelper.h"
+
+void HelpSceneTest::SetUp() {
+    PuzzleSceneTest::SetUp();
+    delete sharedSyncHelper();
+}
+
+void HelpSceneTest::TearDown() {
+    PuzzleSceneTest::TearDown();
+    delete sharedSyncHelper();
+}
+
+HelpScene* HelpSceneTest::openHelp(HELP_ACTION mode, int level) {
+    engine::Scene* next = HelpScene::createScene(mode, level, kFriend, kMessage);
+    EXPECT_NE(next, nullptr);
+    if (!next) return nullptr;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(next);
+    } else {
+        director->runWithScene(next);
+    }
+    advance(1.0f / 60);
+    return help();
+}
+
+HelpScene* HelpSceneTest::help() const {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<HelpScene*>(running->getChildByName("parent")) : nullptr;
+}
+
+bool HelpSceneTest::helpIsRunning() const {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running && running->getTag() == HelpScene::kSceneTag;
+}
+
+Emoji* HelpSceneTest::helpTile(const std::string& id, bool placed) const {
+    for (const auto& candidate : help()->getKeypadTiles()) {
+        if (candidate->getId() == id && candidate->getPlaced() == placed) return candidate.get();
+    }
+    return nullptr;
+}
+
+void HelpSceneTest::placeTile(const std::string& id) {
+    Emoji* target = helpTile(id);
+    ASSERT_NE(target, nullptr) << id;
+    tap(centreOf(target));
+    advance(0.5f);
+}
+
+void HelpSceneTest::backKey() {
+    engine::Director* director = engine::Director::getInstance();
+    director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
+    director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
+}
+
+std::vector<std::string> HelpSceneTest::messageBoxes() const {
+    std::vector<std::string> boxes;
+    for (const auto& entry : system.log().entries()) {
+        if (entry.kind == "messageBox") boxes.push_back(entry.field("message") + "|" + entry.field("title"));
+    }
+    return boxes;
+}
