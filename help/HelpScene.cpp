@@ -7,6 +7,8 @@
 #include "catalogue/LevelHelper.h"
 #include "dialogs/Coins.h"
 #include "dialogs/DailyRewards.h"
+#include "dialogs/DataSettings.h"
+#include "dialogs/FBLogin.h"
 #include "dialogs/Settings.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -25,15 +27,12 @@
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SlideMenu.h"
 #include "social/AvatarFiles.h"
 #include "social/RoundCorneredSprite.h"
 #include "social/SocialMenu.h"
 #include "social/SyncHelper.h"
-
-#if __has_include("scenes/HomeScene.h")
-#include "scenes/HomeScene.h"
-#define PICTORIA_HAS_HOME_SCENE 1
-#endif
 
 using engine::Color3B;
 using engine::Color4B;
@@ -49,11 +48,6 @@ constexpr int kDialogZOrder = 2;
 constexpr float kHomeSlideSeconds = 0.25f;
 constexpr float kAvatarScale = 0.56f;
 const Vec2 kAvatarOffset{582, -190};  // x, and y below the header row
-
-// Slide-menu choices and the tags of dialogs that are added anew each time.
-constexpr int kMenuStore = 3;
-constexpr int kMenuDailyRewards = 10;
-constexpr int kMenuSettings = 11;
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
@@ -153,7 +147,15 @@ bool HelpScene::init() {
     buildFriendMessage();
     addChild(answerContainer);
     addChild(keypadContainer);
-    if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, 1, "socialMenu");
+    if (SocialMenu* social = SocialMenu::createSocialMenu()) {
+        socialMenu = social;
+        addChild(social, 1, "socialMenu");
+    }
+    if (SlideMenu* menu = SlideMenu::create(true)) {
+        slideMenu = menu;
+        menu->registerCallback([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
+        addChild(menu, 1, "slideMenu");
+    }
 
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
@@ -420,9 +422,12 @@ void HelpScene::showDailyCoins() {
 
 void HelpScene::slideMenuActionCallback(int event) {
     switch (event) {
-        case kMenuStore: showCoins(); break;
-        case kMenuDailyRewards: showDailyCoins(); break;
-        case kMenuSettings: showSettings(); break;
+        case SlideMenu::MENU_STORE: showCoins(); break;
+        case SlideMenu::MENU_DAILY_REWARDS: showDailyCoins(); break;
+        case SlideMenu::MENU_SETTINGS: showSettings(); break;
+        case SlideMenu::MENU_DATA_SETTINGS:
+            if (DataSettings* dialog = DataSettings::createPopup(this)) dialog->show();
+            break;
         default: break;
     }
 }
@@ -436,15 +441,20 @@ void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*
         case DIALOG_SETTINGS:
             if (settingsDialog) settingsDialog->hide();
             break;
+        case DIALOG_FBLOGIN:
+            if (auto* dialog = dynamic_cast<FBLogin*>(getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
+            break;
         case DIALOG_DAILY_REWARDS:
             if (auto* dialog = dynamic_cast<DailyRewards*>(getChildByTag(DailyRewards::TAG))) dialog->hide(0);
             break;
-        case DIALOG_NONE: {
-            auto* social = dynamic_cast<SocialMenu*>(getChildByName("socialMenu"));
-            if (social && social->getSliding()) break;
+        case DIALOG_DATA_SETTINGS:
+            if (auto* dialog = dynamic_cast<DataSettings*>(getChildByTag(DataSettings::TAG))) dialog->hide();
+            break;
+        case DIALOG_NONE:
+            // The overlay and the menu take this key themselves while they are in the way.
+            if ((socialMenu && socialMenu->getSliding()) || (slideMenu && slideMenu->isVisible())) break;
             goHome(true);
             break;
-        }
         default:
             break;
     }
@@ -452,16 +462,10 @@ void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*
 
 void HelpScene::goHome(bool withSound) {
     if (leaving) return;
-#ifdef PICTORIA_HAS_HOME_SCENE
     engine::Scene* home = HomeScene::createScene();
     if (!home) return;
     leaving = true;
     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeSlideSeconds, home));
-#else
-    leaving = true;
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionSlideInL::create(kHomeSlideSeconds, engine::Scene::create()));
-#endif
     if (withSound) profile->playSound("Kivo_ButtonClick");
     PCShowFullscreenAd();
 }

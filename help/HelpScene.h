@@ -9,6 +9,8 @@ class Coins;
 class GameHelper;
 class LevelHelper;
 class Settings;
+class SlideMenu;
+class SocialMenu;
 
 namespace engine {
 class EventCustom;
@@ -112,6 +114,8 @@ protected:
     engine::Label* questionLabel = nullptr;
     engine::Sprite* avatar = nullptr;
     engine::Sprite* button = nullptr;
+    SocialMenu* socialMenu = nullptr;
+    SlideMenu* slideMenu = nullptr;
 
     // Created on first use, added with z-order 2 and kept.
     Coins* coinsDialog = nullptr;

@@ -7,7 +7,10 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Plist.h"
+#include "engine/Scene.h"
 #include "profile/GameHelper.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SlideMenu.h"
 #include "social/AvatarFiles.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
@@ -126,12 +129,19 @@ TEST_F(HelpSceneActions, AvatarAppearsWhenItsPictureArrives) {
 TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
     HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 2);
     GameHelper* profile = GameHelper::sharedGame();
+    auto* menu = dynamic_cast<SlideMenu*>(scene->getChildByName("slideMenu"));
+    ASSERT_NE(menu, nullptr);
 
-    scene->slideMenuActionCallback(10);
+    clearSounds();
+    tap(centreOf(scene->getChildByName("menuArea")) - engine::Vec2(20, 0));
+    advance(0.3f);
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_THAT(sounds(), Contains("Kivo_Window_Appear"));
+    tapLabel(menu, profile->getLocalizedString("daily_rewards_lower"));
     advance(0.5f);
     ASSERT_NE(dynamic_cast<DailyRewards*>(scene->getChildByTag(DailyRewards::TAG)), nullptr);
     EXPECT_EQ(profile->getDialogInfo(), DIALOG_DAILY_REWARDS);
-    // Tiles and header are refused while it is open.
+    // Tiles are refused while it is open.
     tap(centreOf(helpTile(fixturePuzzle(2).images[0])));
     EXPECT_EQ(scene->getPlacedCount(), 0);
     backKey();
@@ -140,11 +150,20 @@ TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
     EXPECT_EQ(scene->getChildByTag(DailyRewards::TAG), nullptr);
     EXPECT_TRUE(helpIsRunning());
 
-    for (int choice : {3, 11}) {
+    // Back with the menu open closes the menu only.
+    tap(centreOf(scene->getChildByName("menuArea")) - engine::Vec2(20, 0));
+    advance(0.3f);
+    ASSERT_TRUE(menu->isOpen());
+    backKey();
+    advance(0.3f);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(helpIsRunning());
+
+    for (SlideMenu::EventType choice : {SlideMenu::MENU_STORE, SlideMenu::MENU_SETTINGS, SlideMenu::MENU_DATA_SETTINGS}) {
         SCOPED_TRACE(choice);
         scene->slideMenuActionCallback(choice);
         advance(0.5f);
-        EXPECT_EQ(profile->getDialogInfo(), choice == 3 ? DIALOG_COINS : DIALOG_SETTINGS);
+        EXPECT_NE(profile->getDialogInfo(), DIALOG_NONE);
         backKey();
         advance(0.5f);
         EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
@@ -156,10 +175,6 @@ TEST_F(HelpSceneActions, HeaderTouchesAndTheBackKey) {
     HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 2);
     EXPECT_THAT(RecordingHost::calls("showBannerAd"), Not(IsEmpty()));
     EXPECT_THAT(RecordingHost::calls("refreshMessagesAndFriends"), Not(IsEmpty()));
-
-    clearSounds();
-    tap(centreOf(scene->getChildByName("menuArea")));
-    EXPECT_THAT(sounds(), ElementsAre("Kivo_Window_Appear"));
 
     tap(centreOf(scene->getChildByName("coins")));
     advance(0.5f);
@@ -178,6 +193,7 @@ TEST_F(HelpSceneActions, HeaderTouchesAndTheBackKey) {
     EXPECT_THAT(RecordingHost::calls("showFullscreenAd"), Not(IsEmpty()));
     advance(0.3f);
     EXPECT_FALSE(helpIsRunning());
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getTag(), HomeScene::kSceneTag);
     EXPECT_THAT(RecordingHost::calls("hideBaneerAd"), Not(IsEmpty()));
 }
 

@@ -1,6 +1,7 @@
 #include "HelpSceneTest.h"
 
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "social/SyncHelper.h"
 
@@ -64,4 +65,24 @@ std::vector<std::string> HelpSceneTest::messageBoxes() const {
         if (entry.kind == "messageBox") boxes.push_back(entry.field("message") + "|" + entry.field("title"));
     }
     return boxes;
+}
+
+namespace {
+
+engine::Label* visibleLabel(engine::Node* root, const std::string& text) {
+    if (!root->isVisible()) return nullptr;
+    auto* label = dynamic_cast<engine::Label*>(root);
+    if (label && label->getString() == text) return label;
+    for (engine::Node* child : root->getChildren()) {
+        if (engine::Label* found = visibleLabel(child, text)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void HelpSceneTest::tapLabel(engine::Node* root, const std::string& text) {
+    engine::Label* label = visibleLabel(root, text);
+    ASSERT_NE(label, nullptr) << text;
+    tap(centreOf(label));
 }

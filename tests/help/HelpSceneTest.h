@@ -30,6 +30,8 @@ protected:
     // less than the puzzle scene's pause after a wrong row).
     void placeTile(const std::string& id);
     void backKey();
+    // Taps the centre of the first visible label under the node showing the text.
+    void tapLabel(engine::Node* root, const std::string& text);
     // The message boxes shown, as "message|title".
     std::vector<std::string> messageBoxes() const;
 
