@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "profile/GameHelper.h"
+#include "scenes/HomeScene.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/SyncHelper.h"
 
@@ -146,4 +147,28 @@ TEST_F(SocialMenuFrame, DailyRewardNoticeClosesThePanelAndOpensTheDialog) {
     advance(0.05f);
     EXPECT_NE(menu->getParent()->getChildByTag(DailyRewards::TAG), nullptr);
     EXPECT_EQ(storedMessages().size(), 1u) << "the notice stays until the dialog's claim";
+}
+
+TEST_F(SocialMenuFrame, HomeSceneCarriesTheOverlayAndTakesTheMessagesWish) {
+    engine::Settings::getInstance()->setBool("start-with-messages-window", true);
+    useFrame();
+    run(HomeScene::createScene());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getLocalZOrder(), 1);
+    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    ASSERT_NE(menu->getContentLayer(), nullptr);
+    EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
+    EXPECT_FALSE(engine::Settings::getInstance()->getBool("start-with-messages-window", true));
+}
+
+TEST_F(SocialMenuFrame, ConnectButtonAsksForThePermissionsFirstWhenLoggedOut) {
+    open();
+    openMessagesTab();
+    tapText("Login with Facebook");
+    EXPECT_NE(menu->getParent()->getChildByTag(5), nullptr) << "the social-login dialog";
+    EXPECT_EQ(callCount("startSYNCFriends"), 0u);
+    GameHelper::sharedGame()->setDialogInfo(DIALOG_NONE);
+    logIn();
+    menu->loadMessages();
+    EXPECT_TRUE(showsText("No messages!"));
 }

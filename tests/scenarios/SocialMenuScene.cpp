@@ -21,6 +21,23 @@
 
 using engine::Vec2;
 
+namespace {
+
+bool visibleInTree(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+void walk(const engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    for (engine::Node* child : node->getChildren()) {
+        visit(child);
+        walk(child, visit);
+    }
+}
+
+}  // namespace
+
 void SocialMenuScene::SetUp() {
     GameTest::SetUp();
     delete sharedSyncHelper();
@@ -39,7 +56,7 @@ void SocialMenuScene::TearDown() {
     delete sharedSyncHelper();
 }
 
-void SocialMenuScene::open(int sceneTag, int frameWidth, int frameHeight) {
+void SocialMenuScene::useFrame(int frameWidth, int frameHeight) {
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
     const ScreenSetup setup = ScreenSetup::forFrame(frameWidth, frameHeight);
@@ -51,7 +68,10 @@ void SocialMenuScene::open(int sceneTag, int frameWidth, int frameHeight) {
     director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
     director->setContentScaleFactor(setup.contentScale);
     engine::FileUtils::getInstance()->setSearchPaths({setup.resourceFolder});
+}
 
+void SocialMenuScene::open(int sceneTag, int frameWidth, int frameHeight) {
+    useFrame(frameWidth, frameHeight);
     scene = engine::Scene::create();
     scene->setTag(sceneTag);
     engine::Layer* layer = engine::Layer::create();
@@ -59,8 +79,16 @@ void SocialMenuScene::open(int sceneTag, int frameWidth, int frameHeight) {
     menu = SocialMenu::createSocialMenu();
     ASSERT_NE(menu, nullptr);
     layer->addChild(menu, 1);
-    director->runWithScene(scene);
+    run(scene);
+}
+
+void SocialMenuScene::run(engine::Scene* next) {
+    scene = next;
+    engine::Director::getInstance()->runWithScene(scene);
     advance(1.0f / 60);
+    if (!menu) walk(scene, [this](engine::Node* node) {
+        if (!menu) menu = dynamic_cast<SocialMenu*>(node);
+    });
 }
 
 void SocialMenuScene::advance(float seconds) {
@@ -104,22 +132,6 @@ void SocialMenuScene::tapNode(const engine::Node* node) {
     tap(centreOf(node));
 }
 
-namespace {
-
-bool visibleInTree(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
-void walk(const engine::Node* node, const std::function<void(engine::Node*)>& visit) {
-    for (engine::Node* child : node->getChildren()) {
-        visit(child);
-        walk(child, visit);
-    }
-}
-
-}  // namespace
 
 std::vector<engine::Label*> SocialMenuScene::labels(const engine::Node* root) {
     std::vector<engine::Label*> found;

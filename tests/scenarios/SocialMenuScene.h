@@ -32,6 +32,10 @@ protected:
 
     // Builds and runs the scene with that tag (1 home, 2 puzzle) on a frame of that size.
     void open(int sceneTag = 2, int frameWidth = 720, int frameHeight = 1280);
+    // The screen of a frame of that size, as the launch picks it.
+    void useFrame(int frameWidth = 720, int frameHeight = 1280);
+    // Runs a scene built by the game; `menu` becomes the overlay it carries.
+    void run(engine::Scene* next);
     void advance(float seconds);
     void tap(const engine::Vec2& world);
     void drag(const engine::Vec2& from, const engine::Vec2& to);
