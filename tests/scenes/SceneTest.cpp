@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Settings.h"
 #include "profile/GameHelper.h"
+#include "social/SyncHelper.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
@@ -17,6 +18,8 @@
 void SceneTest::SetUp() {
     GameTest::SetUp();
     recording = std::make_unique<engine::RecordingSystem>();
+    // The social store outlives a test; a new run has not shown the daily reward yet.
+    sharedSyncHelper()->setDailyRewardsSeen(false);
 }
 
 void SceneTest::TearDown() {

@@ -74,7 +74,8 @@ TEST_F(SplashSceneTest, TheGearsTurnWhileTheSheetsLoad) {
     launch();
     engine::Node* brain = running()->getChildren().at(0)->getChildren().at(1);
     ASSERT_EQ(brain->getChildrenCount(), 2u);
-    advance(1.0f);
+    // Only the actions: a frame would also deliver the loads and end the splash.
+    engine::Director::getInstance()->getActionManager()->update(1.0f);
     EXPECT_NEAR(brain->getChildren()[0]->getRotation(), 45, 0.01);
     EXPECT_NEAR(brain->getChildren()[1]->getRotation(), 45 / 0.8, 0.01);
 }

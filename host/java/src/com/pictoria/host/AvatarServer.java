@@ -59,6 +59,13 @@ final class AvatarServer {
                 try (OutputStream out = exchange.getResponseBody()) {
                     out.write(body);
                 }
+            } else if (DemoPages.body(path) != null) {
+                byte[] body = DemoPages.body(path);
+                exchange.getResponseHeaders().add("Content-Type", "text/html; charset=utf-8");
+                exchange.sendResponseHeaders(200, body.length);
+                try (OutputStream out = exchange.getResponseBody()) {
+                    out.write(body);
+                }
             } else {
                 exchange.sendResponseHeaders(404, -1);
             }
