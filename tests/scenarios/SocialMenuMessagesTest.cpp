@@ -5,6 +5,9 @@
 #include "engine/Label.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
+#include "engine/Scene.h"
+#include "engine/TransitionScene.h"
+#include "help/HelpScene.h"
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/SyncHelper.h"
@@ -176,6 +179,43 @@ TEST_F(SocialMenuMessages, HelpLowersTheBadgeAndKeepsTheMessage) {
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sounds/Kivo_ButtonClick.mp3"}));
     advance(0.5f);
     EXPECT_EQ(storedMessages().size(), 2u);
+}
+
+TEST_F(SocialMenuMessages, HelpAndViewOpenTheFriendsPuzzleAfterTheSlide) {
+    struct Case {
+        int sceneTag;
+        int buttonTag;
+        HELP_ACTION mode;
+        bool slides;
+    };
+    for (const Case& c : {Case{2, SocialMenu::HELP_FRIEND, SOLVE_FOR_FRIEND, false},
+                          Case{1, SocialMenu::VIEW_SOLUTION, VIEW_FRIEND_SOLUTION, true}}) {
+        SCOPED_TRACE(c.sceneTag);
+        menu = nullptr;
+        writeScores({person("me", "Me"), person("a", "Ana")});
+        writeMessages({withPos(request(c.buttonTag == SocialMenu::HELP_FRIEND ? "ask" : "solved", "a", "Ana", "req_7"), 37)});
+        open(c.sceneTag);
+        openMessagesTab();
+        tapNode(messageRows().at(0)->getChildByTag(c.buttonTag));
+        advance(0.25f);
+        engine::Director* director = engine::Director::getInstance();
+        EXPECT_EQ(director->getRunningScene(), scene) << "not before 0.3 s";
+        advance(0.1f);
+        engine::Scene* next = director->getRunningScene();
+        ASSERT_NE(next, scene);
+        EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(next) != nullptr, c.slides);
+        advance(0.5f);
+        auto* help = dynamic_cast<HelpScene*>(director->getRunningScene()->getChildByName("parent"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->getMode(), c.mode);
+        EXPECT_EQ(help->getLevel(), 37);
+        EXPECT_EQ(help->getFriendId(), "a");
+        EXPECT_EQ(help->getMessageId(), "req_7");
+        EXPECT_EQ(storedMessages().size(), 1u);
+        scene = nullptr;
+        menu = nullptr;
+        GameHelper::sharedGame()->setSocialMenuShowing(false);
+    }
 }
 
 TEST_F(SocialMenuMessages, SendPaysTheAskingFriendHalfASecondLater) {
