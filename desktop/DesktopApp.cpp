@@ -183,7 +183,8 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
                              options.frameWidth, options.frameHeight, &soundLog->log(), nullptr, &out});
         if (!runScript(options, runner, err)) status = 1;
         double last = window.elapsedSeconds();
-        while (!quit && status == 0) {
+        // The game quits by asking the Director (the Back key on the title screen).
+        while (!quit && status == 0 && !director->isEndRequested()) {
             window.pollEvents(handlers);
             const double now = window.elapsedSeconds();
             // Real frame times, but a stall (a dragged window, a debugger) is not a leap.

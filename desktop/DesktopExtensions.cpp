@@ -1,14 +1,45 @@
 #include "desktop/DesktopExtensions.h"
 
+#include "desktop/DemoPages.h"
 #include "desktop/DemoScene.h"
 #include "engine/SpriteFrameCache.h"
 #include "puzzle/GameScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/PrivacyScene.h"
 
-void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& /*hooks*/) {
+namespace {
+
+// In the game the splash scene loads the sheets; a scene started directly loads them itself.
+void loadSheets() {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("game.plist");
+    frames->addSpriteFramesWithFile("social.plist");
+}
+
+}  // namespace
+
+void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
     scenes.add("demo", [] { return DemoScene::createScene(); });
     scenes.add("puzzle", [] {
-        // In the game the splash scene loads the sheets; started directly, the puzzle does.
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist");
+        loadSheets();
         return GameScene::createScene();
     });
+    scenes.add("home", [] {
+        loadSheets();
+        return HomeScene::createScene();
+    });
+    scenes.add("terms", [] {
+        loadSheets();
+        return PrivacyScene::createScene(false);
+    });
+    scenes.add("consent", [] {
+        loadSheets();
+        return PrivacyScene::createScene(true);
+    });
+
+    // The host has started when the launch runs: its demo pages have an address by then.
+    hooks.launch = [launch = hooks.launch](const ScreenSetup& setup) {
+        pointMakerPagesAtDemoHost();
+        if (launch) launch(setup);
+    };
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Points the maker's page addresses (more-apps page, data-request site) at the pages the demo
+// host serves on the loopback interface; does nothing when no demo host runs.
+void pointMakerPagesAtDemoHost();
