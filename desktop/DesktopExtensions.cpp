@@ -3,6 +3,7 @@
 #include "desktop/DemoPages.h"
 #include "desktop/DemoScene.h"
 #include "engine/SpriteFrameCache.h"
+#include "help/HelpScene.h"
 #include "puzzle/GameScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/PrivacyScene.h"
@@ -35,6 +36,16 @@ void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
     scenes.add("consent", [] {
         loadSheets();
         return PrivacyScene::createScene(true);
+    });
+
+    // The demo host's two friend puzzles: Marco asks for help with 37, Søren solved 12.
+    scenes.add("help", [] {
+        loadSheets();
+        return HelpScene::createScene(SOLVE_FOR_FRIEND, 37, "100000000000004", "req_1003");
+    });
+    scenes.add("help-view", [] {
+        loadSheets();
+        return HelpScene::createScene(VIEW_FRIEND_SOLUTION, 12, "100000000000005", "req_1004");
     });
 
     // The host has started when the launch runs: its demo pages have an address by then.
