@@ -7,31 +7,25 @@
 #include "engine/Scene.h"
 #include "host/HostQueue.h"
 #include "profile/GameHelper.h"
-
-#if __has_include("scenes/SplashScene.h")
 #include "scenes/SplashScene.h"
-#endif
 
 namespace {
 
 constexpr const char* kHostPump = "host_pump";
-
-engine::Scene* createFirstScene() {
-#if __has_include("scenes/SplashScene.h")
-    return SplashScene::createScene();
-#else
-    // Stands in for the splash scene (tag 0) until it exists.
-    engine::Scene* scene = engine::Scene::create();
-    scene->setTag(0);
-    return scene;
-#endif
-}
 
 }  // namespace
 
 AppDelegate::~AppDelegate() { engine::Audio::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    setUpScreenAndHost();
+    engine::Director::getInstance()->runWithScene(createFirstScene());
+    return true;
+}
+
+engine::Scene* AppDelegate::createFirstScene() { return SplashScene::createScene(); }
+
+void AppDelegate::setUpScreenAndHost() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
     const engine::Size frame = director->getFrameSize();
@@ -49,9 +43,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // main thread, and not at all while the loop is stopped in the background.
     director->getScheduler()->schedule([](float dt) { HostQueue::pump(dt); }, nullptr, 0,
                                        engine::Scheduler::REPEAT_FOREVER, 0, kHostPump);
-
-    director->runWithScene(createFirstScene());
-    return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Scene;
+}
+
 // The application object the platform calls at launch and when the game goes to the
 // background and comes back.
 class AppDelegate {
@@ -10,10 +14,14 @@ public:
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
-    // Picks the screen class, design resolution, resource folder and content scale from the
-    // frame size the platform set on the Director, starts pumping the host's callbacks each
-    // frame, and runs the first scene. Returns true.
+    // Sets the screen up and runs the first scene, the splash scene. Returns true.
     bool applicationDidFinishLaunching();
+    // The launch without its first scene, for a front end that chooses the scene itself:
+    // picks the screen class, design resolution, resource folder and content scale from the
+    // frame size the platform set on the Director, and starts pumping the host's callbacks
+    // each frame.
+    void setUpScreenAndHost();
+    static engine::Scene* createFirstScene();
     // Stops the frame loop, dispatches "GOING_BACKGROUND" (every listener, such as the
     // puzzle scene saving its board, has run when it returns) and then pauses all audio.
     void applicationDidEnterBackground();

@@ -2,6 +2,7 @@
 
 #include "desktop/DemoPages.h"
 #include "desktop/DemoScene.h"
+#include "desktop/GameHooks.h"
 #include "engine/SpriteFrameCache.h"
 #include "help/HelpScene.h"
 #include "puzzle/GameScene.h"
@@ -20,6 +21,7 @@ void loadSheets() {
 }  // namespace
 
 void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
+    installGameHooks(scenes, hooks);
     scenes.add("demo", [] { return DemoScene::createScene(); });
     scenes.add("puzzle", [] {
         loadSheets();

@@ -10,10 +10,7 @@
 #include "host/BannerBackdrop.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
-
-#if __has_include("scenes/PrivacyScene.h")
 #include "scenes/PrivacyScene.h"
-#endif
 
 namespace {
 
@@ -107,9 +104,7 @@ void handlePromptConsent() {
     settings->flush();
     GameHelper* profile = GameHelper::sharedGame();
     if (profile->splashFinished) {
-#if __has_include("scenes/PrivacyScene.h")
         if (engine::Scene* terms = PrivacyScene::createScene(false)) engine::Director::getInstance()->pushScene(terms);
-#endif
     } else {
         profile->consentPromptPending = true;
     }

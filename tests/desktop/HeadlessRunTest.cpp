@@ -81,7 +81,7 @@ TEST_F(HeadlessRun, TapsWaitsAndPrintsTheSceneAndState) {
     ASSERT_NE(clicker, nullptr);
     EXPECT_STREQ((*clicker)["frame"].GetString(), "coins-plus.png");
     EXPECT_TRUE(lines[1].HasMember("scene"));
-    EXPECT_TRUE(lines[1]["dialog"].IsNull());
+    EXPECT_EQ(lines[1]["dialog"].GetInt(), 0);
     EXPECT_TRUE(lines[1]["settings"].IsObject());
     EXPECT_TRUE(lines[1]["files"].IsArray());
 }
@@ -96,7 +96,7 @@ TEST_F(HeadlessRun, FailsOnTheFirstBadLineAndNamesIt) {
         {"tap 10\n", "line 1: expected tap X Y"},
         {"\n\ntap-text Nobody has this text\n", "line 3: no visible label"},
         {"wait soon\n", "line 1: not a number"},
-        {"native handleVideoAdReward x\n", "line 1: no host to call"},
+        {"native handleVideoAdReward x\n", "line 1: native handleVideoAdReward failed: no host is running"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.script), 1) << c.script;

@@ -1,0 +1,52 @@
+#include <fstream>
+#include <sstream>
+
+#include "desktop/DesktopApp.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The headless runner with the game's hooks, driving the recording host from a script.
+class DesktopHostHooksTest : public testsupport::GameTest {
+protected:
+    int run(const std::string& script) {
+        const std::string path = (folder / "script.txt").string();
+        std::ofstream(path) << script;
+        const std::string data = (folder / "desktop").string();
+        const char* argv[] = {"pictoria", "--headless", "--host", "recording", "--frame", "1080x1920",
+                              "--data", data.c_str(), "--script", path.c_str()};
+        return runDesktop(static_cast<int>(std::size(argv)), argv, out, err);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(DesktopHostHooksTest, ScriptsCallNativesAnswerQueriesAndPrintTheHostCalls) {
+    ASSERT_EQ(run("native giveCoins 5\n"
+                  "native handleVideAdReward \"Zoë 🌸\"\n"
+                  "print calls\n"
+                  "answer isFBConnected true\n"
+                  "print calls\n"
+                  "print state\n"),
+              0)
+        << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("{\"method\":\"sync\",\"args\":[\"coins\",30]}\n"
+                                     "{\"method\":\"trackEvent\",\"args\":[\"Video Shown\"]}\n"));
+    EXPECT_THAT(out.str(), HasSubstr("\"coins\":30"));
+    EXPECT_THAT(out.str(), HasSubstr("\"position\":0"));
+    EXPECT_THAT(out.str(), HasSubstr("\"dialog\":0"));
+}
+
+TEST_F(DesktopHostHooksTest, AnUnknownNativeOrQueryStopsTheScriptWithItsLine) {
+    EXPECT_NE(run("native noSuchMethod 1\n"), 0);
+    EXPECT_THAT(err.str(), HasSubstr("noSuchMethod"));
+    err.str("");
+    EXPECT_NE(run("answer giveCoins 5\n"), 0);
+    EXPECT_THAT(err.str(), HasSubstr("giveCoins"));
+    EXPECT_THAT(out.str(), Not(HasSubstr("coins\",30")));
+}
+
+}  // namespace
