@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "dialogs/DailyRewards.h"
+#include "dialogs/FBLogin.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventListenerCustom.h"
@@ -22,17 +24,12 @@
 #include "social/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
-#if __has_include("dialogs/FBLogin.h")
-#include "dialogs/FBLogin.h"
-#define PICTORIA_HAS_FB_LOGIN 1
-#endif
 
 using engine::Vec2;
 
 namespace {
 
 constexpr int kHomeSceneTag = 1;
-constexpr int kSocialLoginTag = 5;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kDimFadeSeconds = 0.25f;
 constexpr float kDailyCoinsDelay = 0.21f;
@@ -250,18 +247,12 @@ void SocialMenu::showDailyCoinsDialog() {
 }
 
 void SocialMenu::openSocialLogin() {
-#ifdef PICTORIA_HAS_FB_LOGIN
     engine::Node* parent = getParent();
     if (!parent) return;
     FBLogin* dialog = FBLogin::createDialog();
     if (!dialog) return;
-    parent->addChild(dialog, 2, kSocialLoginTag);
+    parent->addChild(dialog, 2, FBLogin::TAG);
     dialog->show();
-#else
-    // The permission dialog is not part of the game yet; logging in goes straight to the host.
-    (void)kSocialLoginTag;
-    PCStartSYNCFriends();
-#endif
 }
 
 void SocialMenu::clearLayer() {

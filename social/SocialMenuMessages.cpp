@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionSlideInR.h"
 #include "engine/UrlOpener.h"
+#include "help/HelpScene.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"
@@ -20,10 +21,6 @@
 #include "social/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
-#if __has_include("help/HelpScene.h")
-#include "help/HelpScene.h"
-#define PICTORIA_HAS_HELP_SCENE 1
-#endif
 
 using engine::Vec2;
 
@@ -42,7 +39,6 @@ constexpr float kClaimBusySeconds = 1.0f;
 constexpr float kCrownSeconds = 0.08f;
 constexpr float kCrownPause = 0.1f;
 constexpr int kPuzzleSceneTag = 2;
-constexpr int kHelpSceneTag = 4;
 const Vec2 kCrownOffsets[] = {{-40, 80}, {0, 85}, {40, 80}, {-20, 40}, {20, 40}};
 
 std::string text(const engine::ValueMap& message, const char* key) {
@@ -59,18 +55,6 @@ std::string formatted(const char* pattern, const std::string& value) {
     char out[256];
     std::snprintf(out, sizeof out, pattern, value.c_str());
     return out;
-}
-
-// The help scene for a friend's puzzle. Until the help scene is part of the game there is
-// none, and "Help" and "View" only close the panel.
-engine::Scene* createFriendPuzzleScene(int helpAction, int level, const std::string& friendId,
-                                       const std::string& messageId) {
-#ifdef PICTORIA_HAS_HELP_SCENE
-    return HelpScene::createScene(static_cast<HELP_ACTION>(helpAction), level, friendId, messageId);
-#else
-    (void)helpAction, (void)level, (void)friendId, (void)messageId;
-    return nullptr;
-#endif
 }
 
 }  // namespace
@@ -264,12 +248,13 @@ void SocialMenu::openFriendPuzzle(int helpAction, const std::string& actionData)
     hide(0);
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
-             engine::Scene* help = createFriendPuzzleScene(helpAction, level, senderId, messageId);
+             engine::Scene* help =
+                 HelpScene::createScene(static_cast<HELP_ACTION>(helpAction), level, senderId, messageId);
              if (!help) return;
              engine::Director* director = engine::Director::getInstance();
              engine::Scene* running = director->getRunningScene();
              const int tag = running ? running->getTag() : -1;
-             if (tag != kPuzzleSceneTag && tag != kHelpSceneTag) help = engine::TransitionSlideInR::create(0.25f, help);
+             if (tag != kPuzzleSceneTag && tag != HelpScene::kSceneTag) help = engine::TransitionSlideInR::create(0.25f, help);
              director->replaceScene(help);
          })}));
 }
