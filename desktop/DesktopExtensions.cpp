@@ -53,6 +53,7 @@ void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
     // The host has started when the launch runs: its demo pages have an address by then.
     hooks.launch = [launch = hooks.launch](const ScreenSetup& setup) {
         pointMakerPagesAtDemoHost();
+        pointSocialGraphAtDemoHost();
         if (launch) launch(setup);
     };
 }
