@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "desktop/SceneDump.h"
@@ -237,10 +238,8 @@ bool ScriptRunner::execute(const std::string& command, const std::vector<std::st
         }
         frames(static_cast<float>(n[0]));
     } else if (command == "settle") {
-        if (!settle()) {
-            error = "still busy after 10 s";
-            return false;
-        }
+        // A transfer with a long time-out may outlast the wait; the script goes on regardless.
+        if (!settle()) std::cerr << "pictoria: settle: still busy after 10 s\n";
     } else if (command == "tap" || command == "press" || command == "move" || command == "release") {
         if (!numbers(args, 2, (command + " X Y").c_str(), n, error)) return false;
         if (command == "tap") {

@@ -27,6 +27,7 @@ public:
     static HttpClient* getInstance();
     // Replaces what getInstance() gives (the headless runner and tests install one over a
     // RecordingHttpTransport); null brings back the libcurl one on the next getInstance().
+    // Director::reset() drops queued completions, so a fresh start also resets the client.
     static void setInstance(std::unique_ptr<HttpClient> client);
 
     void setTimeoutForConnect(int seconds) { _connectTimeout = seconds; }
