@@ -1,11 +1,13 @@
 #include "desktop/DesktopApp.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/ScreenSetup.h"
 #include "desktop/DesktopExtensions.h"
@@ -20,6 +22,7 @@
 #include "engine/RecordingSystem.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/TextureCache.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlWindow.h"
 
@@ -42,10 +45,28 @@ void configureEngine(const DesktopOptions& options, const ScreenSetup& setup) {
     engine::Settings::getInstance()->reload();
 }
 
-// Starts the scene asked for (or the default) unless the launch already runs one and none was asked for.
-bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, std::ostream& err) {
+void frame(const RunnerHooks& hooks, float dt) {
+    if (hooks.beforeFrame) hooks.beforeFrame();
+    engine::Director::getInstance()->mainLoop(dt);
+}
+
+// Lets the first scene's start-up work finish (the splash loads the sprite sheets and hands
+// over) without moving virtual time, so a scene started by name finds what it needs.
+void finishStartUp(const RunnerHooks& hooks) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine::TextureCache::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        frame(hooks, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int i = 0; i < 3; ++i) frame(hooks, 0);
+}
+
+// Starts the scene asked for by name, or the registry's default when the launch ran none.
+bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, const RunnerHooks& hooks,
+                std::ostream& err) {
     auto* director = engine::Director::getInstance();
     if (options.scene.empty() && director->getRunningScene() != nullptr) return true;
+    if (director->getRunningScene() != nullptr) finishStartUp(hooks);
     const std::string name = options.scene.empty() ? scenes.defaultName() : options.scene;
     engine::Scene* scene = scenes.create(name);
     if (scene == nullptr) {
@@ -58,14 +79,11 @@ bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, std:
         director->runWithScene(scene);
     } else {
         director->replaceScene(scene);
+        frame(hooks, 0);  // the replacement takes effect in a frame; scripts start on it
     }
     return true;
 }
 
-void frame(const RunnerHooks& hooks, float dt) {
-    if (hooks.beforeFrame) hooks.beforeFrame();
-    engine::Director::getInstance()->mainLoop(dt);
-}
 
 bool runScript(const DesktopOptions& options, ScriptRunner& runner, std::ostream& err) {
     if (options.script.empty() && !options.headless) return true;
@@ -134,7 +152,7 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
 
     if (hooks.launch) hooks.launch(setup);
-    if (!startScene(options, scenes, err)) return 2;
+    if (!startScene(options, scenes, hooks, err)) return 2;
 
     int status = 0;
     auto* director = engine::Director::getInstance();

@@ -124,6 +124,8 @@ bool ScriptRunner::run(std::istream& script, std::string& error) {
             error = "line " + std::to_string(number) + ": " + problem;
             return false;
         }
+        // The game asked to quit (Back on the title screen): the rest of the script is moot.
+        if (engine::Director::getInstance()->isEndRequested()) return true;
     }
     return true;
 }

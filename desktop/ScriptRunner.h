@@ -22,7 +22,7 @@ class VirtualClock;
 //   clock +S · native METHOD ARG... · answer METHOD VALUE · print scene · print state ·
 //   print calls · print sounds · print system · screenshot FILE.png
 // Coordinates are design units, y up. The first failing line stops the run; its error names
-// the line.
+// the line. A game that asks to quit (Director::end) ends the run after that line.
 class ScriptRunner {
 public:
     struct Environment {

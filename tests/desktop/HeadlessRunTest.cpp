@@ -124,6 +124,15 @@ TEST_F(HeadlessRun, ScreenshotShowsWhatTheWindowWould) {
     expectColor(112, 484, 53, 100, 163);    // inside the tinted nine-slice button
 }
 
+TEST_F(HeadlessRun, StopsWhenTheGameAsksToQuit) {
+    // The title screen quits on Back; what follows does not run.
+    std::ofstream(folder / "script.txt") << "key back\nprint state\n";
+    const std::string script = (folder / "script.txt").string(), data = (folder / "data").string();
+    const char* argv[] = {"pictoria", "--headless", "--host", "none", "--data", data.c_str(), "--script", script.c_str()};
+    EXPECT_EQ(runDesktop(8, argv, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(HeadlessRun, RejectsAnUnknownSceneAndABadCommandLine) {
     EXPECT_EQ(run("", {"--scene", "nowhere"}), 2);
     EXPECT_NE(err.str().find("no scene \"nowhere\""), std::string::npos);
