@@ -19,11 +19,8 @@
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
 #include "scenes/MakerPages.h"
-#include "social/SyncHelper.h"
-
-#if __has_include("social/SocialMenu.h")
 #include "social/SocialMenu.h"
-#endif
+#include "social/SyncHelper.h"
 
 namespace {
 
@@ -92,10 +89,8 @@ bool HomeScene::init() {
                                   soundOn ? "sound-on" : "sound-off");
     if (soundButton_) soundLabel_ = static_cast<engine::Label*>(getChildByName("sound_label"));
 
-#if __has_include("social/SocialMenu.h")
     socialMenu_ = SocialMenu::createSocialMenu();
     if (socialMenu_) addChild(socialMenu_, 1);
-#endif
 
     SyncHelper* social = sharedSyncHelper();
     if (social->isRewardClaimable() && !social->getDailyRewardsSeen()) {
@@ -228,8 +223,6 @@ void HomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*
         moreAppsView_->setVisible(false);
         return;
     }
-#if __has_include("social/SocialMenu.h")
     if (socialMenu_ && socialMenu_->getSliding()) return;
-#endif
     engine::Director::getInstance()->end();
 }

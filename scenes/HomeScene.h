@@ -65,6 +65,6 @@ private:
     engine::Label* soundLabel_ = nullptr;
     Coins* coinStore_ = nullptr;  // children of this layer
     SocialMenu* socialMenu_ = nullptr;
-    engine::WebView* moreAppsView_ = nullptr;  // a child, and retained while the scene lives
+    engine::WebView* moreAppsView_ = nullptr;  // a child, kept while the scene lives
     engine::EventListenerTouchOneByOne* touchListener_ = nullptr;  // on the sound button
 };

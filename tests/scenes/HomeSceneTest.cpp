@@ -10,6 +10,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"
+#include "social/SocialMenu.h"
 
 namespace {
 
@@ -128,6 +129,20 @@ TEST_F(HomeSceneTest, BackClosesWhatIsOpenFirstAndQuitsLast) {
 
     back();
     EXPECT_TRUE(endRequested());
+}
+
+TEST_F(HomeSceneTest, BackThatClosesTheSocialOverlayDoesNotQuit) {
+    launchPastSplash();
+    SocialMenu* overlay = nullptr;
+    for (engine::Node* child : home()->getChildren())
+        if (auto* found = dynamic_cast<SocialMenu*>(child)) overlay = found;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getLocalZOrder(), 1);
+    overlay->show();
+    advance(0.5f);
+    back();
+    EXPECT_TRUE(overlay->getSliding());
+    EXPECT_FALSE(endRequested());
 }
 
 TEST_F(HomeSceneTest, TheDailyRewardDialogOpensByItselfOncePerRun) {
