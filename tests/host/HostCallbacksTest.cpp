@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "host/BannerBackdrop.h"
 #include "profile/GameHelper.h"
@@ -172,11 +173,19 @@ TEST_F(HostCallbacksTest, ConsentDuringTheSplashIsRememberedForIt) {
     EXPECT_TRUE(profile()->consentPromptPending);
 }
 
-TEST_F(HostCallbacksTest, ConsentAfterTheSplashDoesNotWaitForIt) {
+TEST_F(HostCallbacksTest, ConsentAfterTheSplashPushesTheTermsSceneOverTheRunningOne) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* home = engine::Scene::create();
+    home->setTag(1);
+    director->runWithScene(home);
     profile()->splashFinished = true;
     callNative("handlePromptConsent");
+    director->mainLoop(1.0f / 60);
     EXPECT_FALSE(profile()->consentPromptPending);
     EXPECT_TRUE(engine::Settings::getInstance()->getBool("show_terms", false));
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    EXPECT_EQ(director->getRunningScene()->getTag(), 5);
+    EXPECT_EQ(director->getSceneStackSize(), 2u);
 }
 
 TEST_F(HostCallbacksTest, TheBannerBackdropFollowsTheBannerHeight) {
