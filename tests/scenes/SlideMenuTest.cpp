@@ -23,8 +23,8 @@ constexpr float kHeader = 100;
 class SlideMenuTest : public SceneTest {
 protected:
     // A scene that carries the menu as the puzzle scene does, after a start past the splash.
-    void openOwner() {
-        launchPastSplash();
+    void openOwner(float width = 800, float height = 1280) {
+        launchPastSplash(width, height);
         engine::Scene* scene = engine::Scene::create();
         owner = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255));
         scene->addChild(owner);
@@ -53,6 +53,23 @@ protected:
     SlideMenu* menu = nullptr;
     std::vector<SlideMenu::EventType> choices;
 };
+
+TEST_F(SlideMenuTest, HeaderAndRowHeightsFollowTheScreen) {
+    const struct {
+        float width, height;
+        float header, row;
+    } screens[] = {{800, 1280, 100, 80}, {768, 1024, 100, 60}, {640, 960, 100, 70}, {1080, 2340, 140, 80}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.height);
+        openOwner(screen.width, screen.height);
+        const float top = engine::Director::getInstance()->getVisibleSize().height;
+        EXPECT_FLOAT_EQ(menu->row(SlideMenu::MENU_HEADER)->getContentSize().height, screen.header);
+        EXPECT_FLOAT_EQ(menu->menuArea()->getPositionY(), top - screen.header);
+        EXPECT_FLOAT_EQ(menu->row(SlideMenu::MENU_SETTINGS)->getPositionY(), top - screen.header - 10 * screen.row);
+        EXPECT_FLOAT_EQ(menu->row(SlideMenu::MENU_SETTINGS)->getContentSize().height, screen.row);
+        engine::Director::getInstance()->reset();
+    }
+}
 
 TEST_F(SlideMenuTest, ATapOnTheEdgeStripLeavesTheMenuClosed) {
     openOwner();
