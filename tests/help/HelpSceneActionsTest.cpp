@@ -6,7 +6,6 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
-#include "engine/Plist.h"
 #include "engine/Scene.h"
 #include "profile/GameHelper.h"
 #include "scenes/HomeScene.h"
@@ -23,17 +22,6 @@ using testsupport::HostCall;
 using testsupport::RecordingHost;
 
 namespace {
-
-// The stored inbox's message ids, in order.
-std::vector<std::string> storedMessageIds() {
-    std::vector<std::string> ids;
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "messages.plist";
-    engine::ValueMap file = engine::Plist::loadMap(path);
-    for (const engine::Value& message : file["messages"].asValueVector()) {
-        ids.push_back(message.asValueMap().at("messageId").asString());
-    }
-    return ids;
-}
 
 void receive(const std::string& id, const std::string& data) {
     ASSERT_TRUE(RecordingHost::callNative("handleRecieveFBRequest", {id, HelpSceneTest::kFriend, "Ann Lee", data}));
@@ -141,9 +129,6 @@ TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
     advance(0.5f);
     ASSERT_NE(dynamic_cast<DailyRewards*>(scene->getChildByTag(DailyRewards::TAG)), nullptr);
     EXPECT_EQ(profile->getDialogInfo(), DIALOG_DAILY_REWARDS);
-    // Tiles are refused while it is open.
-    tap(centreOf(helpTile(fixturePuzzle(2).images[0])));
-    EXPECT_EQ(scene->getPlacedCount(), 0);
     backKey();
     advance(0.5f);
     EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Plist.h"
 #include "engine/Scene.h"
 #include "social/SyncHelper.h"
 
@@ -57,6 +58,17 @@ void HelpSceneTest::backKey() {
     engine::Director* director = engine::Director::getInstance();
     director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
     director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
+}
+
+std::vector<std::string> HelpSceneTest::storedMessageIds() const {
+    std::vector<std::string> ids;
+    const engine::ValueMap file = engine::Plist::loadMap((data_ / "messages.plist").string());
+    auto messages = file.find("messages");
+    if (messages == file.end() || messages->second.getType() != engine::Value::Type::Vector) return ids;
+    for (const engine::Value& message : messages->second.asValueVector()) {
+        if (message.getType() == engine::Value::Type::Map) ids.push_back(message.asValueMap().at("messageId").asString());
+    }
+    return ids;
 }
 
 std::vector<std::string> HelpSceneTest::messageBoxes() const {

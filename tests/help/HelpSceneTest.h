@@ -32,6 +32,8 @@ protected:
     void backKey();
     // Taps the centre of the first visible label under the node showing the text.
     void tapLabel(engine::Node* root, const std::string& text);
+    // The stored inbox's message ids, in order.
+    std::vector<std::string> storedMessageIds() const;
     // The message boxes shown, as "message|title".
     std::vector<std::string> messageBoxes() const;
 
