@@ -1,6 +1,5 @@
 #include "desktop/DesktopExtensions.h"
 
-#include "app/AppDelegate.h"
 #include "desktop/DemoPages.h"
 #include "desktop/DemoScene.h"
 #include "desktop/GameHooks.h"
@@ -11,11 +10,6 @@
 #include "scenes/PrivacyScene.h"
 
 namespace {
-
-AppDelegate& application() {
-    static AppDelegate app;
-    return app;
-}
 
 // In the game the splash scene loads the sheets; a scene started directly loads them itself.
 void loadSheets() {
@@ -55,12 +49,6 @@ void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
         loadSheets();
         return HelpScene::createScene(VIEW_FRIEND_SOLUTION, 12, "100000000000005", "req_1004");
     });
-
-    // The application frame runs the first scene (the splash); --scene replaces it once the
-    // start-up work is done.
-    hooks.launch = [](const ScreenSetup&) { application().applicationDidFinishLaunching(); };
-    hooks.background = [] { application().applicationDidEnterBackground(); };
-    hooks.foreground = [] { application().applicationWillEnterForeground(); };
 
     // The host has started when the launch runs: its demo pages have an address by then.
     hooks.launch = [launch = hooks.launch](const ScreenSetup& setup) {
