@@ -126,6 +126,10 @@ engine::Node* DialogFrame::tappedTarget(engine::Touch* touch, engine::Event* eve
 
 bool DialogFrame::contains(const engine::Node* node, const engine::Touch* touch) {
     if (!node) return false;
+    // A node shrunk to nothing (a closed box, the first frame of the bounce) holds no point; its
+    // inverse transform would be the identity and take world points for its own.
+    const engine::AffineTransform world = node->getNodeToWorldTransform();
+    if (world.a * world.d - world.b * world.c == 0) return false;
     const engine::Vec2 local = node->convertToNodeSpace(touch->getLocation());
     const engine::Size size = node->getContentSize();
     return engine::Rect(0, 0, size.width, size.height).containsPoint(local);

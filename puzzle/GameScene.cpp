@@ -4,7 +4,6 @@
 #include <new>
 
 #include "catalogue/LevelHelper.h"
-#include "dialogs/RateDialogLauncher.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -95,6 +94,7 @@ bool GameScene::init() {
     catalogue = LevelHelper::sharedLevelHelper();
     completedShown = false;
     inputReady = false;
+    addKeyboardListener();
     initBoard(BoardLayout::forScreen(profile->getScreenType(), profile->tallScreen, visible.width,
                                      visible.height));
     puzzleReward = 1;
@@ -113,6 +113,7 @@ bool GameScene::init() {
     addChild(answerContainer);
     addChild(keypadContainer);
     if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, 1, "socialMenu");
+    addSlideMenu();
 
     PCRefreshMessagesAndFriends();
     populateQuestion();
@@ -275,10 +276,14 @@ void GameScene::loadYouAreCorrectScreen() {
 void GameScene::onEnter() {
     PuzzleBoard::onEnter();
     addHeaderTouchEvents();
+    addSceneEventListeners();
     coinCounterLabel->setString(profile->getCoinsGrouped());
+    PCShowAd();
 }
 
 void GameScene::onExit() {
+    removeSceneEventListeners();
+    PCHideAd();
     saveGameState(currentPos);
     PuzzleBoard::onExit();
 }
@@ -305,8 +310,7 @@ bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 
 void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    if (!touchInside(node, touch)) return;
-    if (node == continueButton && awaitingContinue) handleContinueClick();
+    if (touchInside(node, touch)) onHeaderTapped(node);
 }
 
 void GameScene::resetPuzzleConfig() {
@@ -452,10 +456,6 @@ void GameScene::showParticleAnimation() {
         confetti->setName("confetti");
         addChild(confetti);
     }
-}
-
-void GameScene::showRateApp() {
-    rateDialog = showRateDialog(this, rateDialog);
 }
 
 void GameScene::showGameCompletedDialog() {

@@ -4,7 +4,15 @@
 
 #include "puzzle/PuzzleBoard.h"
 
+class Coins;
+class HintChoose;
+class Hints;
+class Rate;
+class Settings;
+
 namespace engine {
+class EventCustom;
+class EventListenerCustom;
 class Label;
 class Node;
 class ProgressBar;
@@ -52,6 +60,39 @@ public:
     // and fits the puzzle on screen; false (and nothing built) otherwise.
     bool restoreGameState(int pos);
 
+    // Hints (paid with coins, or free after a video).
+    void showHints();
+    // The hints menu's choice (a Hints::EventType).
+    void performHintActionCallback(int event);
+    // The payment question for one hint (a HintChoose::Type), with the video offered when the
+    // free-hint rule allows it.
+    void showHintChoose(int type);
+    // The player pays with coins; too few opens the coin store 0.15 s later.
+    void performHintChooseActionCallback(int type);
+    void onClickExpose(bool paid);
+    void onClickRemove(bool paid);
+    void onClickSolve(bool paid);
+    void exposeEmoji(Emoji* tile, int slot, bool paid);
+    // The keypad tiles that are not part of the answer, shuffled.
+    std::vector<engine::RefPtr<Emoji>> findIncorrectEmojis();
+    void removeIncorrectEmoji(Emoji* tile);
+    void solveEmojiOneByOne(Emoji* tile, int slot);
+    // The tile whose placed position is the slot, or null.
+    Emoji* findEmojiFromPlaced(int slot) const;
+
+    // Dialogs of the scene, created on first use with z-order 2 (the daily rewards dialog anew
+    // each time, with tag 6).
+    void showCoins(float ignored);
+    void showSettings();
+    void showDailyCoins();
+    // The slide menu's choice (a SlideMenu::EventType).
+    void slideMenuActionCallback(int event);
+    // Back to the home scene, with the full-screen ad.
+    void goHome();
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    void coinsChangedCallback(engine::EventCustom* event);
+    void goingBackgroundCallback(engine::EventCustom* event);
+
     int getCurrentPos() const { return currentPos; }
     bool isAwaitingContinue() const { return awaitingContinue; }
     bool isCompletedShown() const { return completedShown; }
@@ -73,6 +114,23 @@ protected:
 
     void buildHeader();
     void buildQuestionAndButtons();
+    // The scene's own listeners: the Back key at creation; on entering, the coin and background
+    // events (kept until leaving) and the free-hint event (kept for the scene's life).
+    void addKeyboardListener();
+    // The in-game slide menu (drag allowed) at z-order 1, its choices going to
+    // slideMenuActionCallback.
+    void addSlideMenu();
+    // Neither the slide menu nor the social overlay is open or moving: the Back key is ours.
+    bool overlaysAtRest() const;
+    void addSceneEventListeners();
+    void removeSceneEventListeners();
+    void onFreeHintByAd(engine::EventCustom* event);
+    // What the header, the coin counter and the two buttons do when tapped.
+    void onHeaderTapped(engine::Node* node);
+    // The first keypad tile of the answer picture of the slot that no hint has placed, or null.
+    Emoji* answerTileFor(int slot) const;
+    // Hints help only while a puzzle is being solved.
+    bool canUseHint() const { return !awaitingContinue && !completedShown && !answerImages.empty(); }
 
     GameHelper* profile = nullptr;
     LevelHelper* catalogue = nullptr;
@@ -102,9 +160,14 @@ protected:
     engine::Sprite* rewardCoin = nullptr;
 
     // Dialogs, created on first use and added with z-order 2.
-    engine::Node* hintsDialog = nullptr;
-    engine::Node* hintChooseDialog = nullptr;
-    engine::Node* coinsDialog = nullptr;
-    engine::Node* settingsDialog = nullptr;
-    engine::Node* rateDialog = nullptr;
+    Hints* hintsDialog = nullptr;
+    HintChoose* hintChooseDialog = nullptr;
+    Coins* coinsDialog = nullptr;
+    Settings* settingsDialog = nullptr;
+    Rate* rateDialog = nullptr;
+
+    // Registered while the scene is on screen.
+    engine::EventListenerCustom* coinsChangedListener = nullptr;
+    engine::EventListenerCustom* goingBackgroundListener = nullptr;
+    bool freeHintListenerAdded = false;
 };

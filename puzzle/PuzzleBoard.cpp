@@ -178,6 +178,16 @@ void PuzzleBoard::placeEmoji(Emoji* tile) {
     if (isRowFull() || slotPositions.empty()) return;
     inputReady = false;
     const int s = getAnsAllocPosNext();
+    flyIntoSlot(tile, s);
+    tile->setPlaced(true, s);
+    slotStates[s] = SLOT_PLAYER;
+    placedTiles.emplace_back(tile);
+    ++placedCount;
+    GameHelper::sharedGame()->playSound("Kivo_Letter_Add");
+    checkCorrectAnswer();
+}
+
+void PuzzleBoard::flyIntoSlot(Emoji* tile, int s) {
     if (engine::Node* marker = slotMarker(s)) marker->setVisible(false);
     const Vec2 target = slotPositions[s];
     tile->stopAllActions();
@@ -190,12 +200,6 @@ void PuzzleBoard::placeEmoji(Emoji* tile) {
     slotShadows[s]->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.08f, 1),
          engine::ScaleTo::create(0.08f, 0.5f), engine::ScaleTo::create(0.08f, 1)}));
-    tile->setPlaced(true, s);
-    slotStates[s] = SLOT_PLAYER;
-    placedTiles.emplace_back(tile);
-    ++placedCount;
-    GameHelper::sharedGame()->playSound("Kivo_Letter_Add");
-    checkCorrectAnswer();
 }
 
 void PuzzleBoard::placeEmojiBack(Emoji* tile, bool animate, bool byUser) {

@@ -62,6 +62,9 @@ protected:
     bool onEmojiTouchBegan(engine::Touch* touch, engine::Event* event);
     void onClickEmoji(engine::Touch* touch, engine::Event* event);
     void placeEmoji(Emoji* tile);
+    // The flight of a tile into slot s with its marker, shadow and input pause; the caller
+    // records the placement.
+    void flyIntoSlot(Emoji* tile, int s);
     void placeEmojiBack(Emoji* tile, bool animate, bool byUser);
     // Index of the first free slot; 0 when there is none.
     int getAnsAllocPosNext() const;

@@ -102,6 +102,21 @@ TEST_F(DialogPatternTest, ATapOutsideTheBoxOrOnTheCloseHotspotClosesEveryDialog)
     }
 }
 
+TEST_F(DialogPatternTest, ATapOutsideBeforeTheBoxHasGrownClosesAndHitsNoControl) {
+    for (const DialogCase& c : dialogCases()) {
+        SCOPED_TRACE(c.name);
+        engine::Node* dialog = add(c.create());
+        const bool soundWas = profile->isSoundEnabled();
+        c.show(dialog);  // the box is still at scale 0
+        tap(outside());
+        advance(0.3f);
+        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(profile->isSoundEnabled(), soundWas);
+        EXPECT_THAT(takeCalls(), IsEmpty());
+        dialog->removeFromParent();
+    }
+}
+
 TEST_F(DialogPatternTest, TheCloseHotspotIsTheBoxsTopRightCorner) {
     for (const DialogCase& c : dialogCases()) {
         SCOPED_TRACE(c.name);

@@ -49,6 +49,15 @@ TEST_F(HintsTest, EachChoiceClosesTheDialogAndReachesTheOwnerAfterTheShrink) {
     }
 }
 
+TEST_F(HintsTest, ATapOutsideBeforeTheBoxHasGrownReportsTheClose) {
+    hints = add(Hints::createDialog());
+    hints->registerCallback([this](Hints::EventType event) { events.push_back(event); });
+    hints->show();
+    tap(outside());
+    advance(0.3f);
+    EXPECT_THAT(events, ElementsAre(Hints::HINT_CLOSE));
+}
+
 TEST_F(HintsTest, TheRemoveButtonIsGreyAndDeadOnThePuzzleWhoseDecoysAreGoneAndGreenOnTheNext) {
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
     catalogue->setPos(40);

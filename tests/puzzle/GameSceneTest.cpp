@@ -239,6 +239,8 @@ TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
             return n->getLocalZOrder() == 2;
         });
         EXPECT_EQ(dialogShown, position == 13) << position;
+        advance(0.3f);
+        tap(engine::Vec2(20, 20));  // outside any dialog box: closes the prompt
         leaveScene();
     }
 }

@@ -1,0 +1,194 @@
+// The puzzle scene's wiring to the world around it: the header and button taps, the Back key,
+// the slide menu's choices, the coin and background events, the banner, and going home.
+#include "dialogs/Coins.h"
+#include "dialogs/DailyRewards.h"
+#include "dialogs/DataSettings.h"
+#include "dialogs/FBLogin.h"
+#include "dialogs/HintChoose.h"
+#include "dialogs/Hints.h"
+#include "dialogs/Rate.h"
+#include "dialogs/Settings.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/Label.h"
+#include "engine/TransitionSlideInL.h"
+#include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "puzzle/GameScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SlideMenu.h"
+#include "social/SocialMenu.h"
+
+namespace {
+
+constexpr int kDialogZOrder = 2;
+constexpr int kOverlayZOrder = 1;
+constexpr float kHomeTransitionSeconds = 0.25f;
+const char* const kSlideMenuName = "slideMenu";
+const char* const kSocialMenuName = "socialMenu";
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
+
+void GameScene::addKeyboardListener() {
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void GameScene::addSceneEventListeners() {
+    coinsChangedListener = engine::EventListenerCustom::create(
+        "COINS_CHANGED_NOTIFICATION", [this](engine::EventCustom* event) { coinsChangedCallback(event); });
+    dispatcher()->addEventListenerWithFixedPriority(coinsChangedListener, 1);
+    goingBackgroundListener = engine::EventListenerCustom::create(
+        "GOING_BACKGROUND", [this](engine::EventCustom* event) { goingBackgroundCallback(event); });
+    dispatcher()->addEventListenerWithFixedPriority(goingBackgroundListener, 1);
+    // Lives as long as the scene; entering again must not add a second one (two hints per video).
+    if (!freeHintListenerAdded) {
+        dispatcher()->addEventListenerWithSceneGraphPriority(
+            engine::EventListenerCustom::create("FREE_HINT_BY_AD_NOTIFICATION",
+                                                [this](engine::EventCustom* event) { onFreeHintByAd(event); }),
+            this);
+        freeHintListenerAdded = true;
+    }
+}
+
+void GameScene::removeSceneEventListeners() {
+    for (engine::EventListenerCustom** listener : {&coinsChangedListener, &goingBackgroundListener}) {
+        if (*listener) dispatcher()->removeEventListener(*listener);
+        *listener = nullptr;
+    }
+}
+
+void GameScene::coinsChangedCallback(engine::EventCustom*) { coinCounterLabel->setString(profile->getCoinsGrouped()); }
+
+void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
+
+void GameScene::onHeaderTapped(engine::Node* node) {
+    if (node == rightHeaderArea) {
+        // The slide menu opens itself from its own area over the menu icon.
+        profile->playSound("Kivo_Window_Appear");
+    } else if (node == coinCounterBackground) {
+        showCoins(0);
+    } else if (node == askFriendsButton) {
+        profile->playSound("Kivo_ButtonClick");
+        PCAskFriends(currentPos);
+    } else if (node == useHintButton) {
+        showHints();
+    } else if (node == leftHeaderArea) {
+        goHome();
+    } else if (node == continueButton && awaitingContinue) {
+        handleContinueClick();
+    }
+}
+
+void GameScene::showCoins(float) {
+    if (!coinsDialog) {
+        coinsDialog = Coins::createDialog();
+        if (!coinsDialog) return;
+        coinsDialog->setName("coinsDialog");
+        addChild(coinsDialog, kDialogZOrder);
+    }
+    coinsDialog->show();
+}
+
+void GameScene::showSettings() {
+    if (!settingsDialog) {
+        settingsDialog = Settings::createDialog();
+        if (!settingsDialog) return;
+        settingsDialog->setName("settingsDialog");
+        addChild(settingsDialog, kDialogZOrder);
+    }
+    settingsDialog->show();
+}
+
+void GameScene::showDailyCoins() {
+    DailyRewards* dialog = DailyRewards::createDialog();
+    if (!dialog) return;
+    addChild(dialog, kDialogZOrder, DailyRewards::TAG);
+    dialog->show();
+}
+
+void GameScene::showRateApp() {
+    if (!rateDialog) {
+        rateDialog = Rate::createDialog();
+        if (!rateDialog) return;
+        rateDialog->setName("rateDialog");
+        addChild(rateDialog, kDialogZOrder);
+    }
+    rateDialog->show();
+}
+
+void GameScene::addSlideMenu() {
+    SlideMenu* menu = SlideMenu::create(true);
+    if (!menu) return;
+    menu->registerCallback([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
+    addChild(menu, kOverlayZOrder, kSlideMenuName);
+}
+
+void GameScene::slideMenuActionCallback(int event) {
+    switch (event) {
+        case SlideMenu::MENU_STORE: showCoins(0); break;
+        case SlideMenu::MENU_DAILY_REWARDS: showDailyCoins(); break;
+        case SlideMenu::MENU_SETTINGS: showSettings(); break;
+        case SlideMenu::MENU_DATA_SETTINGS:
+            if (DataSettings* dialog = DataSettings::createPopup(this)) dialog->show();
+            break;
+        default: break;
+    }
+}
+
+bool GameScene::overlaysAtRest() const {
+    auto* social = dynamic_cast<SocialMenu*>(getChildByName(kSocialMenuName));
+    auto* menu = dynamic_cast<SlideMenu*>(getChildByName(kSlideMenuName));
+    return !(social && social->getSliding()) && !(menu && menu->isVisible());
+}
+
+void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::Back) return;
+    switch (profile->getDialogInfo()) {
+        case DIALOG_HINTS:
+            if (hintsDialog) hintsDialog->hide(Hints::HINT_CLOSE);
+            break;
+        case DIALOG_HINT_CHOOSE:
+            if (hintChooseDialog) hintChooseDialog->hide(HintChoose::CHOOSE_CLOSE);
+            break;
+        case DIALOG_COINS:
+            if (coinsDialog) coinsDialog->hide(Coins::CLOSE);
+            break;
+        case DIALOG_SETTINGS:
+            if (settingsDialog) settingsDialog->hide();
+            break;
+        case DIALOG_RATE:
+            if (rateDialog) rateDialog->hide();
+            break;
+        case DIALOG_FBLOGIN:
+            if (auto* dialog = dynamic_cast<FBLogin*>(getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
+            break;
+        case DIALOG_DAILY_REWARDS:
+            if (auto* dialog = dynamic_cast<DailyRewards*>(getChildByTag(DailyRewards::TAG))) dialog->hide(0);
+            break;
+        case DIALOG_DATA_SETTINGS:
+            if (auto* dialog = dynamic_cast<DataSettings*>(getChildByTag(DataSettings::TAG))) dialog->hide();
+            break;
+        case DIALOG_NONE:
+            if (overlaysAtRest()) goHome();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::goHome() {
+    engine::Scene* home = HomeScene::createScene();
+    if (!home) return;
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeTransitionSeconds, home));
+    profile->playSound("Kivo_ButtonClick");
+    PCShowFullscreenAd();
+}
