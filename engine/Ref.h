@@ -5,6 +5,7 @@ namespace engine {
 // Intrusive reference count. An object starts with one reference owned by its creator;
 // autorelease() hands that reference to the pool, which drops it at the end of the frame.
 // Whoever keeps a pointer past the frame retains it (the scene graph retains its children).
+// Counts are not atomic: retain, release and autorelease belong to the main thread.
 class Ref {
 public:
     Ref(const Ref&) = delete;

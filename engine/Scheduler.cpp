@@ -45,7 +45,10 @@ void Scheduler::schedule(Callback callback, Node* target, float interval, unsign
 void Scheduler::unschedule(const std::string& key, Node* target) {
     for (auto it = _timers.begin(); it != _timers.end(); ++it) {
         if ((*it)->target == target && (*it)->key == key) {
-            (*it)->alive = false;
+            // Destroyed after the erase: the callback may own nodes whose destructors
+            // unschedule timers of their own.
+            std::shared_ptr<Timer> removed = *it;
+            removed->alive = false;
             _timers.erase(it);
             return;
         }
@@ -58,10 +61,17 @@ bool Scheduler::isScheduled(const std::string& key, Node* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(Node* target) {
-    for (auto& timer : _timers)
-        if (timer->target == target) timer->alive = false;
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const auto& t) { return !t->alive; }),
-                  _timers.end());
+    std::vector<std::shared_ptr<Timer>> removed;
+    std::vector<std::shared_ptr<Timer>> kept;
+    for (auto& timer : _timers) {
+        if (timer->target == target) {
+            timer->alive = false;
+            removed.push_back(timer);
+        } else {
+            kept.push_back(timer);
+        }
+    }
+    _timers.swap(kept);
     unscheduleUpdate(target);
 }
 
@@ -77,8 +87,9 @@ void Scheduler::unscheduleUpdate(Node* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : _timers) timer->alive = false;
-    _timers.clear();
+    std::vector<std::shared_ptr<Timer>> removed;
+    removed.swap(_timers);
+    for (auto& timer : removed) timer->alive = false;
     std::fill(_updateTargets.begin(), _updateTargets.end(), nullptr);
     if (!_updating) _updateTargets.clear();
 }
@@ -114,7 +125,7 @@ void Scheduler::update(float dt) {
             if (last) {
                 // Gone before the call, so the callback may schedule the same key again.
                 timer->alive = false;
-                _timers.erase(std::find(_timers.begin(), _timers.end(), timer));
+                _timers.erase(std::find(_timers.begin(), _timers.end(), timer));  // the snapshot keeps it
             }
             Node* target = timer->target;
             Callback callback = last ? std::move(timer->callback) : timer->callback;

@@ -5,6 +5,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -126,6 +127,27 @@ TEST_F(SchedulerTest, TimersWithoutATargetAlwaysRun) {
     director().getScheduler()->unschedule("global", nullptr);
     frames(60);
     EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, DroppingATimerThatOwnsANodeWithTimersIsSafe) {
+    int owned = 0;
+    {
+        RefPtr<Node> keeper = Node::create();
+        keeper->schedule([&](float) { ++owned; }, 0.1f, "keeper's own");
+        node->schedule([keeper](float) {}, 0.1f, "holds keeper");
+        Node* other = Node::create();
+        scene->addChild(other);
+        other->schedule([keeper](float) {}, 0.1f, "holds keeper too");
+        frames(1);  // the pool lets go; the two callbacks are the only owners
+    }
+    node->unschedule("holds keeper");
+    scene->removeAllChildren();  // the last owner goes with `other`'s timers
+    frames(30);
+    EXPECT_EQ(owned, 0) << "never running, and gone";
 }
 
 }  // namespace
