@@ -3,6 +3,8 @@
 #include "desktop/DemoPages.h"
 #include "desktop/DemoScene.h"
 #include "desktop/GameHooks.h"
+#include "dialogs/HintChoose.h"
+#include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "help/HelpScene.h"
 #include "puzzle/GameScene.h"
@@ -18,6 +20,14 @@ void loadSheets() {
     frames->addSpriteFramesWithFile("social.plist");
 }
 
+// The puzzle scene with one of its dialogs open, as the player would open it.
+engine::Scene* puzzleWithDialog(void (*open)(GameScene*)) {
+    loadSheets();
+    engine::Scene* scene = GameScene::createScene();
+    if (auto* game = scene ? dynamic_cast<GameScene*>(scene->getChildByName("parent")) : nullptr) open(game);
+    return scene;
+}
+
 }  // namespace
 
 void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
@@ -27,6 +37,12 @@ void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
         loadSheets();
         return GameScene::createScene();
     });
+    scenes.add("hints", [] { return puzzleWithDialog([](GameScene* g) { g->showHints(); }); });
+    scenes.add("hint-choose",
+               [] { return puzzleWithDialog([](GameScene* g) { g->showHintChoose(HintChoose::TYPE_EXPOSE); }); });
+    scenes.add("coins", [] { return puzzleWithDialog([](GameScene* g) { g->showCoins(0); }); });
+    scenes.add("rate", [] { return puzzleWithDialog([](GameScene* g) { g->showRateApp(); }); });
+    scenes.add("settings", [] { return puzzleWithDialog([](GameScene* g) { g->showSettings(); }); });
     scenes.add("home", [] {
         loadSheets();
         return HomeScene::createScene();

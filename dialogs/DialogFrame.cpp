@@ -40,8 +40,10 @@ bool DialogFrame::build(engine::Node* dialog, DIALOG id, const Box& box) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 centre(visible.width / 2, visible.height / 2);
 
-    _box = box.standardSlices ? engine::Scale9Sprite::create(kPanelPicture, kPanelRect, kPanelCapInsets)
-                              : engine::Scale9Sprite::create(kPanelPicture, engine::Rect(), engine::Rect());
+    // The rectangle is the whole picture; naming it keeps the frame inside the texture when the
+    // picture's size in units is not whole (743.2 in the w800 folder).
+    _box = engine::Scale9Sprite::create(kPanelPicture, kPanelRect,
+                                        box.standardSlices ? kPanelCapInsets : engine::Rect());
     if (!_box) return false;
 
     _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));

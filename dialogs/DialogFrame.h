@@ -37,8 +37,8 @@ public:
         // Taken off the base height on the two short screen classes (SCREEN_854, SCREEN_960).
         float lessOnClass0 = 100;
         float lessOnClass1 = 60;
-        // true: "dialog.png" cut to (0, 0, 588, 743) with cap insets (0, 100, 588, 643);
-        // false: the whole picture with the default (middle third) cap insets.
+        // "dialog.png" (588 x 743 units) with cap insets (0, 100, 588, 643) when true, with the
+        // default ones (the middle third) when false.
         bool standardSlices = true;
         // The blocker is the box less this much in each direction.
         float blockerInset = 23;

@@ -18,7 +18,6 @@ engine::Scale9Sprite* DialogLook::button(const engine::Size& size, const engine:
     if (!button) return nullptr;
     button->setPreferredSize(size);
     button->setColor(colour);
-    button->setCascadeColorEnabled(false);
     return button;
 }
 

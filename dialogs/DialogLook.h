@@ -24,8 +24,7 @@ struct DialogLook {
     // A label in the common font with its text colour, anchor and position.
     static engine::Label* label(const std::string& text, float fontSize, const engine::Color3B& colour,
                                 const engine::Vec2& anchor, const engine::Vec2& position);
-    // A "base-button.png" nine-slice at `size`, tinted. The tint stays on the button: its
-    // captions keep their own colours.
+    // A "base-button.png" nine-slice at `size`, tinted (the tint does not pass to its captions).
     static engine::Scale9Sprite* button(const engine::Size& size, const engine::Color3B& colour);
     // A localized text used as a format with one string argument, a line break: its first
     // "%s" becomes "\n". The text comes from a file, so it never reaches printf as a format.
