@@ -199,6 +199,33 @@ TEST_F(SlideMenuTest, DialogRowsReachTheCallbackOnceThePanelHasGone) {
     }
 }
 
+TEST_F(SlideMenuTest, ChoicesReachThePuzzleScenesDialogs) {
+    engine::Settings::getInstance()->setBool("consent_dialog_shown", true);
+    const struct {
+        SlideMenu::EventType row;
+        DIALOG opened;
+    } cases[] = {{SlideMenu::MENU_STORE, DIALOG_COINS},
+                 {SlideMenu::MENU_DAILY_REWARDS, DIALOG_DAILY_REWARDS},
+                 {SlideMenu::MENU_SETTINGS, DIALOG_SETTINGS},
+                 {SlideMenu::MENU_DATA_SETTINGS, DIALOG_DATA_SETTINGS}};
+    for (const auto& choice : cases) {
+        SCOPED_TRACE(choice.row);
+        launchPastSplash();
+        tap(centreOf(find("play")));
+        advance(0.3f);
+        ASSERT_EQ(sceneTag(), 2);
+        tap(engine::Vec2(580, kHeight - 50));
+        advance(0.3f);
+        tap(rowPoint(choice.row));
+        advance(0.2f - 1.0f / 60);
+        EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_NONE);
+        frame();
+        EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), choice.opened);
+        GameHelper::sharedGame()->setDialogInfo(DIALOG_NONE);
+        engine::Director::getInstance()->reset();
+    }
+}
+
 TEST_F(SlideMenuTest, HostRowsActAtOnce) {
     const struct {
         SlideMenu::EventType row;
