@@ -13,7 +13,6 @@
 #include "engine/LayerGradient.h"
 #include "engine/Plist.h"
 #include "engine/ParticleSystem.h"
-#include "engine/ProgressBar.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -30,7 +29,7 @@ using engine::Vec2;
 namespace {
 
 const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
-const Color4B kLevelShadow{0, 0, 0, 69};
+const Color4B kContinueShadow{0, 0, 0, 69};
 const Color3B kButtonText{23, 135, 252};
 const Color3B kQuestionColour{4, 66, 89};
 const Color4B kCongratsShadow{66, 141, 169, 255};
@@ -54,12 +53,6 @@ std::string withLineBreak(const std::string& format) {
     size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, "\n");
     return text;
-}
-
-bool touchInside(engine::Node* node, engine::Touch* touch) {
-    engine::Node* parent = node->getParent();
-    return parent &&
-           node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
 
 }  // namespace
@@ -108,7 +101,8 @@ bool GameScene::init() {
     background->setPosition(0, H / 3);
     addChild(background);
 
-    buildHeader();
+    header = SceneHeader::build(this, layout, SceneHeader::Style(), profile->getCoinsGrouped(),
+                                profile->getLocalizedString("level"));
     buildQuestionAndButtons();
     addChild(answerContainer);
     addChild(keypadContainer);
@@ -119,76 +113,6 @@ bool GameScene::init() {
     populateQuestion();
     loadYouAreCorrectScreen();
     return true;
-}
-
-void GameScene::buildHeader() {
-    const float H = layout.height;
-    const float y = layout.headerRowY;
-    for (engine::Node** area : {&leftHeaderArea, &rightHeaderArea}) {
-        *area = engine::Node::create();
-        (*area)->setContentSize(engine::Size(100, layout.headerHeight));
-        (*area)->setPosition(area == &leftHeaderArea ? 0 : 540, H - layout.headerHeight);
-        addChild(*area);
-    }
-    leftHeaderArea->setName("backArea");
-    rightHeaderArea->setName("menuArea");
-
-    engine::Sprite* back = frameSprite("back.png");
-    back->setPosition(50, y);
-    back->setColor(Color3B::black());
-    addChild(back);
-    coinCounterBackground = frameSprite("progress.png");
-    coinCounterBackground->setPosition(226, y);
-    coinCounterBackground->setColor(Color3B::black());
-    coinCounterBackground->setName("coins");
-    addChild(coinCounterBackground);
-    engine::Sprite* crown = frameSprite("crown.png");
-    crown->setPosition(150, y);
-    addChild(crown);
-    engine::Sprite* plus = frameSprite("coins-plus.png");
-    plus->setPosition(286, y);
-    addChild(plus);
-    coinCounterLabel = makeLabel(profile->getCoinsGrouped(), 20, Vec2(0.5f, 0.65f));
-    coinCounterLabel->setTextColor(Color4B(Color3B::white(), 255));
-    coinCounterLabel->setPosition(226, coinCounterBackground->getPositionY() - 1);
-    coinCounterLabel->setName("coinCount");
-    addChild(coinCounterLabel);
-
-    engine::Sprite* levelBackground = frameSprite("progress.png");
-    levelBackground->setPosition(430, y);
-    levelBackground->setColor(Color3B::black());
-    addChild(levelBackground);
-    const float left = levelBackground->getPositionX() -
-                       levelBackground->getContentSize().width * levelBackground->getScaleX() / 2;
-    progressBarStartX = left + 42;
-    progressBar = engine::ProgressBar::create(frameSprite("progress-bar.png"));
-    progressBar->setType(engine::ProgressBar::Type::Bar);
-    progressBar->setAnchorPoint(Vec2(0, 0.5f));
-    progressBar->setMidpoint(Vec2(1, 0));
-    progressBar->setBarChangeRate(Vec2(1, 0));
-    progressBar->setPosition(progressBarStartX, y);
-    progressBar->setName("levelProgress");
-    addChild(progressBar);
-    engine::Sprite* circle = frameSprite("progress-circle.png");
-    circle->setAnchorPoint(Vec2(0, 0.5f));
-    circle->setPosition(left - 4, y);
-    addChild(circle);
-    const engine::Size c = circle->getContentSize();
-    engine::Label* levelWord = makeLabel(profile->getLocalizedString("level"), 12, Vec2(0.5f, 0.65f));
-    levelNumberLabel = makeLabel("1", 27, Vec2(0.5f, 0.65f));
-    for (engine::Label* label : {levelWord, levelNumberLabel}) {
-        label->setTextColor(Color4B(Color3B::white(), 255));
-        label->enableShadow(kLevelShadow, engine::Size(0, -0.4f), 0);
-        circle->addChild(label);
-    }
-    levelWord->setPosition(c.width / 2, c.height / 2 + 10);
-    levelNumberLabel->setPosition(c.width / 2, c.height / 2 - 6);
-    levelNumberLabel->setName("levelNumber");
-
-    engine::Sprite* menu = frameSprite("menu.png");
-    menu->setPosition(590, y);
-    menu->setColor(Color3B::black());
-    addChild(menu);
 }
 
 void GameScene::buildQuestionAndButtons() {
@@ -253,7 +177,7 @@ void GameScene::loadYouAreCorrectScreen() {
     continueButton->setName("continue");
     engine::Label* label = makeLabel(profile->getLocalizedString("continue"), 30, Vec2(0.5f, 0.65f));
     label->setTextColor(Color4B(Color3B::white(), 255));
-    label->enableShadow(kLevelShadow, engine::Size(0, -1), 0);
+    label->enableShadow(kContinueShadow, engine::Size(0, -1), 0);
     label->setPosition(continueButton->getContentSize().width / 2,
                        continueButton->getContentSize().height / 2);
     continueButton->addChild(label);
@@ -277,7 +201,7 @@ void GameScene::onEnter() {
     PuzzleBoard::onEnter();
     addHeaderTouchEvents();
     addSceneEventListeners();
-    coinCounterLabel->setString(profile->getCoinsGrouped());
+    header.coinCounterLabel->setString(profile->getCoinsGrouped());
     PCShowAd();
 }
 
@@ -293,8 +217,8 @@ void GameScene::addHeaderTouchEvents() {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, rightHeaderArea);
-    for (engine::Node* node : {static_cast<engine::Node*>(coinCounterBackground), leftHeaderArea,
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, header.rightArea);
+    for (engine::Node* node : {static_cast<engine::Node*>(header.coinCounterBackground), header.leftArea,
                                static_cast<engine::Node*>(askFriendsButton),
                                static_cast<engine::Node*>(useHintButton),
                                static_cast<engine::Node*>(continueButton)}) {
@@ -304,13 +228,13 @@ void GameScene::addHeaderTouchEvents() {
 
 bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    return touchInside(node, touch) && inputReady && node->isVisible() &&
+    return isTouchOn(node, touch) && inputReady && node->isVisible() &&
            profile->getDialogInfo() == DIALOG_NONE;
 }
 
 void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    if (touchInside(node, touch)) onHeaderTapped(node);
+    if (isTouchOn(node, touch)) onHeaderTapped(node);
 }
 
 void GameScene::resetPuzzleConfig() {
@@ -319,11 +243,7 @@ void GameScene::resetPuzzleConfig() {
 }
 
 void GameScene::updateProgress() {
-    const int p = catalogue->getPos();
-    levelNumberLabel->setString(std::to_string(p / 10 + 1));
-    const int percent = (p % 10) * 10 + 10;
-    progressBar->setPositionX(progressBarStartX - 1.22f * (100 - percent));
-    progressBar->setPercentage(static_cast<float>(percent));
+    header.showProgress(catalogue->getPos());
 }
 
 void GameScene::populateQuestion() {
@@ -434,7 +354,7 @@ void GameScene::handleContinueClick() {
     runAfter(0.4f, [this, K] {
         rewardCoin->setVisible(false);
         rewardCoin->setPosition(280, K + 96);
-        coinCounterLabel->setString(profile->getCoinsGrouped());
+        header.coinCounterLabel->setString(profile->getCoinsGrouped());
     });
 
     populateQuestion();
@@ -542,13 +462,13 @@ void GameScene::addCongratsButton(engine::Node* button) {
 }
 
 bool GameScene::onCongratsTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return touchInside(event->getCurrentTarget(), touch) && inputReady &&
+    return isTouchOn(event->getCurrentTarget(), touch) && inputReady &&
            profile->getDialogInfo() == DIALOG_NONE && completedShown;
 }
 
 void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* event) {
     engine::Node* button = event->getCurrentTarget();
-    if (!touchInside(button, touch)) return;
+    if (!isTouchOn(button, touch)) return;
     const std::string& name = button->getName();
     if (name == "rate") PCRateApp();
     else if (name == "share") PCFBShare();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/SceneHeader.h"
 
 class Coins;
 class HintChoose;
@@ -15,7 +16,6 @@ class EventCustom;
 class EventListenerCustom;
 class Label;
 class Node;
-class ProgressBar;
 class Scene;
 }  // namespace engine
 
@@ -112,7 +112,6 @@ protected:
     bool onCongratsTouchBegan(engine::Touch* touch, engine::Event* event);
     void onClickCongratsButtons(engine::Touch* touch, engine::Event* event);
 
-    void buildHeader();
     void buildQuestionAndButtons();
     // The scene's own listeners: the Back key at creation; on entering, the coin and background
     // events (kept until leaving) and the free-hint event (kept for the scene's life).
@@ -143,13 +142,7 @@ protected:
     int puzzleReward = 1;
 
     // Nodes of the screen, children of this layer (the scene graph owns them).
-    engine::Node* leftHeaderArea = nullptr;
-    engine::Node* rightHeaderArea = nullptr;
-    engine::Sprite* coinCounterBackground = nullptr;
-    engine::Label* coinCounterLabel = nullptr;
-    engine::ProgressBar* progressBar = nullptr;
-    float progressBarStartX = 0;
-    engine::Label* levelNumberLabel = nullptr;
+    SceneHeader header;
     engine::Sprite* questionBox = nullptr;
     engine::Label* questionLabel = nullptr;
     engine::Sprite* askFriendsButton = nullptr;

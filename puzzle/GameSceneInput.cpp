@@ -66,22 +66,22 @@ void GameScene::removeSceneEventListeners() {
     }
 }
 
-void GameScene::coinsChangedCallback(engine::EventCustom*) { coinCounterLabel->setString(profile->getCoinsGrouped()); }
+void GameScene::coinsChangedCallback(engine::EventCustom*) { header.coinCounterLabel->setString(profile->getCoinsGrouped()); }
 
 void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
 
 void GameScene::onHeaderTapped(engine::Node* node) {
-    if (node == rightHeaderArea) {
+    if (node == header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
         profile->playSound("Kivo_Window_Appear");
-    } else if (node == coinCounterBackground) {
+    } else if (node == header.coinCounterBackground) {
         showCoins(0);
     } else if (node == askFriendsButton) {
         profile->playSound("Kivo_ButtonClick");
         PCAskFriends(currentPos);
     } else if (node == useHintButton) {
         showHints();
-    } else if (node == leftHeaderArea) {
+    } else if (node == header.leftArea) {
         goHome();
     } else if (node == continueButton && awaitingContinue) {
         handleContinueClick();

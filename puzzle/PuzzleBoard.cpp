@@ -141,25 +141,21 @@ void PuzzleBoard::removeTouchEventsFromEmojis() {
     for (auto& tile : keypadTiles) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(tile.get());
 }
 
-namespace {
-
-bool touchInside(engine::Node* node, engine::Touch* touch) {
-    engine::Node* parent = node->getParent();
-    if (!parent) return false;
-    return node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
+bool PuzzleBoard::isTouchOn(const engine::Node* node, const engine::Touch* touch) {
+    const engine::Node* parent = node->getParent();
+    return parent &&
+           node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
-
-}  // namespace
 
 bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) {
     engine::Node* tile = event->getCurrentTarget();
-    return touchInside(tile, touch) && inputReady && tile->isVisible() &&
+    return isTouchOn(tile, touch) && inputReady && tile->isVisible() &&
            GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE && tileTouchAllowed();
 }
 
 void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
     auto* tile = static_cast<Emoji*>(event->getCurrentTarget());
-    if (!touchInside(tile, touch) || tile->getExposed()) return;
+    if (!isTouchOn(tile, touch) || tile->getExposed()) return;
     if (tile->getPlaced()) {
         placeEmojiBack(tile, true, true);
     } else {

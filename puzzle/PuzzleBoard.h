@@ -74,6 +74,9 @@ protected:
     // The end of a puzzle: tiles not in slots are hidden and no tile takes touches any more.
     void freezeTiles();
 
+    // Whether the touch lies inside the node's bounds (in its parent's space); false for a node
+    // without a parent.
+    static bool isTouchOn(const engine::Node* node, const engine::Touch* touch);
     engine::Node* slotMarker(int slot) const;
     float keypadTileScale() const;
     float slotTileScale() const;
