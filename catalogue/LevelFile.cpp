@@ -1,7 +1,8 @@
 #include "catalogue/LevelFile.h"
 
 bool LevelFile::parse(const std::string& text) {
-    document_.Parse(text.c_str(), text.size());
+    // Iterative, so that deeply nested input cannot exhaust the stack.
+    document_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document_.HasParseError() || !document_.IsArray()) {
         clear();
         return false;

@@ -144,7 +144,7 @@ void SyncHelper::handleSaveFBAccount(const std::string& id, const std::string& n
 
 void SyncHelper::handleScoreDownloaded(const std::string& json) {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError() || !document.IsArray()) {
         showMalformedJson();
         return;
@@ -173,7 +173,7 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
 
 void SyncHelper::handleFriendsDownloaded(const std::string& json) {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError() || !document.IsArray()) {
         showMalformedJson();
         return;
@@ -292,7 +292,7 @@ void SyncHelper::createMessageWithTWKFreeCoins(int coins) {
 
 void SyncHelper::handleAppCardMessage(const std::string& json) {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError() || !document.IsObject() || !hasStringMember(document, "id")) {
         showMalformedJson();
         return;

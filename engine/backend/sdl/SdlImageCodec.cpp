@@ -2,16 +2,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/backend/sdl/SdlSurface.h"
 
@@ -24,25 +21,57 @@ void initCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
 }
 
-// Writes through a temporary file beside the target, then renames it into place, so a
-// crash leaves the old file or the new one.
-template <typename Writer>
-bool writeAtomically(const std::string& path, Writer write) {
-    const std::string temporary = path + ".tmp";
-    if (!write(temporary)) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    const int fd = ::open(temporary.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+// An SDL stream that collects what an encoder writes, so the bytes can reach the disk through
+// FileUtils::writeFileAtomically (temporary file, fsync, rename, fsync of the folder).
+struct MemoryOutput {
+    std::string bytes;
+    size_t position = 0;
+};
+
+Sint64 memorySize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<MemoryOutput*>(stream->hidden.unknown.data1)->bytes.size());
+}
+
+Sint64 memorySeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    auto* out = static_cast<MemoryOutput*>(stream->hidden.unknown.data1);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(out->position)
+                                                                     : static_cast<Sint64>(out->bytes.size());
+    if (base + offset < 0) return -1;
+    out->position = static_cast<size_t>(base + offset);
+    return base + offset;
+}
+
+size_t memoryRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+size_t memoryWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<MemoryOutput*>(stream->hidden.unknown.data1);
+    const size_t length = size * count;
+    if (out->bytes.size() < out->position + length) out->bytes.resize(out->position + length);
+    std::memcpy(&out->bytes[out->position], data, length);
+    out->position += length;
+    return count;
+}
+
+int memoryClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+template <typename Encoder>
+bool writeAtomically(const std::string& path, Encoder encode) {
+    MemoryOutput out;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return false;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = memorySize;
+    stream->seek = memorySeek;
+    stream->read = memoryRead;
+    stream->write = memoryWrite;
+    stream->close = memoryClose;
+    stream->hidden.unknown.data1 = &out;
+    // The encoder closes the stream (freedst = 1) whether it succeeds or not.
+    if (!encode(stream) || out.bytes.empty()) return false;
+    return FileUtils::writeFileAtomically(path, out.bytes);
 }
 
 }  // namespace
@@ -75,8 +104,8 @@ bool Image::saveJpeg(const std::string& path, int quality) const {
         auto* row = static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
         for (int x = 0; x < _width; ++x) std::memcpy(row + x * 3, pixel(x, y), 3);
     }
-    const bool saved = writeAtomically(path, [&](const std::string& target) {
-        return IMG_SaveJPG(rgb, target.c_str(), std::clamp(quality, 0, 100)) == 0;
+    const bool saved = writeAtomically(path, [&](SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(rgb, stream, 1, std::clamp(quality, 0, 100)) == 0;
     });
     SDL_FreeSurface(rgb);
     return saved;
@@ -87,8 +116,7 @@ bool Image::savePng(const std::string& path) const {
     initCodecs();
     SDL_Surface* surface = sdl::surfaceFromImage(*this);
     if (surface == nullptr) return false;
-    const bool saved = writeAtomically(
-        path, [&](const std::string& target) { return IMG_SavePNG(surface, target.c_str()) == 0; });
+    const bool saved = writeAtomically(path, [&](SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 1) == 0; });
     SDL_FreeSurface(surface);
     return saved;
 }
