@@ -31,8 +31,6 @@ public:
     void sheduleCallback(float unused);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
-    int texturesLoaded() const { return m_TextureLoaded; }
-
 protected:
     SplashScene() = default;
 
