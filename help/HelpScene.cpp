@@ -16,7 +16,6 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/LayerGradient.h"
@@ -58,12 +57,6 @@ engine::Label* blackLabel(const std::string& text, float size) {
     label->setAnchorPoint(Vec2(0.5f, 0.65f));
     label->setTextColor(Color4B(Color3B::black(), 255));
     return label;
-}
-
-bool touchInside(engine::Node* node, engine::Touch* touch) {
-    engine::Node* parent = node->getParent();
-    return parent &&
-           node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
 
 // Rows that lie lower than the puzzle scene's, under the friend's message: offsets from the top
@@ -335,26 +328,16 @@ void HelpScene::onExit() {
 }
 
 void HelpScene::addHeaderTouchEvents() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, header.rightArea);
-    for (engine::Node* node : {static_cast<engine::Node*>(header.coinCounterBackground), header.leftArea,
-                               static_cast<engine::Node*>(button)}) {
-        dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), node);
-    }
+    addTapListeners({header.rightArea, header.coinCounterBackground, header.leftArea, button});
 }
 
 bool HelpScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    engine::Node* node = event->getCurrentTarget();
-    return touchInside(node, touch) && inputReady && node->isVisible() &&
-           profile->getDialogInfo() == DIALOG_NONE;
+    return isTapAllowed(event->getCurrentTarget(), touch);
 }
 
 void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    if (!touchInside(node, touch)) return;
+    if (!isTouchOn(node, touch)) return;
     if (node == header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
         profile->playSound("Kivo_Window_Appear");

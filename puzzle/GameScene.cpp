@@ -213,23 +213,12 @@ void GameScene::onExit() {
 }
 
 void GameScene::addHeaderTouchEvents() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, header.rightArea);
-    for (engine::Node* node : {static_cast<engine::Node*>(header.coinCounterBackground), header.leftArea,
-                               static_cast<engine::Node*>(askFriendsButton),
-                               static_cast<engine::Node*>(useHintButton),
-                               static_cast<engine::Node*>(continueButton)}) {
-        dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), node);
-    }
+    addTapListeners({header.rightArea, header.coinCounterBackground, header.leftArea, askFriendsButton,
+                     useHintButton, continueButton});
 }
 
 bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    engine::Node* node = event->getCurrentTarget();
-    return isTouchOn(node, touch) && inputReady && node->isVisible() &&
-           profile->getDialogInfo() == DIALOG_NONE;
+    return isTapAllowed(event->getCurrentTarget(), touch);
 }
 
 void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {

@@ -147,10 +147,26 @@ bool PuzzleBoard::isTouchOn(const engine::Node* node, const engine::Touch* touch
            node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
 
+bool PuzzleBoard::isTapAllowed(const engine::Node* node, const engine::Touch* touch) const {
+    return isTouchOn(node, touch) && inputReady && node->isVisible() &&
+           GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE;
+}
+
+void PuzzleBoard::addTapListeners(std::initializer_list<engine::Node*> nodes) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    bool first = true;
+    for (engine::Node* node : nodes) {
+        dispatcher->addEventListenerWithSceneGraphPriority(first ? listener : listener->clone(), node);
+        first = false;
+    }
+}
+
 bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) {
-    engine::Node* tile = event->getCurrentTarget();
-    return isTouchOn(tile, touch) && inputReady && tile->isVisible() &&
-           GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE && tileTouchAllowed();
+    return isTapAllowed(event->getCurrentTarget(), touch) && tileTouchAllowed();
 }
 
 void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
