@@ -5,11 +5,6 @@
 #include <utility>
 
 #include "catalogue/LevelHelper.h"
-#include "dialogs/Coins.h"
-#include "dialogs/DailyRewards.h"
-#include "dialogs/DataSettings.h"
-#include "dialogs/FBLogin.h"
-#include "dialogs/Settings.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
@@ -43,7 +38,6 @@ const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
 const char* const kSolvedFinished = "SOLVED_FINISHED_NOTIFICATION";
 const char* const kCoinsChanged = "COINS_CHANGED_NOTIFICATION";
 const Color3B kQuestionColour{4, 66, 89};
-constexpr int kDialogZOrder = 2;
 constexpr float kHomeSlideSeconds = 0.25f;
 constexpr float kAvatarScale = 0.56f;
 const Vec2 kAvatarOffset{582, -190};  // x, and y below the header row
@@ -376,71 +370,21 @@ void HelpScene::onImageDownloaded(engine::EventCustom*) {
     if (avatar && !avatar->isVisible()) showAvatarPicture();
 }
 
-void HelpScene::showCoins() {
-    if (!coinsDialog) {
-        coinsDialog = Coins::createDialog();
-        if (!coinsDialog) return;
-        coinsDialog->setName("coinsDialog");
-        addChild(coinsDialog, kDialogZOrder);
-    }
-    coinsDialog->show();
-}
+void HelpScene::showCoins() { dialogs.showCoins(); }
 
-void HelpScene::showSettings() {
-    if (!settingsDialog) {
-        settingsDialog = Settings::createDialog();
-        if (!settingsDialog) return;
-        settingsDialog->setName("settingsDialog");
-        addChild(settingsDialog, kDialogZOrder);
-    }
-    settingsDialog->show();
-}
+void HelpScene::showSettings() { dialogs.showSettings(); }
 
-void HelpScene::showDailyCoins() {
-    DailyRewards* dialog = DailyRewards::createDialog();
-    if (!dialog) return;
-    addChild(dialog, kDialogZOrder, DailyRewards::TAG);
-    dialog->show();
-}
+void HelpScene::showDailyCoins() { dialogs.showDailyRewards(); }
 
-void HelpScene::slideMenuActionCallback(int event) {
-    switch (event) {
-        case SlideMenu::MENU_STORE: showCoins(); break;
-        case SlideMenu::MENU_DAILY_REWARDS: showDailyCoins(); break;
-        case SlideMenu::MENU_SETTINGS: showSettings(); break;
-        case SlideMenu::MENU_DATA_SETTINGS:
-            if (DataSettings* dialog = DataSettings::createPopup(this)) dialog->show();
-            break;
-        default: break;
-    }
-}
+void HelpScene::slideMenuActionCallback(int event) { dialogs.onSlideMenuChoice(event); }
 
 void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    switch (profile->getDialogInfo()) {
-        case DIALOG_COINS:
-            if (coinsDialog) coinsDialog->hide(Coins::CLOSE);
-            break;
-        case DIALOG_SETTINGS:
-            if (settingsDialog) settingsDialog->hide();
-            break;
-        case DIALOG_FBLOGIN:
-            if (auto* dialog = dynamic_cast<FBLogin*>(getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
-            break;
-        case DIALOG_DAILY_REWARDS:
-            if (auto* dialog = dynamic_cast<DailyRewards*>(getChildByTag(DailyRewards::TAG))) dialog->hide(0);
-            break;
-        case DIALOG_DATA_SETTINGS:
-            if (auto* dialog = dynamic_cast<DataSettings*>(getChildByTag(DataSettings::TAG))) dialog->hide();
-            break;
-        case DIALOG_NONE:
-            // The overlay and the menu take this key themselves while they are in the way.
-            if ((socialMenu && socialMenu->getSliding()) || (slideMenu && slideMenu->isVisible())) break;
-            goHome(true);
-            break;
-        default:
-            break;
-    }
+    const int open = profile->getDialogInfo();
+    if (dialogs.closeForBack(open) || open != DIALOG_NONE) return;
+    // The overlay and the menu take this key themselves while they are in the way.
+    if ((socialMenu && socialMenu->getSliding()) || (slideMenu && slideMenu->isVisible())) return;
+    goHome(true);
 }
 
 void HelpScene::goHome(bool withSound) {

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"
 
-class Coins;
 class GameHelper;
 class LevelHelper;
-class Settings;
 class SlideMenu;
 class SocialMenu;
 
@@ -117,9 +116,7 @@ protected:
     SocialMenu* socialMenu = nullptr;
     SlideMenu* slideMenu = nullptr;
 
-    // Created on first use, added with z-order 2 and kept.
-    Coins* coinsDialog = nullptr;
-    Settings* settingsDialog = nullptr;
+    SceneDialogs dialogs{this};
 
     // Registered while the scene is on screen.
     engine::EventListenerCustom* coinsChangedListener = nullptr;

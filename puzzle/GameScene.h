@@ -3,13 +3,12 @@
 #include <string>
 
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"
 
-class Coins;
 class HintChoose;
 class Hints;
 class Rate;
-class Settings;
 
 namespace engine {
 class EventCustom;
@@ -155,9 +154,8 @@ protected:
     // Dialogs, created on first use and added with z-order 2.
     Hints* hintsDialog = nullptr;
     HintChoose* hintChooseDialog = nullptr;
-    Coins* coinsDialog = nullptr;
-    Settings* settingsDialog = nullptr;
     Rate* rateDialog = nullptr;
+    SceneDialogs dialogs{this};
 
     // Registered while the scene is on screen.
     engine::EventListenerCustom* coinsChangedListener = nullptr;

@@ -1,13 +1,8 @@
 // The puzzle scene's wiring to the world around it: the header and button taps, the Back key,
 // the slide menu's choices, the coin and background events, the banner, and going home.
-#include "dialogs/Coins.h"
-#include "dialogs/DailyRewards.h"
-#include "dialogs/DataSettings.h"
-#include "dialogs/FBLogin.h"
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
 #include "dialogs/Rate.h"
-#include "dialogs/Settings.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
@@ -88,32 +83,11 @@ void GameScene::onHeaderTapped(engine::Node* node) {
     }
 }
 
-void GameScene::showCoins(float) {
-    if (!coinsDialog) {
-        coinsDialog = Coins::createDialog();
-        if (!coinsDialog) return;
-        coinsDialog->setName("coinsDialog");
-        addChild(coinsDialog, kDialogZOrder);
-    }
-    coinsDialog->show();
-}
+void GameScene::showCoins(float) { dialogs.showCoins(); }
 
-void GameScene::showSettings() {
-    if (!settingsDialog) {
-        settingsDialog = Settings::createDialog();
-        if (!settingsDialog) return;
-        settingsDialog->setName("settingsDialog");
-        addChild(settingsDialog, kDialogZOrder);
-    }
-    settingsDialog->show();
-}
+void GameScene::showSettings() { dialogs.showSettings(); }
 
-void GameScene::showDailyCoins() {
-    DailyRewards* dialog = DailyRewards::createDialog();
-    if (!dialog) return;
-    addChild(dialog, kDialogZOrder, DailyRewards::TAG);
-    dialog->show();
-}
+void GameScene::showDailyCoins() { dialogs.showDailyRewards(); }
 
 void GameScene::showRateApp() {
     if (!rateDialog) {
@@ -132,17 +106,7 @@ void GameScene::addSlideMenu() {
     addChild(menu, kOverlayZOrder, kSlideMenuName);
 }
 
-void GameScene::slideMenuActionCallback(int event) {
-    switch (event) {
-        case SlideMenu::MENU_STORE: showCoins(0); break;
-        case SlideMenu::MENU_DAILY_REWARDS: showDailyCoins(); break;
-        case SlideMenu::MENU_SETTINGS: showSettings(); break;
-        case SlideMenu::MENU_DATA_SETTINGS:
-            if (DataSettings* dialog = DataSettings::createPopup(this)) dialog->show();
-            break;
-        default: break;
-    }
-}
+void GameScene::slideMenuActionCallback(int event) { dialogs.onSlideMenuChoice(event); }
 
 bool GameScene::overlaysAtRest() const {
     auto* social = dynamic_cast<SocialMenu*>(getChildByName(kSocialMenuName));
@@ -152,30 +116,17 @@ bool GameScene::overlaysAtRest() const {
 
 void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    switch (profile->getDialogInfo()) {
+    const int open = profile->getDialogInfo();
+    if (dialogs.closeForBack(open)) return;
+    switch (open) {
         case DIALOG_HINTS:
             if (hintsDialog) hintsDialog->hide(Hints::HINT_CLOSE);
             break;
         case DIALOG_HINT_CHOOSE:
             if (hintChooseDialog) hintChooseDialog->hide(HintChoose::CHOOSE_CLOSE);
             break;
-        case DIALOG_COINS:
-            if (coinsDialog) coinsDialog->hide(Coins::CLOSE);
-            break;
-        case DIALOG_SETTINGS:
-            if (settingsDialog) settingsDialog->hide();
-            break;
         case DIALOG_RATE:
             if (rateDialog) rateDialog->hide();
-            break;
-        case DIALOG_FBLOGIN:
-            if (auto* dialog = dynamic_cast<FBLogin*>(getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
-            break;
-        case DIALOG_DAILY_REWARDS:
-            if (auto* dialog = dynamic_cast<DailyRewards*>(getChildByTag(DailyRewards::TAG))) dialog->hide(0);
-            break;
-        case DIALOG_DATA_SETTINGS:
-            if (auto* dialog = dynamic_cast<DataSettings*>(getChildByTag(DataSettings::TAG))) dialog->hide();
             break;
         case DIALOG_NONE:
             if (overlaysAtRest()) goHome();

@@ -1,0 +1,76 @@
+#include "puzzle/SceneDialogs.h"
+
+#include "dialogs/Coins.h"
+#include "dialogs/DailyRewards.h"
+#include "dialogs/DataSettings.h"
+#include "dialogs/FBLogin.h"
+#include "dialogs/Settings.h"
+#include "profile/GameHelper.h"
+#include "scenes/SlideMenu.h"
+
+namespace {
+
+constexpr int kDialogZOrder = 2;
+
+}  // namespace
+
+void SceneDialogs::showCoins() {
+    if (!coinsDialog) {
+        coinsDialog = Coins::createDialog();
+        if (!coinsDialog) return;
+        coinsDialog->setName("coinsDialog");
+        layer->addChild(coinsDialog, kDialogZOrder);
+    }
+    coinsDialog->show();
+}
+
+void SceneDialogs::showSettings() {
+    if (!settingsDialog) {
+        settingsDialog = Settings::createDialog();
+        if (!settingsDialog) return;
+        settingsDialog->setName("settingsDialog");
+        layer->addChild(settingsDialog, kDialogZOrder);
+    }
+    settingsDialog->show();
+}
+
+void SceneDialogs::showDailyRewards() {
+    DailyRewards* dialog = DailyRewards::createDialog();
+    if (!dialog) return;
+    layer->addChild(dialog, kDialogZOrder, DailyRewards::TAG);
+    dialog->show();
+}
+
+void SceneDialogs::onSlideMenuChoice(int event) {
+    switch (event) {
+        case SlideMenu::MENU_STORE: showCoins(); break;
+        case SlideMenu::MENU_DAILY_REWARDS: showDailyRewards(); break;
+        case SlideMenu::MENU_SETTINGS: showSettings(); break;
+        case SlideMenu::MENU_DATA_SETTINGS:
+            if (DataSettings* dialog = DataSettings::createPopup(layer)) dialog->show();
+            break;
+        default: break;
+    }
+}
+
+bool SceneDialogs::closeForBack(int dialogInfo) {
+    switch (dialogInfo) {
+        case DIALOG_COINS:
+            if (coinsDialog) coinsDialog->hide(Coins::CLOSE);
+            return true;
+        case DIALOG_SETTINGS:
+            if (settingsDialog) settingsDialog->hide();
+            return true;
+        case DIALOG_FBLOGIN:
+            if (auto* dialog = dynamic_cast<FBLogin*>(layer->getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
+            return true;
+        case DIALOG_DAILY_REWARDS:
+            if (auto* dialog = dynamic_cast<DailyRewards*>(layer->getChildByTag(DailyRewards::TAG))) dialog->hide(0);
+            return true;
+        case DIALOG_DATA_SETTINGS:
+            if (auto* dialog = dynamic_cast<DataSettings*>(layer->getChildByTag(DataSettings::TAG))) dialog->hide();
+            return true;
+        default:
+            return false;
+    }
+}

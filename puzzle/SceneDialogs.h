@@ -1,0 +1,30 @@
+#pragma once
+
+class Coins;
+class Settings;
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+// The dialogs the puzzle and help scenes open alike: the coin store and the settings (created on
+// first use and kept), the daily rewards (anew each time, tag 6) and the data settings, all
+// children of the scene's layer at z-order 2; and the Back key closing whichever of them is open.
+class SceneDialogs {
+public:
+    explicit SceneDialogs(engine::Node* sceneLayer) : layer(sceneLayer) {}
+
+    void showCoins();
+    void showSettings();
+    void showDailyRewards();
+    // The slide menu's choices that open one of these dialogs (a SlideMenu::EventType value);
+    // other choices are ignored.
+    void onSlideMenuChoice(int event);
+    // Closes the open dialog (a DIALOG value) when it is one of these; false when it is not.
+    bool closeForBack(int dialogInfo);
+
+private:
+    engine::Node* layer;
+    Coins* coinsDialog = nullptr;
+    Settings* settingsDialog = nullptr;
+};
