@@ -46,7 +46,8 @@ void addPicture(const engine::Node& node, Value& out, rapidjson::Document::Alloc
 }
 
 void collect(engine::Node* node, const std::function<bool(const engine::Node&)>& matches, engine::Node*& found) {
-    if (!node->isVisible()) return;
+    // A node shrunk to nothing (a closed dialog's box) draws nothing of itself or its children.
+    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return;
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], matches, found);

@@ -12,12 +12,12 @@ using testing::Not;
 // The headless runner with the game's hooks, driving the recording host from a script.
 class DesktopHostHooksTest : public testsupport::GameTest {
 protected:
-    int run(const std::string& script) {
+    int run(const std::string& script, const char* scene = "splash") {
         const std::string path = (folder / "script.txt").string();
         std::ofstream(path) << script;
         const std::string data = (folder / "desktop").string();
         const char* argv[] = {"pictoria", "--headless", "--host", "recording", "--frame", "1080x1920",
-                              "--data", data.c_str(), "--script", path.c_str()};
+                              "--scene", scene, "--data", data.c_str(), "--script", path.c_str()};
         return runDesktop(static_cast<int>(std::size(argv)), argv, out, err);
     }
     std::ostringstream out;
@@ -38,6 +38,25 @@ TEST_F(DesktopHostHooksTest, ScriptsCallNativesAnswerQueriesAndPrintTheHostCalls
     EXPECT_THAT(out.str(), HasSubstr("\"coins\":30"));
     EXPECT_THAT(out.str(), HasSubstr("\"position\":0"));
     EXPECT_THAT(out.str(), HasSubstr("\"dialog\":0"));
+}
+
+// The closed coin store keeps its "Share on Facebook" label above the slide menu; a tap on that text
+// must reach the menu's row, not the spot where the shrunk dialog box sits.
+TEST_F(DesktopHostHooksTest, TapTextSkipsTheLabelsOfAClosedDialog) {
+    ASSERT_EQ(run("tap-node coins\n"
+                  "wait 1\n"
+                  "tap-node close\n"
+                  "wait 1\n"
+                  "tap-node menuArea\n"
+                  "wait 1\n"
+                  "print calls\n"
+                  "tap-text Share on Facebook\n"
+                  "wait 1\n"
+                  "print calls\n",
+                  "puzzle"),
+              0)
+        << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("{\"method\":\"shareFB\",\"args\":[]}"));
 }
 
 TEST_F(DesktopHostHooksTest, AnUnknownNativeOrQueryStopsTheScriptWithItsLine) {
