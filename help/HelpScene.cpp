@@ -10,10 +10,8 @@
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
-#include "engine/EventListenerKeyboard.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
-#include "engine/LayerGradient.h"
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -117,13 +115,7 @@ bool HelpScene::init() {
     inputReady = false;
     initBoard(layoutFor(profile->getScreenType(), profile->tallScreen, visible.width, visible.height));
 
-    const float W = layout.width;
-    const float H = layout.height;
-    auto* background = engine::LayerGradient::create(Color4B(101, 213, 255, 255),
-                                                     Color4B(255, 255, 255, 255));
-    background->setContentSize(engine::Size(W, H - H / 3));
-    background->setPosition(0, H / 3);
-    addChild(background);
+    addBackground();
 
     SceneHeader::Style style;
     style.levelWordSize = 10;
@@ -144,11 +136,7 @@ bool HelpScene::init() {
         addChild(menu, 1, "slideMenu");
     }
 
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    addKeyListener();
 
     PCRefreshMessagesAndFriends();
     loadSendOrOKScreen();

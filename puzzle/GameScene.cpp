@@ -10,7 +10,6 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
-#include "engine/LayerGradient.h"
 #include "engine/Plist.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scale9Sprite.h"
@@ -87,19 +86,13 @@ bool GameScene::init() {
     catalogue = LevelHelper::sharedLevelHelper();
     completedShown = false;
     inputReady = false;
-    addKeyboardListener();
+    addKeyListener();
     initBoard(BoardLayout::forScreen(profile->getScreenType(), profile->tallScreen, visible.width,
                                      visible.height));
     puzzleReward = 1;
     solvedStreak = profile->getSolvedWithoutHintCount();
 
-    const float W = layout.width;
-    const float H = layout.height;
-    auto* background = engine::LayerGradient::create(Color4B(101, 213, 255, 255),
-                                                     Color4B(255, 255, 255, 255));
-    background->setContentSize(engine::Size(W, H - H / 3));
-    background->setPosition(0, H / 3);
-    addChild(background);
+    addBackground();
 
     header = SceneHeader::build(this, layout, SceneHeader::Style(), profile->getCoinsGrouped(),
                                 profile->getLocalizedString("level"));

@@ -112,9 +112,8 @@ protected:
     void onClickCongratsButtons(engine::Touch* touch, engine::Event* event);
 
     void buildQuestionAndButtons();
-    // The scene's own listeners: the Back key at creation; on entering, the coin and background
-    // events (kept until leaving) and the free-hint event (kept for the scene's life).
-    void addKeyboardListener();
+    // The scene's own listeners on entering: the coin and background events (kept until
+    // leaving) and the free-hint event (kept for the scene's life).
     // The in-game slide menu (drag allowed) at z-order 1, its choices going to
     // slideMenuActionCallback.
     void addSlideMenu();

@@ -7,7 +7,6 @@
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
-#include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/TransitionSlideInL.h"
 #include "host/HostCalls.h"
@@ -28,14 +27,6 @@ const char* const kSocialMenuName = "socialMenu";
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 }  // namespace
-
-void GameScene::addKeyboardListener() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
 
 void GameScene::addSceneEventListeners() {
     coinsChangedListener = engine::EventListenerCustom::create(

@@ -8,8 +8,10 @@
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/JumpTo.h"
+#include "engine/LayerGradient.h"
 #include "engine/Random.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
@@ -32,6 +34,24 @@ void PuzzleBoard::initBoard(const BoardLayout& boardLayout) {
     keypadContainer->setContentSize(engine::Size(layout.width, layout.keypadAreaHeight));
     keypadContainer->setPosition(layout.width / 2, layout.keypadRowY);
     keypadContainer->setName("keypad");
+}
+
+void PuzzleBoard::addBackground() {
+    const float W = layout.width;
+    const float H = layout.height;
+    auto* background = engine::LayerGradient::create(engine::Color4B(101, 213, 255, 255),
+                                                     engine::Color4B(255, 255, 255, 255));
+    background->setContentSize(engine::Size(W, H - H / 3));
+    background->setPosition(0, H / 3);
+    addChild(background);
+}
+
+void PuzzleBoard::addKeyListener() {
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 float PuzzleBoard::keypadTileScale() const {

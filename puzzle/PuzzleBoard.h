@@ -50,6 +50,11 @@ protected:
     // adds them where its drawing order wants them.
     void initBoard(const BoardLayout& boardLayout);
 
+    // The sky gradient behind the upper two thirds of the screen.
+    void addBackground();
+    // Key releases go to this layer's onKeyReleased for as long as it lives.
+    void addKeyListener();
+
     // Empties the slots, the keypad and every list.
     void resetBoard();
     void loadAnswerFrame();
