@@ -5,30 +5,20 @@
 #include "catalogue/LevelHelper.h"
 #include "engine/Label.h"
 #include "profile/GameHelper.h"
+#include "support/NodeSearch.h"
 #include "support/RecordingHost.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testsupport::findNamed;
+using testsupport::labelText;
 
 namespace {
 
 int countOf(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
-
-std::string labelText(engine::Node* root, const std::string& name) {
-    auto* label = dynamic_cast<engine::Label*>(root->getChildByName(name));
-    return label ? label->getString() : "<no label " + name + ">";
-}
-
-engine::Node* findNamed(engine::Node* root, const std::string& name) {
-    if (root->getName() == name) return root;
-    for (engine::Node* child : root->getChildren()) {
-        if (engine::Node* found = findNamed(child, name)) return found;
-    }
-    return nullptr;
 }
 
 std::vector<std::string> texts(engine::Node* parent) {

@@ -40,20 +40,6 @@ bool HelpSceneTest::helpIsRunning() const {
     return running && running->getTag() == HelpScene::kSceneTag;
 }
 
-Emoji* HelpSceneTest::helpTile(const std::string& id, bool placed) const {
-    for (const auto& candidate : help()->getKeypadTiles()) {
-        if (candidate->getId() == id && candidate->getPlaced() == placed) return candidate.get();
-    }
-    return nullptr;
-}
-
-void HelpSceneTest::placeTile(const std::string& id) {
-    Emoji* target = helpTile(id);
-    ASSERT_NE(target, nullptr) << id;
-    tap(centreOf(target));
-    advance(0.5f);
-}
-
 void HelpSceneTest::backKey() {
     engine::Director* director = engine::Director::getInstance();
     director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);

@@ -127,15 +127,15 @@ engine::Vec2 PuzzleSceneTest::centreOf(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
-Emoji* PuzzleSceneTest::tile(const std::string& id, bool placed) const {
-    for (const auto& candidate : scene()->getKeypadTiles()) {
+Emoji* PuzzleSceneTest::tileOn(const PuzzleBoard* board, const std::string& id, bool placed) {
+    for (const auto& candidate : board->getKeypadTiles()) {
         if (candidate->getId() == id && candidate->getPlaced() == placed) return candidate.get();
     }
     return nullptr;
 }
 
-void PuzzleSceneTest::place(const std::string& id) {
-    Emoji* target = tile(id);
+void PuzzleSceneTest::placeOn(const PuzzleBoard* board, const std::string& id) {
+    Emoji* target = tileOn(board, id);
     ASSERT_NE(target, nullptr) << id;
     tap(centreOf(target));
     advance(0.5f);

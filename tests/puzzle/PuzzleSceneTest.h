@@ -42,11 +42,14 @@ protected:
     void tap(const engine::Vec2& world);
     // World centre of a node drawn with its anchor at its position.
     static engine::Vec2 centreOf(const engine::Node* node);
-    // The first keypad tile showing the picture that is not in a slot (or, if placed is set,
-    // that is in one); null when there is none.
-    Emoji* tile(const std::string& id, bool placed = false) const;
-    // Taps the keypad tile of the picture and waits for its flight to end.
-    void place(const std::string& id);
+    // The board's first keypad tile showing the picture that is not in a slot (or, if placed is
+    // set, that is in one); null when there is none.
+    static Emoji* tileOn(const PuzzleBoard* board, const std::string& id, bool placed = false);
+    // Taps the board's keypad tile of the picture and waits for its flight to end (0.5 s).
+    void placeOn(const PuzzleBoard* board, const std::string& id);
+    // The same on the puzzle scene.
+    Emoji* tile(const std::string& id, bool placed = false) const { return tileOn(scene(), id, placed); }
+    void place(const std::string& id) { placeOn(scene(), id); }
     // Places the current puzzle's pictures in order and waits until continue is offered.
     void solve();
     void tapContinue();
