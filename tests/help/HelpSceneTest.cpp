@@ -20,13 +20,7 @@ HelpScene* HelpSceneTest::openHelp(HELP_ACTION mode, int level) {
     engine::Scene* next = HelpScene::createScene(mode, level, kFriend, kMessage);
     EXPECT_NE(next, nullptr);
     if (!next) return nullptr;
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene()) {
-        director->replaceScene(next);
-    } else {
-        director->runWithScene(next);
-    }
-    advance(1.0f / 60);
+    runScene(next);
     return help();
 }
 

@@ -89,7 +89,11 @@ void PuzzleSceneTest::startAt(int position) {
 }
 
 GameScene* PuzzleSceneTest::openScene() {
-    engine::Scene* next = GameScene::createScene();
+    runScene(GameScene::createScene());
+    return scene();
+}
+
+void PuzzleSceneTest::runScene(engine::Scene* next) {
     engine::Director* director = engine::Director::getInstance();
     if (director->getRunningScene()) {
         director->replaceScene(next);
@@ -97,7 +101,6 @@ GameScene* PuzzleSceneTest::openScene() {
         director->runWithScene(next);
     }
     advance(1.0f / 60);
-    return scene();
 }
 
 void PuzzleSceneTest::leaveScene() {

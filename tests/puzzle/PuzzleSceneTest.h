@@ -31,6 +31,8 @@ protected:
     void startAt(int position);
     // Builds the puzzle scene and runs it, as the home scene's play button does.
     GameScene* openScene();
+    // Runs the scene in place of the running one (if any) and lets one frame pass.
+    void runScene(engine::Scene* next);
     // Replaces the running scene by an empty one and lets the change happen.
     void leaveScene();
     // As if the process ended and started again: every singleton and the engine afresh,
