@@ -20,10 +20,8 @@
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "scenes/HomeScene.h"
-#include "scenes/SlideMenu.h"
 #include "social/AvatarFiles.h"
 #include "social/RoundCorneredSprite.h"
-#include "social/SocialMenu.h"
 #include "social/SyncHelper.h"
 
 using engine::Color3B;
@@ -126,15 +124,7 @@ bool HelpScene::init() {
     buildFriendMessage();
     addChild(answerContainer);
     addChild(keypadContainer);
-    if (SocialMenu* social = SocialMenu::createSocialMenu()) {
-        socialMenu = social;
-        addChild(social, 1, "socialMenu");
-    }
-    if (SlideMenu* menu = SlideMenu::create(true)) {
-        slideMenu = menu;
-        menu->registerCallback([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
-        addChild(menu, 1, "slideMenu");
-    }
+    addOverlays([this](int event) { slideMenuActionCallback(event); });
 
     addKeyListener();
 
@@ -371,8 +361,7 @@ void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*
     const int open = profile->getDialogInfo();
     if (dialogs.closeForBack(open) || open != DIALOG_NONE) return;
     // The overlay and the menu take this key themselves while they are in the way.
-    if ((socialMenu && socialMenu->getSliding()) || (slideMenu && slideMenu->isVisible())) return;
-    goHome(true);
+    if (overlaysAtRest()) goHome(true);
 }
 
 void HelpScene::goHome(bool withSound) {

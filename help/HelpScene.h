@@ -8,8 +8,6 @@
 
 class GameHelper;
 class LevelHelper;
-class SlideMenu;
-class SocialMenu;
 
 namespace engine {
 class EventCustom;
@@ -113,8 +111,6 @@ protected:
     engine::Label* questionLabel = nullptr;
     engine::Sprite* avatar = nullptr;
     engine::Sprite* button = nullptr;
-    SocialMenu* socialMenu = nullptr;
-    SlideMenu* slideMenu = nullptr;
 
     SceneDialogs dialogs{this};
 

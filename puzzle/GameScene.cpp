@@ -19,7 +19,6 @@
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/SavedGameState.h"
-#include "social/SocialMenu.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -99,8 +98,7 @@ bool GameScene::init() {
     buildQuestionAndButtons();
     addChild(answerContainer);
     addChild(keypadContainer);
-    if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, 1, "socialMenu");
-    addSlideMenu();
+    addOverlays([this](int event) { slideMenuActionCallback(event); });
 
     PCRefreshMessagesAndFriends();
     populateQuestion();

@@ -114,11 +114,6 @@ protected:
     void buildQuestionAndButtons();
     // The scene's own listeners on entering: the coin and background events (kept until
     // leaving) and the free-hint event (kept for the scene's life).
-    // The in-game slide menu (drag allowed) at z-order 1, its choices going to
-    // slideMenuActionCallback.
-    void addSlideMenu();
-    // Neither the slide menu nor the social overlay is open or moving: the Back key is ours.
-    bool overlaysAtRest() const;
     void addSceneEventListeners();
     void removeSceneEventListeners();
     void onFreeHintByAd(engine::EventCustom* event);

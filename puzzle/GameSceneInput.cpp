@@ -13,16 +13,11 @@
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
 #include "scenes/HomeScene.h"
-#include "scenes/SlideMenu.h"
-#include "social/SocialMenu.h"
 
 namespace {
 
 constexpr int kDialogZOrder = 2;
-constexpr int kOverlayZOrder = 1;
 constexpr float kHomeTransitionSeconds = 0.25f;
-const char* const kSlideMenuName = "slideMenu";
-const char* const kSocialMenuName = "socialMenu";
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -90,20 +85,7 @@ void GameScene::showRateApp() {
     rateDialog->show();
 }
 
-void GameScene::addSlideMenu() {
-    SlideMenu* menu = SlideMenu::create(true);
-    if (!menu) return;
-    menu->registerCallback([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
-    addChild(menu, kOverlayZOrder, kSlideMenuName);
-}
-
 void GameScene::slideMenuActionCallback(int event) { dialogs.onSlideMenuChoice(event); }
-
-bool GameScene::overlaysAtRest() const {
-    auto* social = dynamic_cast<SocialMenu*>(getChildByName(kSocialMenuName));
-    auto* menu = dynamic_cast<SlideMenu*>(getChildByName(kSlideMenuName));
-    return !(social && social->getSliding()) && !(menu && menu->isVisible());
-}
 
 void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;

@@ -21,6 +21,8 @@
 #include "puzzle/AnswerCheck.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
+#include "scenes/SlideMenu.h"
+#include "social/SocialMenu.h"
 
 using engine::Vec2;
 
@@ -52,6 +54,21 @@ void PuzzleBoard::addKeyListener() {
         onKeyReleased(key, event);
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void PuzzleBoard::addOverlays(std::function<void(int)> onChoice) {
+    constexpr int kOverlayZOrder = 1;
+    if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, kOverlayZOrder, "socialMenu");
+    if (SlideMenu* menu = SlideMenu::create(true)) {
+        menu->registerCallback([onChoice](SlideMenu::EventType event) { onChoice(event); });
+        addChild(menu, kOverlayZOrder, "slideMenu");
+    }
+}
+
+bool PuzzleBoard::overlaysAtRest() const {
+    auto* social = dynamic_cast<SocialMenu*>(getChildByName("socialMenu"));
+    auto* menu = dynamic_cast<SlideMenu*>(getChildByName("slideMenu"));
+    return !(social && social->getSliding()) && !(menu && menu->isVisible());
 }
 
 float PuzzleBoard::keypadTileScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ protected:
     void addBackground();
     // Key releases go to this layer's onKeyReleased for as long as it lives.
     void addKeyListener();
+    // The social overlay ("socialMenu") and the slide menu with drag allowed ("slideMenu"), both
+    // at z-order 1; the menu's choices (SlideMenu::EventType values) go to onChoice.
+    void addOverlays(std::function<void(int)> onChoice);
+    // Neither the slide menu nor the social overlay is open or moving: the Back key is the scene's.
+    bool overlaysAtRest() const;
 
     // Empties the slots, the keypad and every list.
     void resetBoard();
