@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <cstring>
 #include <memory>
 
 #include "engine/FileUtils.h"
@@ -77,11 +78,17 @@ bool toValue(plist_t node, int depth, Value& out) {
             out = Value(978307200.0 + sec + usec / 1e6);
             return true;
         }
-        case PLIST_STRING:
+        case PLIST_STRING: {
+            // By pointer: libplist's copying getter aborts on a string that holds a NUL byte.
+            // Such a string ends at its first NUL, as the parser keeps nothing after it.
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            out = Value(text ? std::string(text, strnlen(text, static_cast<size_t>(length))) : std::string());
+            return true;
+        }
         case PLIST_KEY: {
             char* text = nullptr;
-            if (plist_get_node_type(node) == PLIST_STRING) plist_get_string_val(node, &text);
-            else plist_get_key_val(node, &text);
+            plist_get_key_val(node, &text);
             std::unique_ptr<char, MallocFree> owned(text);
             out = Value(std::string(text ? text : ""));
             return true;

@@ -131,6 +131,9 @@ std::array<Kind, 6> kinds() {
 [[noreturn]] void writeUntilKilled(int pipe, std::array<int64_t, 6> next) {
     engine::Settings::getInstance()->reload();
     std::array<Kind, 6> all = kinds();
+    // Ready: the kill's random instant counts from here, not from the fork, which is slow
+    // under the sanitizers.
+    if (::write(pipe, "\n", 1) != 1) _exit(4);
     for (;;) {
         for (size_t k = 0; k < all.size(); ++k) {
             if (!all[k].write(next[k])) _exit(3);
@@ -155,6 +158,10 @@ TEST(CrashSafety, KilledWritersNeverLeaveATornFileOrLoseAReturnedWrite) {
     std::mt19937 random(20261223);
     const int64_t kWritesOfEachKind = 1000;
     int kills = 0;
+    // Microseconds the kill instant is drawn from. Each fork costs far more than a write (and
+    // very much more under the sanitizers), so the window widens until a child gets through
+    // some 40 writes of each kind on average: a few dozen kills then cover the test.
+    uint32_t window = 3000;
     auto fewest = [&] { return *std::min_element(completed.begin(), completed.end()); };
     while (fewest() < kWritesOfEachKind) {
         int fds[2];
@@ -168,8 +175,10 @@ TEST(CrashSafety, KilledWritersNeverLeaveATornFileOrLoseAReturnedWrite) {
             writeUntilKilled(fds[1], next);
         }
         close(fds[1]);
+        char ready = 0;
+        ASSERT_EQ(read(fds[0], &ready, 1), 1);
         // A random instant: before the first write, inside one, or between two.
-        usleep(static_cast<useconds_t>(random() % 3000));
+        usleep(static_cast<useconds_t>(random() % window));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -183,11 +192,14 @@ TEST(CrashSafety, KilledWritersNeverLeaveATornFileOrLoseAReturnedWrite) {
         std::istringstream lines(reports);
         size_t k = 0;
         int64_t n = 0;
+        int64_t writes = 0;
         while (lines >> k >> n) {
             ASSERT_LT(k, all.size());
             confirmed[k] = n;
             ++completed[k];
+            ++writes;
         }
+        if (writes < 40 * static_cast<int64_t>(all.size()) && window < 2000000) window *= 2;
 
         for (size_t kind = 0; kind < all.size(); ++kind) {
             int64_t stored = all[kind].stored();

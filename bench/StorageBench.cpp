@@ -1,0 +1,129 @@
+// Reading and writing the game's files, each against the plain operation underneath it,
+// timed side by side in the same iterations so that the ratio holds on a noisy machine.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "bench/BenchGame.h"
+#include "catalogue/LevelFile.h"
+#include "engine/FileUtils.h"
+#include "engine/Settings.h"
+#include "social/SyncHelper.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Writes the bytes to a file and fsyncs it: what any durable write must at least pay.
+void rawWriteAndSync(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void reportRatio(benchmark::State& state, double ours, double plain) {
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    state.counters["ours_us"] = ours * 1e6 / static_cast<double>(state.iterations());
+    state.counters["plain_us"] = plain * 1e6 / static_cast<double>(state.iterations());
+}
+
+// LevelFile::parse (what the catalogue does with a level file) against RapidJSON's own parse
+// of the same bytes into a bare document.
+void BM_LevelFileVersusRapidJson(benchmark::State& state) {
+    benchgame::prepare();
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename("levels/data6.json");
+    std::string text;
+    engine::FileUtils::readFile(path, text);
+    double ours = 0, plain = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        LevelFile file;
+        file.parse(text);
+        benchmark::DoNotOptimize(file.entryCount());
+        ours += secondsSince(start);
+
+        start = Clock::now();
+        rapidjson::Document document;
+        document.Parse(text.c_str(), text.size());
+        benchmark::DoNotOptimize(document.IsArray());
+        plain += secondsSince(start);
+    }
+    reportRatio(state, ours, plain);
+}
+BENCHMARK(BM_LevelFileVersusRapidJson)->Unit(benchmark::kMicrosecond);
+
+// A settings change and flush, with as many keys as a player's store holds after a while.
+void BM_SettingsFlushVersusRawWrite(benchmark::State& state) {
+    benchgame::prepare();
+    engine::Settings& settings = *engine::Settings::getInstance();
+    for (int k = 0; k < 60; ++k) settings.setInt("timer_send_coins_to_" + std::to_string(100000 + k), 28000000 + k);
+    settings.flush();
+    const std::string path = benchgame::writable() + engine::Settings::kFileName;
+    const std::string rawPath = benchgame::writable() + "raw-settings";
+    double ours = 0, plain = 0;
+    int coins = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        settings.setInt("coins", ++coins);
+        settings.flush();
+        ours += secondsSince(start);
+
+        state.PauseTiming();
+        std::string bytes;
+        engine::FileUtils::readFile(path, bytes);
+        state.ResumeTiming();
+        start = Clock::now();
+        rawWriteAndSync(rawPath, bytes);
+        plain += secondsSince(start);
+    }
+    reportRatio(state, ours, plain);
+}
+BENCHMARK(BM_SettingsFlushVersusRawWrite)->Unit(benchmark::kMillisecond);
+
+// One inbox change (read the list, change it, write it back whole) with N messages.
+void BM_MessagesRewriteVersusRawWrite(benchmark::State& state) {
+    benchgame::prepare();
+    StoredList file = SyncHelper::messagesFile();
+    engine::ValueVector messages;
+    for (int64_t k = 0; k < state.range(0); ++k) {
+        engine::ValueMap message{{"type", engine::Value("ask")},
+                                 {"fbId", engine::Value(std::to_string(1000000 + k))},
+                                 {"name", engine::Value("Friend number " + std::to_string(k))},
+                                 {"pos", engine::Value(static_cast<int>(k % 1300))},
+                                 {"messageId", engine::Value("req_" + std::to_string(k))}};
+        messages.push_back(engine::Value(message));
+    }
+    file.write(messages);
+    const std::string rawPath = benchgame::writable() + "raw-messages";
+    double ours = 0, plain = 0;
+    int round = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        engine::ValueVector list = file.read();
+        list.front().asValueMap()["name"] = engine::Value("Renamed " + std::to_string(++round));
+        file.write(list);
+        ours += secondsSince(start);
+
+        state.PauseTiming();
+        std::string bytes;
+        engine::FileUtils::readFile(file.path(), bytes);
+        state.ResumeTiming();
+        start = Clock::now();
+        rawWriteAndSync(rawPath, bytes);
+        plain += secondsSince(start);
+    }
+    reportRatio(state, ours, plain);
+}
+BENCHMARK(BM_MessagesRewriteVersusRawWrite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// An avatar download's response: a status byte pair, the raw headers and the body, separated
+// by NUL bytes. Redirects, "Location:" headers and bodies that are not pictures.
+#include "engine/HttpResponse.h"
+#include "fuzz/FuzzGame.h"
+#include "social/AvatarFiles.h"
+#include "social/SyncHelper.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzgame::prepare();
+    if (size < 2) return 0;
+    static const long statuses[] = {200, 302, 301, 404, 500, 0};
+    std::vector<std::string> f = fuzzgame::fields(data + 2, size - 2, 2);
+    engine::HttpResponse response;
+    response.succeeded = data[0] & 1;
+    response.statusCode = statuses[data[1] % 6];
+    response.headers = f[0];
+    response.body = f[1];
+    response.tag = AvatarFiles::pathFor("fuzz");
+    response.url = "http://avatars.invalid/fuzz";
+    sharedSyncHelper()->onImageDownloadCompleted(nullptr, response, data[0] >> 1 & 15);
+    return 0;
+}

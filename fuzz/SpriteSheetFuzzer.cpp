@@ -1,0 +1,23 @@
+// A sprite-sheet plist, turned into frames over a small texture.
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Plist.h"
+#include "engine/RefPtr.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::Value sheet;
+    if (!engine::Plist::parse(std::string_view(reinterpret_cast<const char*>(data), size), sheet)) return 0;
+    if (sheet.getType() != engine::Value::Type::Map) return 0;
+    static engine::Texture* texture = [] {
+        engine::Texture* created = engine::Texture::create(engine::Image(64, 64));
+        created->retain();
+        return created;
+    }();
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithDictionary(sheet.asValueMap(), texture);
+    cache->removeSpriteFrames();
+    return 0;
+}
