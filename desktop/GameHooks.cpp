@@ -6,6 +6,7 @@
 #include "desktop/HostAutomation.h"
 #include "desktop/RunnerHooks.h"
 #include "desktop/SceneRegistry.h"
+#include "engine/Director.h"
 #include "host/HostQueue.h"
 #include "profile/GameHelper.h"
 
@@ -63,7 +64,11 @@ void installGameHooks(SceneRegistry& scenes, RunnerHooks& hooks) {
         return EmbeddedJvm::start(options, error);
     };
     // The runner starts the scene: the splash scene by default, or the one --scene asks for.
-    hooks.launch = [](const ScreenSetup&) { app()->setUpScreenAndHost(); };
+    hooks.launch = [](const ScreenSetup&) {
+        if (EmbeddedJvm::isRunning())
+            HostAutomation::useScreenWidth(static_cast<int>(engine::Director::getInstance()->getFrameSize().width));
+        app()->setUpScreenAndHost();
+    };
     hooks.hasPendingWork = [] { return HostQueue::pending() > 0; };
     hooks.background = [] { app()->applicationDidEnterBackground(); };
     hooks.foreground = [] { app()->applicationWillEnterForeground(); };

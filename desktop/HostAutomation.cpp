@@ -8,6 +8,10 @@ bool HostAutomation::useBackend(const std::string& name) {
     return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useBackend", name);
 }
 
+bool HostAutomation::useScreenWidth(int pixels) {
+    return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "useScreenWidth", std::to_string(pixels));
+}
+
 bool HostAutomation::callNative(const std::string& method, const std::vector<std::string>& args) {
     return JniSupport::callStaticBooleanMethod(JniSupport::hostClassName(), "invokeNative", method, args);
 }

@@ -12,6 +12,10 @@ public:
     // another name.
     static bool useBackend(const std::string& name);
 
+    // The screen width in device pixels, which sizes the demo host's banner as a phone's
+    // would be. False unless positive.
+    static bool useScreenWidth(int pixels);
+
     // Calls a native method of the host class by name with its arguments as texts
     // ("150", "true", a JSON text). False for an unknown method or an argument that does
     // not fit its type.

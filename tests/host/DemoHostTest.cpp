@@ -1,3 +1,4 @@
+#include <cmath>
 #include <future>
 
 #include "desktop/HostAutomation.h"
@@ -5,6 +6,7 @@
 #include "engine/EventCustom.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
+#include "engine/Node.h"
 #include "engine/JniSupport.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
@@ -72,6 +74,33 @@ TEST_F(DemoHostTest, TweetsSharesAndLoginsSucceed) {
     EXPECT_TRUE(PCIsFBConnected());
     EXPECT_EQ(profile()->getCoins(), 25 + 30 + 30 + 10);
     EXPECT_EQ(engine::JniSupport::callStaticIntMethod(JniSupport::hostClassName(), "pendingCallbacks"), 0);
+}
+
+// A banner is 50 dp high whatever the screen: on a 640-pixel frame it must not reach up into
+// the keypad as a 1080-pixel phone's 150 pixels would.
+TEST_F(DemoHostTest, TheBannerIsAsHighAsAPhonesOnTheFrameGiven) {
+    struct Case {
+        int width;
+        int height;
+        float designHeight;
+        float bannerPixels;
+    };
+    for (const Case& c : {Case{1080, 1920, 1136, 150}, Case{720, 1280, 1136, 100}, Case{640, 960, 960, 88.89f}}) {
+        SCOPED_TRACE(c.width);
+        auto* director = engine::Director::getInstance();
+        director->setFrameSize(static_cast<float>(c.width), static_cast<float>(c.height));
+        director->setDesignResolutionSize(640, c.designHeight);
+        ASSERT_TRUE(HostAutomation::useScreenWidth(c.width));
+        PCHideAd();
+        PCShowAd();
+        RecordingHost::pump(0.5);
+        engine::Node* backdrop = director->getNotificationNode();
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_NEAR(backdrop->getContentSize().height, std::round(c.bannerPixels) / c.height * c.designHeight + 5, 1e-3);
+    }
+    EXPECT_FALSE(HostAutomation::useScreenWidth(0));
+    HostAutomation::useScreenWidth(1080);
+    PCHideAd();
 }
 
 TEST_F(DemoHostTest, AvatarsAreServedOnLoopbackBehindARedirect) {

@@ -11,8 +11,10 @@ final class DemoBackend implements HostBackend {
     static final double VIDEO_SECONDS = 2.0;
     static final double SOCIAL_SECONDS = 1.0;
     static final double BANNER_SECONDS = 0.5;
-    /** Banner height in device pixels, as a phone's banner of 50 dp at density 3. */
-    static final int BANNER_HEIGHT = 150;
+    /** Banner height in density-independent pixels, as a phone's banner. */
+    static final int BANNER_DP = 50;
+    /** Width of a phone screen in density-independent pixels; sets the density of a frame. */
+    static final int SCREEN_DP = 360;
 
     private final CallbackQueue queue;
     private final DemoSocialWorld world;
@@ -74,7 +76,8 @@ final class DemoBackend implements HostBackend {
             case "showBannerAd":
                 if (!bannerShown) {
                     bannerShown = true;
-                    queue.post(BANNER_SECONDS, () -> PictoriaHost.handleBannerAdLoaded(1, BANNER_HEIGHT));
+                    int height = Math.round((float) BANNER_DP * PictoriaHost.screenWidth() / SCREEN_DP);
+                    queue.post(BANNER_SECONDS, () -> PictoriaHost.handleBannerAdLoaded(1, height));
                 }
                 break;
             case "hideBaneerAd":

@@ -17,6 +17,8 @@ public final class PictoriaHost {
     private static final Map<String, String> answers = new HashMap<>();
     private static HostBackend backend = new RecordingBackend();
     private static DemoBackend demo;
+    /** A phone's 1080 pixels until the runner says its frame. */
+    private static int screenWidth = 1080;
 
     private PictoriaHost() {}
 
@@ -36,6 +38,23 @@ public final class PictoriaHost {
                 return false;
         }
     }
+
+    /**
+     * The width of the screen in device pixels, which sets the size of the demo's banner;
+     * false unless a positive whole number.
+     */
+    public static synchronized boolean useScreenWidth(String pixels) {
+        try {
+            int width = Integer.parseInt(pixels);
+            if (width <= 0) return false;
+            screenWidth = width;
+            return true;
+        } catch (NumberFormatException e) {
+            return false;
+        }
+    }
+
+    static synchronized int screenWidth() { return screenWidth; }
 
     /** Runs the callbacks due after dt more seconds of game time. Called once per frame. */
     public static void pump(double dt) {
