@@ -46,11 +46,15 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
     GameScene* scene = openPuzzle();
     engine::Director* director = engine::Director::getInstance();
     int frame = 0;
+    int64_t placements = 0;
     for (auto _ : state) {
         tapNextTile(scene, frame++);
         director->mainLoop(kFrame);
+        for (const auto& tile : scene->getKeypadTiles()) placements += tile->getPlaced();
     }
     benchgame::reportBudget(state);
+    // Tile-frames spent in a slot: shows the taps really move tiles.
+    state.counters["placed_share"] = static_cast<double>(placements) / static_cast<double>(state.iterations());
     director->reset();
 }
 BENCHMARK(BM_PuzzleFrameHeadless);
