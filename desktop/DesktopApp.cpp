@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -41,7 +42,9 @@ void configureEngine(const DesktopOptions& options, const ScreenSetup& setup) {
     auto* files = engine::FileUtils::getInstance();
     files->setAssetRoot(resourceFolder());
     files->setSearchPaths({setup.resourceFolder});
-    if (!options.dataFolder.empty()) files->setWritablePath(options.dataFolder);
+    // Absolute, as a device's writable folder is: a relative one would be looked up among the
+    // resource folders when the game asks whether a stored file exists.
+    if (!options.dataFolder.empty()) files->setWritablePath(std::filesystem::absolute(options.dataFolder).string());
     engine::Settings::getInstance()->reload();
 }
 

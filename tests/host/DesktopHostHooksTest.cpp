@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,10 +13,10 @@ using testing::Not;
 // The headless runner with the game's hooks, driving the recording host from a script.
 class DesktopHostHooksTest : public testsupport::GameTest {
 protected:
-    int run(const std::string& script, const char* scene = "splash") {
+    int run(const std::string& script, const char* scene = "splash", std::string data = "") {
         const std::string path = (folder / "script.txt").string();
         std::ofstream(path) << script;
-        const std::string data = (folder / "desktop").string();
+        if (data.empty()) data = (folder / "desktop").string();
         const char* argv[] = {"pictoria", "--headless", "--host", "recording", "--frame", "1080x1920",
                               "--scene", scene, "--data", data.c_str(), "--script", path.c_str()};
         return runDesktop(static_cast<int>(std::size(argv)), argv, out, err);
@@ -57,6 +58,24 @@ TEST_F(DesktopHostHooksTest, TapTextSkipsTheLabelsOfAClosedDialog) {
               0)
         << err.str();
     EXPECT_THAT(out.str(), HasSubstr("{\"method\":\"shareFB\",\"args\":[]}"));
+}
+
+// A data folder named relative to the working folder holds the first start's house gift like
+// any other: the messages tab lists it instead of a log-in prompt.
+TEST_F(DesktopHostHooksTest, ARelativeDataFolderKeepsTheInboxReadable) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const int status = run("settle\n"
+                           "wait 3\n"
+                           "settle\n"
+                           "tap 20 861\n"
+                           "wait 0.5\n"
+                           "print scene\n",
+                           "splash", "relative-data");
+    std::filesystem::current_path(before);
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(folder / "relative-data" / "messages.plist"));
+    EXPECT_THAT(out.str(), HasSubstr("Tallowick sent you some coins!"));
 }
 
 TEST_F(DesktopHostHooksTest, AnUnknownNativeOrQueryStopsTheScriptWithItsLine) {
