@@ -7,6 +7,7 @@
 #include "bench/BenchGame.h"
 #include "engine/AffineTransform.h"
 #include "engine/CpuRenderer.h"
+#include "engine/backend/sdl/SoftwareScreen.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -59,26 +60,34 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrameHeadless);
 
+// A drawn frame at the "w800" art's own size, 800 pixels across: arg 0 on the SDL software
+// renderer the headless screenshots use, arg 1 on the CPU compositor of render targets.
 void BM_PuzzleFrameDrawn(benchmark::State& state) {
     GameScene* scene = openPuzzle();
     engine::Director* director = engine::Director::getInstance();
     const engine::Size design = director->getVisibleSize();
-    // The "w800" art's own size: 800 pixels across.
     const int width = 800;
     const int height = static_cast<int>(design.height * width / design.width);
+    engine::SoftwareScreen screen(width, height, design);
     engine::Image picture(width, height);
-    engine::CpuRenderer renderer(picture, engine::AffineTransform(width / design.width, 0, 0,
-                                                                  -height / design.height, 0, height));
+    engine::CpuRenderer compositor(picture, engine::AffineTransform(width / design.width, 0, 0,
+                                                                    -height / design.height, 0, height));
+    const bool onScreen = state.range(0) == 0;
     int frame = 0;
     for (auto _ : state) {
         tapNextTile(scene, frame++);
         director->mainLoop(kFrame);
-        for (engine::Node* root : director->getDrawRoots()) root->visit(renderer, engine::AffineTransform::identity());
+        if (onScreen) {
+            screen.drawFrame(director->getDrawRoots());
+        } else {
+            for (engine::Node* root : director->getDrawRoots())
+                root->visit(compositor, engine::AffineTransform::identity());
+        }
     }
     benchgame::reportBudget(state);
     director->reset();
 }
-BENCHMARK(BM_PuzzleFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // createScene runs populateQuestion: the phrase, the slots and a fresh keypad, or the board
 // restored from "savedgamestate.plist" (arg 1).
