@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         total += file.stringField(entry, "answer").size() + file.isOrdered(entry);
         for (int i = -1; i <= file.imageCount(entry); ++i) total += std::string(file.image(entry, i)).size();
     }
-    // Kept in a volatile so the reads are not optimised away.
-    static volatile size_t sink;
-    sink = total;
+    // An empty asm that takes the total keeps the reads from being optimised away.
+    asm volatile("" : : "r"(total) : "memory");
     return 0;
 }
