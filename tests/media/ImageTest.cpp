@@ -45,6 +45,10 @@ TEST(Image, RejectsWhatIsNoPicture) {
     const std::vector<uint8_t> text = {'<', 'h', 't', 'm', 'l', '>'};
     EXPECT_FALSE(engine::Image::decode(text));
     EXPECT_FALSE(engine::Image::decode(std::vector<uint8_t>{}));
+    // A picture format other than PNG, JPEG and WebP is refused, however well formed.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                            "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
+    EXPECT_FALSE(engine::Image::decode(std::vector<uint8_t>(svg.begin(), svg.end())));
     EXPECT_FALSE(engine::Image::load("/nonexistent/picture.png"));
 }
 

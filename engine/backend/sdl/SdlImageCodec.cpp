@@ -81,7 +81,15 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     initCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (stream == nullptr) return std::nullopt;
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    // Only the three formats the game ships and downloads: SDL_image would also rasterise SVG
+    // and read a dozen other formats, and a hostile avatar response claiming a huge drawing
+    // could then take gigabytes.
+    const char* type = IMG_isPNG(stream) ? "PNG" : IMG_isJPG(stream) ? "JPG" : IMG_isWEBP(stream) ? "WEBP" : nullptr;
+    if (type == nullptr) {
+        SDL_RWclose(stream);
+        return std::nullopt;
+    }
+    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
     if (decoded == nullptr) return std::nullopt;
     std::optional<Image> image = sdl::imageFromSurface(decoded);
     SDL_FreeSurface(decoded);
