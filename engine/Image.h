@@ -16,7 +16,12 @@ public:
     // A fully transparent picture of the given size in pixels.
     Image(int width, int height);
 
-    // Decodes PNG, JPEG or WebP from memory; nothing on a broken or unknown picture.
+    // The most pixels a decoded picture may have: 4096 × 4096, far above any picture the game
+    // ships or downloads.
+    static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+
+    // Decodes PNG, JPEG or WebP from memory; nothing on a broken or unknown picture, or on one
+    // of more than kMaxPixels.
     static std::optional<Image> decode(const uint8_t* data, size_t size);
     static std::optional<Image> decode(const std::vector<uint8_t>& data) {
         return decode(data.data(), data.size());

@@ -1,8 +1,11 @@
 #include "engine/Image.h"
+#include "engine/ImageSize.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +53,42 @@ TEST(Image, RejectsWhatIsNoPicture) {
                             "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
     EXPECT_FALSE(engine::Image::decode(std::vector<uint8_t>(svg.begin(), svg.end())));
     EXPECT_FALSE(engine::Image::load("/nonexistent/picture.png"));
+}
+
+TEST(ImageSize, ReadsTheSizeFromTheHeaderOfEachFormat) {
+    struct Case {
+        const char* file;
+        int width, height;
+    };
+    const std::string root = PICTORIA_RESOURCES;
+    for (const Case& c : {Case{"/emojis/0001.webp", 160, 160}, Case{"/w800/img/twk.jpg", 100, 100},
+                          Case{"/w800/img/mask.png", 100, 100}}) {
+        const std::vector<uint8_t> bytes = readFile(root + c.file);
+        const std::optional<engine::ImageSize> size = engine::ImageSize::read(bytes.data(), bytes.size());
+        ASSERT_TRUE(size) << c.file;
+        EXPECT_EQ(size->width, c.width) << c.file;
+        EXPECT_EQ(size->height, c.height) << c.file;
+        // Every cut of the header reads as nothing or the right size, never a wrong one.
+        for (size_t cut = 0; cut < std::min<size_t>(bytes.size(), 64); ++cut) {
+            auto partial = engine::ImageSize::read(bytes.data(), cut);
+            if (partial) {
+                EXPECT_EQ(partial->width, c.width) << c.file << " cut at " << cut;
+            }
+        }
+    }
+}
+
+TEST(Image, RefusesAPictureLargerThanTheGameCanHold) {
+    // A valid PNG, then its header rewritten to claim 30000 × 30000 pixels (3.6 GB decoded).
+    std::vector<uint8_t> bytes = readFile(std::string(PICTORIA_RESOURCES) + "/w800/img/mask.png");
+    ASSERT_TRUE(engine::Image::decode(bytes));
+    for (int at : {16, 20}) {
+        bytes[at] = 0;
+        bytes[at + 1] = 0;
+        bytes[at + 2] = 30000 >> 8;
+        bytes[at + 3] = 30000 & 0xff;
+    }
+    EXPECT_FALSE(engine::Image::decode(bytes));
 }
 
 TEST(Image, SavesJpegInRgbThatDecodesBack) {

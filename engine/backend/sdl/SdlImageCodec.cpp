@@ -10,6 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/ImageSize.h"
 #include "engine/backend/sdl/SdlSurface.h"
 
 namespace engine {
@@ -81,11 +82,13 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     initCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (stream == nullptr) return std::nullopt;
-    // Only the three formats the game ships and downloads: SDL_image would also rasterise SVG
-    // and read a dozen other formats, and a hostile avatar response claiming a huge drawing
-    // could then take gigabytes.
+    // Only the three formats the game ships and downloads, and only as large as a picture the
+    // game could hold: SDL_image would rasterise SVG and other formats too, and a hostile avatar
+    // response claiming a huge picture could then take gigabytes.
+    const std::optional<ImageSize> header = ImageSize::read(data, size);
     const char* type = IMG_isPNG(stream) ? "PNG" : IMG_isJPG(stream) ? "JPG" : IMG_isWEBP(stream) ? "WEBP" : nullptr;
-    if (type == nullptr) {
+    if (type == nullptr || !header ||
+        static_cast<int64_t>(header->width) * header->height > Image::kMaxPixels) {
         SDL_RWclose(stream);
         return std::nullopt;
     }
