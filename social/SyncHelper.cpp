@@ -48,6 +48,15 @@ bool hasInteger(const engine::ValueMap& message, const char* key, int value) {
 
 void showMalformedJson() { engine::MessageBox::show("Unknown friends", "Error!"); }
 
+// Parses a list the host sent (iteratively, so deep nesting cannot exhaust the stack); a text
+// that is no JSON array gets the error box and false.
+bool parseHostList(const std::string& json, rapidjson::Document& document) {
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
+    if (!document.HasParseError() && document.IsArray()) return true;
+    showMalformedJson();
+    return false;
+}
+
 std::string stringMember(const rapidjson::Value& object, const char* name) {
     auto member = object.FindMember(name);
     if (member == object.MemberEnd() || !member->value.IsString()) return {};
@@ -144,11 +153,7 @@ void SyncHelper::handleSaveFBAccount(const std::string& id, const std::string& n
 
 void SyncHelper::handleScoreDownloaded(const std::string& json) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    if (document.HasParseError() || !document.IsArray()) {
-        showMalformedJson();
-        return;
-    }
+    if (!parseHostList(json, document)) return;
     AvatarFiles::ensureFolder();
     if (document.Empty()) return;
     if (document.Size() > kFriendsForAchievement) PCCompleteAchievement("I_Have_5_Friends");
@@ -173,11 +178,7 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
 
 void SyncHelper::handleFriendsDownloaded(const std::string& json) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    if (document.HasParseError() || !document.IsArray()) {
-        showMalformedJson();
-        return;
-    }
+    if (!parseHostList(json, document)) return;
     AvatarFiles::ensureFolder();
     if (document.Empty()) return;
 
