@@ -92,11 +92,11 @@ void PrivacyScene::addButtons(const char* declineName, const char* acceptName, f
         const char* name;
         float x;
     } buttons[] = {{"decline.png", declineName, 176}, {"rounded_accept.png", acceptName, 464}};
-    for (const auto& spec : buttons) {
-        engine::ImageView* button = engine::ImageView::create(spec.frame, engine::ImageView::TextureType::Plist);
+    for (const auto& entry : buttons) {
+        engine::ImageView* button = engine::ImageView::create(entry.frame, engine::ImageView::TextureType::Plist);
         if (!button) continue;
-        button->setName(spec.name);
-        button->setPosition(spec.x, y);
+        button->setName(entry.name);
+        button->setPosition(entry.x, y);
         button->setTouchEnabled(true);
         button->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
         addChild(button);

@@ -121,23 +121,23 @@ bool SlideMenu::init(bool dragAllowed) {
     return true;
 }
 
-void SlideMenu::addRow(const Row& spec, float y, float height, const engine::Vec2& iconAt,
+void SlideMenu::addRow(const Row& item, float y, float height, const engine::Vec2& iconAt,
                        const engine::Vec2& labelAt) {
     engine::LayerColor* row = engine::LayerColor::create(engine::Color4B(kRowColor, 255), PANEL_WIDTH, height);
     row->setPosition(0, y);
-    row->setTag(spec.tag);
+    row->setTag(item.tag);
     // Icon and label are white pictures tinted by their node colour: black, or white when pressed.
-    if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(spec.icon)) {
+    if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(item.icon)) {
         icon->setPosition(iconAt);
         icon->setColor(kBlack);
-        row->addChild(icon, 0, spec.tag + 1);
+        row->addChild(icon, 0, item.tag + 1);
     }
-    engine::Label* label = engine::Label::createWithTTF(profile_->getLocalizedString(spec.textKey), kFont,
-                                                        spec.fontSize);
+    engine::Label* label = engine::Label::createWithTTF(profile_->getLocalizedString(item.textKey), kFont,
+                                                        item.fontSize);
     label->setAnchorPoint(engine::Vec2(0, 0.65f));
     label->setPosition(labelAt);
     label->setColor(kBlack);
-    row->addChild(label, 0, spec.tag);
+    row->addChild(label, 0, item.tag);
     panel_->addChild(row);
     rows_.push_back(row);
 }

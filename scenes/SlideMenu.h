@@ -94,7 +94,7 @@ private:
         float fontSize;
     };
 
-    void addRow(const Row& row, float y, float height, const engine::Vec2& iconAt, const engine::Vec2& labelAt);
+    void addRow(const Row& item, float y, float height, const engine::Vec2& iconAt, const engine::Vec2& labelAt);
     void setRowHighlighted(int tag, bool highlighted);
     bool onRowTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchSlideMenuItems(engine::Touch* touch, engine::Event* event);
