@@ -55,6 +55,18 @@ int LevelFile::imageCount(int entry) const {
     return images ? static_cast<int>(images->Size()) : 0;
 }
 
+std::vector<int> LevelFile::excludedDecoys(int entry) const {
+    std::vector<int> numbers;
+    const rapidjson::Value* value = entryAt(entry);
+    if (!value) return numbers;
+    auto member = value->FindMember("excluded_decoys");
+    if (member == value->MemberEnd() || !member->value.IsArray()) return numbers;
+    for (const rapidjson::Value& number : member->value.GetArray()) {
+        if (number.IsInt()) numbers.push_back(number.GetInt());
+    }
+    return numbers;
+}
+
 const char* LevelFile::image(int entry, int i) const {
     const rapidjson::Value* images = imagesOf(entry);
     if (!images || i < 0 || i >= static_cast<int>(images->Size())) return "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -23,6 +24,10 @@ public:
     // The i-th picture name, owned by this file and valid until the next parse or clear;
     // "" when out of range.
     const char* image(int entry, int i) const;
+    // The optional "excluded_decoys": emoji indices whose keywords say this puzzle's words or
+    // pictures, so the keypad never offers them. Empty when absent or not an array; elements
+    // that are not integers are skipped.
+    std::vector<int> excludedDecoys(int entry) const;
 
 private:
     const rapidjson::Value* entryAt(int entry) const;

@@ -110,6 +110,11 @@ const char* LevelHelper::getEmoji(int position, int i) {
     return entry < 0 ? "" : file_.image(entry, i);
 }
 
+std::vector<int> LevelHelper::getExcludedDecoys(int position) {
+    int entry = entryFor(position);
+    return entry < 0 ? std::vector<int>{} : file_.excludedDecoys(entry);
+}
+
 std::string LevelHelper::displayForm(std::string text) {
     auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     if (!text.empty()) text[0] = upper(text[0]);

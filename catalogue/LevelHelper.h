@@ -42,6 +42,9 @@ public:
     int getNoOfEmojis(int position);
     // Valid until another file is loaded; "" when there is no such picture.
     const char* getEmoji(int position, int i);
+    // Emoji indices the keypad must not draw as decoys for this puzzle (they would say its
+    // words as well as its answer); empty for an entry that records none.
+    std::vector<int> getExcludedDecoys(int position);
     int getTotalQuestions() const { return kTotalQuestions; }
 
     // The display form of a phrase (see getDataString); ASCII letters only are capitalised.

@@ -157,8 +157,10 @@ int PuzzleBoard::getWrongEmoji() {
         if (k < answerImages.size()) answerIndices.push_back(keypadTiles[k]->getIdx());
         keypadIndices.push_back(keypadTiles[k]->getIdx());
     }
+    LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
     lastDecoyNumber = decoyRule.draw(engine::Random::generator(), answerIndices, keypadIndices,
-                                     LevelHelper::sharedLevelHelper()->getSkipList());
+                                     catalogue->getSkipList(),
+                                     catalogue->getExcludedDecoys(boardPosition()));
     return lastDecoyNumber;
 }
 

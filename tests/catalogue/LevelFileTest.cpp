@@ -50,3 +50,19 @@ TEST(LevelFile, UnparsableTextLeavesNoEntries) {
         EXPECT_EQ(file.stringField(0, "answer"), "") << bad;
     }
 }
+
+TEST(LevelFile, ExcludedDecoysAreOptionalAndReadTolerantly) {
+    LevelFile file;
+    ASSERT_TRUE(file.parse(R"([
+        {"answer": "a", "images": ["0100.webp"], "excluded_decoys": [12, 345, 1200]},
+        {"answer": "b", "images": ["0100.webp"]},
+        {"answer": "c", "images": ["0100.webp"], "excluded_decoys": "12"},
+        {"answer": "d", "images": ["0100.webp"], "excluded_decoys": [7, "8", 9.5, null, 10]}
+    ])"));
+    EXPECT_EQ(file.excludedDecoys(0), (std::vector<int>{12, 345, 1200}));
+    EXPECT_TRUE(file.excludedDecoys(1).empty()) << "entries without the field keep working";
+    EXPECT_TRUE(file.excludedDecoys(2).empty());
+    EXPECT_EQ(file.excludedDecoys(3), (std::vector<int>{7, 10}));
+    EXPECT_TRUE(file.excludedDecoys(4).empty());
+    EXPECT_EQ(file.imageCount(0), 1) << "the other fields read as before";
+}

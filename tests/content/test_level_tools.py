@@ -11,13 +11,31 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "to
 sys.path.insert(0, TOOLS)
 
 import build_levels  # noqa: E402
+import fairness  # noqa: E402
 import levelcontent  # noqa: E402
 import validate_levels  # noqa: E402
 
+# Keywords of the few pictures the tests talk about; every other picture has none.
+KEYWORDS = {
+    "0100": {"name": "hot face", "keywords": ["face", "heat", "hot"]},
+    "0200": {"name": "dog face", "keywords": ["dog", "face", "puppy"]},
+    "0300": {"name": "shortcake", "keywords": ["cake", "dessert"]},
+    "0600": {"name": "hot pepper", "keywords": ["hot", "pepper"]},
+    "0700": {"name": "guide dog", "keywords": ["blind", "dog"]},
+    "0800": {"name": "party popper", "keywords": ["party"]},
+}
+# "hot dog" must keep 0600 and 0700 off its keypad.
 GOOD_ENTRIES = [
-    {"answer": "hot dog", "images": ["0100.webp", "0200.webp"], "is_ordered": 1},
+    {"answer": "hot dog", "images": ["0100.webp", "0200.webp"], "is_ordered": 1,
+     "excluded_decoys": [600, 700]},
     {"answer": "a piece^of cake", "images": ["0300.webp"]},
 ]
+
+
+def keyword_table():
+    table = {"%04d" % n: {"name": "", "keywords": []} for n in validate_levels.DECOY_RANGE}
+    table.update(KEYWORDS)
+    return table
 
 
 class ResourceFolder:
@@ -31,13 +49,17 @@ class ResourceFolder:
         for number in validate_levels.DECOY_RANGE:
             open(os.path.join(self.root, "emojis", "%04d.webp" % number), "wb").close()
         self.write_levels(json.dumps(GOOD_ENTRIES))
+        self.keywords = os.path.join(self.root, "emoji-keywords.json")
+        with open(self.keywords, "w", encoding="utf-8") as f:
+            json.dump(keyword_table(), f)
 
     def write_levels(self, text, name="data1.json"):
         with open(os.path.join(self.root, "levels", name), "w", encoding="utf-8") as f:
             f.write(text)
 
     def errors(self, allow_partial=True):
-        return validate_levels.Validator(self.root, allow_partial).run()
+        keywords = fairness.KeywordIndex.load(self.keywords)
+        return validate_levels.Validator(self.root, keywords, allow_partial).run()
 
 
 def with_entry(**fields):
@@ -77,6 +99,16 @@ class ValidatorTest(unittest.TestCase):
             ("answer missing", with_entry(answer=None), 'entry 0: "answer" missing or not a string'),
             ("images not strings", with_entry(images=[100]), '"images" missing or not an array of strings'),
             ("is_ordered boolean", with_entry(is_ordered=True), '"is_ordered" is not an integer'),
+            ("exclusions missing", with_entry(excluded_decoys=[600]),
+             'entry 0 ("hot dog"): "excluded_decoys" misses 700 (rebuild with'),
+            ("exclusions absent", json.dumps([{k: v for k, v in GOOD_ENTRIES[0].items()
+                                              if k != "excluded_decoys"}]),
+             '"excluded_decoys" misses 600, 700'),
+            ("exclusions stale", with_entry(excluded_decoys=[600, 700, 800]),
+             '"excluded_decoys" should not list 800'),
+            ("exclusions unsorted", with_entry(excluded_decoys=[700, 600]), "is not sorted"),
+            ("exclusions not integers", with_entry(excluded_decoys=["600"]),
+             '"excluded_decoys" is not an array of integers'),
         ]
         for name, text, expected in cases:
             with self.subTest(name):
@@ -99,6 +131,24 @@ class ValidatorTest(unittest.TestCase):
         self.assertEqual(self.folder.errors(),
                          ["emojis/1034.webp: missing (every decoy number needs a picture)"])
 
+    def test_pictures_without_keywords_are_reported(self):
+        table = keyword_table()
+        del table["1034"], table["0200"]
+        with open(self.folder.keywords, "w", encoding="utf-8") as f:
+            json.dump(table, f)
+        errors = self.folder.errors()
+        self.assertIn("emojis/1034.webp: has no keywords (regenerate tools/keywords)", errors)
+        self.assertTrue(any("image 0200.webp has no keywords" in e for e in errors), errors)
+
+    def test_exclusions_count_against_the_decoys_left(self):
+        # Every decoy but 14 excluded: a two-picture puzzle is one decoy short.
+        numbers = levelcontent.decoy_candidates([100, 200])
+        kept = [n for n in numbers if n not in levelcontent.SKIP_LIST][:13]
+        excluded = [n for n in numbers if n not in kept]
+        self.assertEqual(validate_levels.decoy_count([100, 200], excluded), 13)
+        self.folder.write_levels(with_entry(excluded_decoys=excluded))
+        self.assertTrue(any("only 13 decoys possible, 14 needed" in e for e in self.folder.errors()))
+
     def test_decoys_keep_away_from_answers_and_the_skip_list(self):
         self.assertEqual(validate_levels.decoy_count([1]), 1246 - 11 - 1)
         self.assertEqual(validate_levels.decoy_count([1030]), 1246 - 21)
@@ -111,6 +161,45 @@ class ValidatorTest(unittest.TestCase):
              "--allow-partial"], capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
         self.assertIn("4 display lines", result.stdout)
+
+
+class FairnessTest(unittest.TestCase):
+    def test_words_drop_stop_words_possessives_and_punctuation(self):
+        cases = [
+            ("cat's eye", ["cat", "eye"]),
+            ("the^three bears", ["three", "bears"]),
+            ("a bird^in the^hand", ["bird", "hand"]),
+            ("don't look back", ["dont", "look", "back"]),
+            ("heart-eyes", ["heart", "eyes"]),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(fairness.words(text), expected)
+
+    def test_light_stems_meet_whole_words_only(self):
+        same = [("bears", "bear"), ("berries", "berry"), ("boxes", "box"), ("running", "run"),
+                ("smiling", "smile"), ("cooked", "cook"), ("hearts", "heart")]
+        different = [("glass", "glas"), ("cat", "catfish"), ("bus", "bu"), ("king", "k"),
+                     ("red", "r"), ("hot", "shot")]
+        for a, b in same:
+            with self.subTest(same=a):
+                self.assertTrue(fairness.forms(a) & fairness.forms(b))
+        for a, b in different:
+            with self.subTest(different=a):
+                self.assertFalse(fairness.forms(a) & fairness.forms(b))
+
+    def test_decoys_that_say_a_phrase_word_or_a_telling_answer_keyword_are_excluded(self):
+        table = dict(KEYWORDS)
+        # "puppy" is said by 0200 and few others: telling. "face" by many: not.
+        table.update({"%04d" % n: {"name": "some face", "keywords": ["face"]}
+                      for n in range(900, 920)})
+        table["0950"] = {"name": "puppy eyes", "keywords": ["eyes", "pleading"]}
+        keywords = fairness.KeywordIndex(table)
+        candidates = [300, 600, 700, 800, 905, 950]
+        self.assertEqual(keywords.exclusions("hot dog", [100, 200], candidates), [600, 700, 950])
+        self.assertEqual(keywords.exclusions("the party", [300], candidates), [800])
+        self.assertEqual(keywords.exclusions("a face", [], candidates), [905])
+        self.assertEqual(keywords.exclusions("of the", [], candidates), [])
 
 
 class DisplayFormTest(unittest.TestCase):
@@ -165,16 +254,19 @@ class BuildLevelsTest(unittest.TestCase):
         with open(puzzles, "w", encoding="utf-8") as f:
             f.write("# comment\n\nbig smile | 😀 | o\nlove | ❤ | o\nbad | 🐙 | o\n")
         command = [sys.executable, os.path.join(TOOLS, "build_levels.py"), "--allow-partial",
-                   "--puzzles", puzzles, "--resources", folder.root]
+                   "--puzzles", puzzles, "--resources", folder.root, "--keywords", folder.keywords]
         result = subprocess.run(command, capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
         self.assertIn("puzzles.txt:5: emoji 🐙", result.stderr)
 
         with open(puzzles, "w", encoding="utf-8") as f:
-            f.write("big smile | 😀 | o\nlove | ❤ | o\n")
+            f.write("big smile | 😀 | o\nhot stuff | ❤ | o\n")
         subprocess.run(command, check=True, capture_output=True)
         with open(os.path.join(folder.root, "levels", "data1.json"), encoding="utf-8") as f:
-            self.assertEqual(json.load(f)[1], {"answer": "love", "images": ["0500.webp"], "is_ordered": 1})
+            entries = json.load(f)
+        self.assertEqual(entries[0], {"answer": "big smile", "images": ["0001.webp"], "is_ordered": 1})
+        self.assertEqual(entries[1], {"answer": "hot stuff", "images": ["0500.webp"], "is_ordered": 1,
+                                      "excluded_decoys": [100, 600]})
         self.assertEqual(folder.errors(), [])
 
 

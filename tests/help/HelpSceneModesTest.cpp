@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "HelpSceneTest.h"
 #include "catalogue/LevelHelper.h"
@@ -127,5 +130,34 @@ TEST_F(HelpSceneTest, LevelsOutsideTheCatalogueShowTheUpdateBoxAndAnEmptyBoard) 
         backKey();
         advance(0.5f);
         EXPECT_FALSE(helpIsRunning());
+    }
+}
+
+TEST_F(HelpSceneTest, BothScenesKeepThePuzzlesExcludedDecoysOffTheKeypad) {
+    // Every decoy but 100 … 119 excluded: a keypad that ignored the list would almost surely
+    // draw outside them.
+    std::string excluded;
+    for (int d = 1; d <= 1246; ++d) {
+        if (d < 100 || d > 119) excluded += (excluded.empty() ? "" : ",") + std::to_string(d);
+    }
+    std::ofstream(assets_ / "levels" / "data1.json")
+        << R"([{"answer": "fair keypad", "images": ["0600.webp"], "excluded_decoys": [)"
+        << excluded << "]}]";
+    LevelHelper::resetShared();
+    auto decoysOf = [](const PuzzleBoard* board) {
+        std::vector<int> decoys;
+        for (const auto& tile : board->getKeypadTiles()) {
+            if (tile->getId() != "0600.webp") decoys.push_back(tile->getIdx());
+        }
+        return decoys;
+    };
+    const std::vector<int> puzzleDecoys = decoysOf(openScene());
+    const std::vector<int> helpDecoys = decoysOf(openHelp(SOLVE_FOR_FRIEND, 0));
+    for (const std::vector<int>* decoys : {&puzzleDecoys, &helpDecoys}) {
+        EXPECT_EQ(decoys->size(), 15u);
+        for (int d : *decoys) {
+            EXPECT_GE(d, 100);
+            EXPECT_LE(d, 119);
+        }
     }
 }

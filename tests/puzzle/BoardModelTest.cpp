@@ -96,6 +96,24 @@ TEST(DecoyRule, SkipListAndRepeatsAreRefusedOnlyByThePuzzleScene) {
     }
 }
 
+TEST(DecoyRule, BothScenesRefuseThePuzzlesExclusions) {
+    const std::vector<int> answers{500};
+    const std::vector<int> excluded{20, 700, 1246};
+    for (const DecoyRule& rule : {DecoyRule::puzzleScene(), DecoyRule::helpScene()}) {
+        for (int number : excluded) EXPECT_FALSE(rule.accepts(number, answers, {}, {}, excluded));
+        EXPECT_TRUE(rule.accepts(21, answers, {}, {}, excluded));
+        // With all but one number excluded, every draw is that number.
+        std::vector<int> allButOne;
+        for (int d = DecoyRule::kFirst; d <= DecoyRule::kLast; ++d) {
+            if (d != 900) allButOne.push_back(d);
+        }
+        std::mt19937 generator(3);
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_EQ(rule.draw(generator, answers, {}, {}, allButOne), 900);
+        }
+    }
+}
+
 TEST(AnswerCheck, OrderedAndUnorderedRows) {
     const std::vector<std::string> answer{"0001.webp", "0002.webp", "0003.webp"};
     const std::vector<PlacedPicture> inOrder{{"0001.webp", 0}, {"0002.webp", 1}, {"0003.webp", 2}};

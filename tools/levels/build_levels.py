@@ -3,7 +3,9 @@
 
 Each puzzle line is "phrase | emoji emoji ... | o" (o: order matters, u: any
 order). Emoji are mapped to their picture numbers through
-resources/emojis/index.json. Any error names the line and nothing is written.
+resources/emojis/index.json. Each entry also lists the decoys that would make
+its keypad unfair (see fairness.py), from tools/keywords/emoji-keywords.json.
+Any error names the line and nothing is written.
 """
 
 import argparse
@@ -11,12 +13,14 @@ import json
 import os
 import sys
 
+import fairness
 import levelcontent
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 MAX_IMAGES = 6
 ORDER_FLAGS = {"o": 1, "u": 0}
+KEYWORDS = os.path.join(ROOT, "tools", "keywords", "emoji-keywords.json")
 
 
 class PuzzleError(Exception):
@@ -79,6 +83,17 @@ def read_puzzles(path, index):
     return puzzles
 
 
+def add_exclusions(puzzles, keywords):
+    """Records, on every puzzle whose keypad could draw an unfair decoy, the
+    numbers the keypad must not draw."""
+    for puzzle in puzzles:
+        answers = [levelcontent.picture_number(image) for image in puzzle["images"]]
+        excluded = keywords.exclusions(puzzle["answer"], answers,
+                                       levelcontent.decoy_candidates(answers))
+        if excluded:
+            puzzle[fairness.EXCLUSIONS_FIELD] = excluded
+
+
 def format_level_file(entries):
     """One entry per line: readable in a diff, still small."""
     lines = ["  " + json.dumps(entry, ensure_ascii=False) for entry in entries]
@@ -104,6 +119,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--puzzles", default=os.path.join(HERE, "puzzles.txt"))
     parser.add_argument("--resources", default=os.path.join(ROOT, "resources"))
+    parser.add_argument("--keywords", default=KEYWORDS, help="emoji keyword data")
     parser.add_argument("--allow-partial", action="store_true",
                         help="accept fewer than %d puzzles (development)" % levelcontent.TOTAL_PUZZLES)
     args = parser.parse_args()
@@ -111,13 +127,15 @@ def main():
     try:
         index = levelcontent.load_emoji_index(os.path.join(args.resources, "emojis", "index.json"))
         puzzles = read_puzzles(args.puzzles, index)
-    except (OSError, PuzzleError) as error:
+        keywords = fairness.KeywordIndex.load(args.keywords)
+    except (OSError, ValueError, PuzzleError) as error:
         sys.exit("build_levels: %s" % error)
     total = levelcontent.TOTAL_PUZZLES
     if len(puzzles) > total or (len(puzzles) < total and not args.allow_partial):
         sys.exit("build_levels: %s has %d puzzles, expected %d%s"
                  % (args.puzzles, len(puzzles), total,
                     "" if len(puzzles) > total else " (--allow-partial accepts fewer)"))
+    add_exclusions(puzzles, keywords)
     write_levels(puzzles, args.resources)
     print("%d puzzles written to %s" % (len(puzzles), os.path.join(args.resources, "levels")))
 

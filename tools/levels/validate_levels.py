@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Check the level files and emoji pictures under a resource folder.
 
-Usage: validate_levels.py RESOURCE_ROOT [--allow-partial]
+Usage: validate_levels.py RESOURCE_ROOT [--allow-partial] [--keywords FILE]
 
 Prints one line per problem, naming the file, the entry and the reason, and
 exits 1 if there is any. The rules are the game's assumptions about its
 content: strict JSON, full files, well-typed entries, pictures that exist,
-questions that fit their box, and enough decoys for every keypad.
+questions that fit their box, enough decoys for every keypad, and a fair
+keypad: each entry's "excluded_decoys" must list exactly the decoys that
+fairness.py finds against the emoji keyword data, so an edited puzzle or new
+keyword data cannot bring an unfair decoy back unnoticed.
 """
 
 import argparse
@@ -15,7 +18,9 @@ import os
 import re
 import sys
 
+import fairness
 import levelcontent
+from levelcontent import DECOY_RANGE, SKIP_LIST
 
 MAX_IMAGES = 6            # the slot row holds 6 at a pitch of 104 in 640 units
 MAX_LINES = 3
@@ -27,9 +32,8 @@ QUESTION_WIDTH = 500
 QUESTION_CHARACTERS = 15
 
 KEYPAD_TILES = 16
-DECOY_RANGE = range(1, 1247)
-DECOY_DISTANCE = 10
-SKIP_LIST = {1034, 1465, 1466, 1467, 1468, 1469, 1527, 1529}
+KEYWORDS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "tools", "keywords", "emoji-keywords.json")
 PICTURE_NAME = re.compile(r"^(\d{4})\.webp$")
 
 
@@ -73,15 +77,18 @@ def strict_json(text):
     return json.loads(text, parse_constant=no_constants, object_pairs_hook=unique_keys)
 
 
-def decoy_count(numbers):
+def decoy_count(numbers, excluded=()):
     """How many numbers the keypad may draw as decoys for these answer numbers."""
-    return sum(1 for d in DECOY_RANGE
-               if d not in SKIP_LIST and all(abs(d - n) > DECOY_DISTANCE for n in numbers))
+    excluded = set(excluded)
+    return sum(1 for d in levelcontent.decoy_candidates(numbers)
+               if d not in SKIP_LIST and d not in excluded)
 
 
 class Validator:
-    def __init__(self, root, allow_partial=False):
+    def __init__(self, root, keywords, allow_partial=False):
+        """keywords: the fairness.KeywordIndex that the entries' exclusions must match."""
         self.root = root
+        self.keywords = keywords
         self.allow_partial = allow_partial
         self.budget = TextBudget(root)
         self.errors = []
@@ -111,9 +118,11 @@ class Validator:
 
     def check_decoy_pictures(self):
         for number in DECOY_RANGE:
-            name = levelcontent.picture_name(number)
-            if not os.path.isfile(os.path.join(self.root, "emojis", name)):
-                self.error(os.path.join("emojis", name), "missing (every decoy number needs a picture)")
+            name = os.path.join("emojis", levelcontent.picture_name(number))
+            if not os.path.isfile(os.path.join(self.root, name)):
+                self.error(name, "missing (every decoy number needs a picture)")
+            if number not in self.keywords:
+                self.error(name, "has no keywords (regenerate tools/keywords)")
 
     def check_file(self, path, where, size):
         """Checks one level file; returns its entry count, or None if unreadable."""
@@ -151,9 +160,16 @@ class Validator:
         ordered = entry.get("is_ordered", 0)
         if isinstance(ordered, bool) or not isinstance(ordered, int):
             self.error(where, "\"is_ordered\" is not an integer")
+        excluded = entry.get(fairness.EXCLUSIONS_FIELD, [])
+        if not isinstance(excluded, list) or any(
+                isinstance(number, bool) or not isinstance(number, int) for number in excluded):
+            self.error(where, "\"%s\" is not an array of integers" % fairness.EXCLUSIONS_FIELD)
+            excluded = []
         images = entry.get("images")
         if isinstance(images, list) and all(isinstance(image, str) for image in images):
-            self.check_images(images, where)
+            numbers = self.check_images(images, excluded, where)
+            if isinstance(answer, str) and len(numbers) == len(images):
+                self.check_fairness(answer, numbers, excluded, where)
         else:
             self.error(where, "\"images\" missing or not an array of strings")
 
@@ -175,7 +191,8 @@ class Validator:
             if overflow:
                 self.error(where, "display line %r is %s" % (line, overflow))
 
-    def check_images(self, images, where):
+    def check_images(self, images, excluded, where):
+        """Checks the pictures and the decoys left; returns the pictures' numbers."""
         if not 1 <= len(images) <= MAX_IMAGES:
             self.error(where, "%d images (1 to %d allowed)" % (len(images), MAX_IMAGES))
         numbers = []
@@ -187,10 +204,29 @@ class Validator:
                 self.error(where, "image %s does not exist under emojis/" % image)
             else:
                 numbers.append(int(match.group(1)))
+                if numbers[-1] not in self.keywords:
+                    self.error(where, "image %s has no keywords (regenerate tools/keywords)" % image)
         needed = KEYPAD_TILES - len(images)
-        available = decoy_count(numbers)
+        available = decoy_count(numbers, excluded)
         if available < needed:
             self.error(where, "only %d decoys possible, %d needed" % (available, needed))
+        return numbers
+
+    def check_fairness(self, answer, numbers, excluded, where):
+        expected = self.keywords.exclusions(answer, numbers, levelcontent.decoy_candidates(numbers))
+        if excluded == expected:
+            return
+        missing = sorted(set(expected) - set(excluded))
+        stale = sorted(set(excluded) - set(expected))
+        reasons = []
+        if missing:
+            reasons.append("misses %s" % ", ".join(map(str, missing)))
+        if stale:
+            reasons.append("should not list %s" % ", ".join(map(str, stale)))
+        if not reasons:
+            reasons.append("is not sorted or repeats a number")
+        self.error(where, "\"%s\" %s (rebuild with tools/levels/build_levels.py)"
+                   % (fairness.EXCLUSIONS_FIELD, "; ".join(reasons)))
 
 
 def main():
@@ -198,9 +234,15 @@ def main():
     parser.add_argument("root", help="resource folder holding levels/ and emojis/")
     parser.add_argument("--allow-partial", action="store_true",
                         help="accept level files that stop early (development)")
+    parser.add_argument("--keywords", default=KEYWORDS, help="emoji keyword data")
     args = parser.parse_args()
 
-    validator = Validator(args.root, args.allow_partial)
+    try:
+        keywords = fairness.KeywordIndex.load(args.keywords)
+    except (OSError, ValueError, KeyError) as error:
+        print("%s: cannot be read: %s" % (args.keywords, error))
+        return 1
+    validator = Validator(args.root, keywords, args.allow_partial)
     errors = validator.run()
     for line in errors:
         print(line)
