@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int entry = -1; entry <= file.entryCount(); ++entry) {
         total += file.stringField(entry, "answer").size() + file.isOrdered(entry);
         for (int i = -1; i <= file.imageCount(entry); ++i) total += std::string(file.image(entry, i)).size();
+        for (int number : file.excludedDecoys(entry)) total += static_cast<size_t>(number);
     }
     // An empty asm that takes the total keeps the reads from being optimised away.
     asm volatile("" : : "r"(total) : "memory");
