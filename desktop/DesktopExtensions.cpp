@@ -1,8 +1,13 @@
 #include "desktop/DesktopExtensions.h"
 
+#include <memory>
+
+#include "desktop/DemoBanner.h"
 #include "desktop/DemoPages.h"
 #include "desktop/DemoScene.h"
+#include "desktop/EmbeddedJvm.h"
 #include "desktop/GameHooks.h"
+#include "desktop/HostAutomation.h"
 #include "dialogs/HintChoose.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -67,9 +72,15 @@ void installDesktopExtensions(SceneRegistry& scenes, RunnerHooks& hooks) {
     });
 
     // The host has started when the launch runs: its demo pages have an address by then.
-    hooks.launch = [launch = hooks.launch](const ScreenSetup& setup) {
+    auto demoHost = std::make_shared<bool>(false);
+    hooks.launch = [launch = hooks.launch, demoHost](const ScreenSetup& setup) {
+        *demoHost = EmbeddedJvm::isRunning() && !HostAutomation::demoGraphBase().empty();
         pointMakerPagesAtDemoHost();
         pointSocialGraphAtDemoHost();
         if (launch) launch(setup);
+    };
+    hooks.beforeFrame = [beforeFrame = hooks.beforeFrame, demoHost] {
+        if (beforeFrame) beforeFrame();
+        if (*demoHost) DemoBanner::dressBackdrop();
     };
 }

@@ -35,6 +35,7 @@ void handlePurchaseSuccess(int pack) {
     GameHelper* profile = GameHelper::sharedGame();
     if (pack >= 2) {
         profile->setNoAd();
+        profile->bannerShowing = false;
         engine::JniSupport::findStaticMethod(engine::JniSupport::hostClassName(), "hideBaneerAd", "()V").callVoid();
         BannerBackdrop::remove();
     }
@@ -111,12 +112,17 @@ void handlePromptConsent() {
 }
 
 void handleBannerAdLoaded(int, int height) {
-    if (height != 0 && !BannerBackdrop::isShown()) {
-        engine::Director* director = engine::Director::getInstance();
-        const float frameHeight = director->getFrameSize().height;
-        if (frameHeight <= 0) return;
-        BannerBackdrop::show(static_cast<float>(height) / frameHeight * director->getVisibleSize().height + 5);
-    } else if (height == 0) {
+    if (height == 0) {
         BannerBackdrop::remove();
+        return;
     }
+    // A late report for a banner hidden since (or bought off), or a height no banner has,
+    // would paint a black band over the scene's own buttons.
+    engine::Director* director = engine::Director::getInstance();
+    const float frameHeight = director->getFrameSize().height;
+    if (!GameHelper::sharedGame()->bannerShowing || frameHeight <= 0 || height < 0 ||
+        static_cast<float>(height) > frameHeight / 4)
+        return;
+    if (!BannerBackdrop::isShown())
+        BannerBackdrop::show(static_cast<float>(height) / frameHeight * director->getVisibleSize().height + 5);
 }

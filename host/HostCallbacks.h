@@ -20,4 +20,6 @@ void handleVideoAdReward(const char* placement);
 // The terms and ad-consent screens must be shown.
 void handlePromptConsent();
 // The banner's height in device pixels, 0 when no banner shows; the first value is unused.
+// A non-zero height counts only while the game has the banner showing (PCShowAd) and when it
+// lies within a quarter of the frame's height.
 void handleBannerAdLoaded(int first, int height);

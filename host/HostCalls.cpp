@@ -64,10 +64,14 @@ void PCRateApp() { hostMethod("onRateApp", kNoArgs).callVoid(); }
 void PCShowGameCircle() { hostMethod("showGameCircle", kNoArgs).callVoid(); }
 
 void PCShowAd() {
-    if (GameHelper::sharedGame()->isAd()) hostMethod("showBannerAd", kNoArgs).callVoid();
+    GameHelper* profile = GameHelper::sharedGame();
+    if (!profile->isAd()) return;
+    profile->bannerShowing = true;
+    hostMethod("showBannerAd", kNoArgs).callVoid();
 }
 
 void PCHideAd() {
+    GameHelper::sharedGame()->bannerShowing = false;
     hostMethod("hideBaneerAd", kNoArgs).callVoid();
     BannerBackdrop::remove();
 }

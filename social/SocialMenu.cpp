@@ -120,9 +120,11 @@ bool SocialMenu::init() {
         return tab;
     };
     messagesTab_ = addTab("tab1.png", -2, H - 275);
+    messagesTab_->setName("messagesTab");
     messagesShade_ = addTab("tab-shadow.png", 0, H - 275);
     messagesShade_->setVisible(false);
     friendsTab_ = addTab("tab2.png", -2, H - 370);
+    friendsTab_->setName("friendsTab");
     friendsShade_ = addTab("tab-shadow.png", 0, H - 370);
     friendsShade_->setVisible(false);
 

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "host/BannerBackdrop.h"
+#include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "support/GameTest.h"
 
@@ -190,6 +191,7 @@ TEST_F(HostCallbacksTest, ConsentAfterTheSplashPushesTheTermsSceneOverTheRunning
 
 TEST_F(HostCallbacksTest, TheBannerBackdropFollowsTheBannerHeight) {
     showBanner(1920, 1136);
+    PCShowAd();
     callNative("handleBannerAdLoaded", {"1", "150"});
     engine::Node* backdrop = engine::Director::getInstance()->getNotificationNode();
     ASSERT_NE(backdrop, nullptr);
@@ -208,6 +210,38 @@ TEST_F(HostCallbacksTest, TheBannerBackdropFollowsTheBannerHeight) {
     EXPECT_EQ(engine::Director::getInstance()->getNotificationNode(), nullptr);
     callNative("handleBannerAdLoaded", {"0", "0"});
     EXPECT_EQ(engine::Director::getInstance()->getNotificationNode(), nullptr);
+}
+
+// A height counts only for a banner on screen, and only one a banner can have: anything else
+// would paint a black band over the scene's own buttons.
+TEST_F(HostCallbacksTest, BannerHeightsWithoutABannerOrBeyondAQuarterOfTheFrameAreIgnored) {
+    struct Case {
+        const char* what;
+        void (*before)();
+        int height;
+        bool backdrop;
+    };
+    const Case cases[] = {
+        {"never shown", [] {}, 150, false},
+        {"shown", [] { PCShowAd(); }, 150, true},
+        {"hidden before the height came", [] { PCShowAd(); PCHideAd(); }, 150, false},
+        {"ads bought off", [] { PCShowAd(); handlePurchaseSuccess(2); }, 150, false},
+        {"shown with ads off", [] { GameHelper::sharedGame()->setNoAd(); PCShowAd(); }, 150, false},
+        {"a quarter of the frame", [] { PCShowAd(); }, 480, true},
+        {"more than a quarter", [] { PCShowAd(); }, 481, false},
+        {"the whole frame", [] { PCShowAd(); }, 1920, false},
+        {"negative", [] { PCShowAd(); }, -150, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete GameHelper::sharedGame();
+        engine::Settings::getInstance()->removeKey("ads");
+        engine::Director::getInstance()->setNotificationNode(nullptr);
+        showBanner(1920, 1136);
+        c.before();
+        callNative("handleBannerAdLoaded", {"1", std::to_string(c.height)});
+        EXPECT_EQ(BannerBackdrop::isShown(), c.backdrop);
+    }
 }
 
 TEST_F(HostCallbacksTest, UnknownNativesAndBadArgumentsAreRefused) {
