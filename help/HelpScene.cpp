@@ -230,9 +230,8 @@ void HelpScene::populateQuestion() {
 }
 
 void HelpScene::checkCorrectAnswer() {
-    if (!isRowFull()) return;
-    // Every puzzle counts as ordered here: the friend's answer goes back slot by slot.
-    if (!isRowRight(true)) {
+    if (!board.isRowFull()) return;
+    if (!board.isRowRight()) {
         profile->playSound("Kivo_Incorrect");
         return;
     }
@@ -248,28 +247,22 @@ void HelpScene::showButton() {
 }
 
 void HelpScene::populateAnswer() {
-    for (size_t s = 0; s < slotStates.size(); ++s) {
-        if (slotStates[s] == SLOT_EXPOSED) continue;
-        auto match = std::find_if(keypadTiles.begin(), keypadTiles.end(), [&](const engine::RefPtr<Emoji>& tile) {
-            return tile->getId() == answerImages[s] && !tile->getPlaced();
+    for (int s : board.openSlots()) {
+        const auto& tiles = board.tiles();
+        auto match = std::find_if(tiles.begin(), tiles.end(), [&](const BoardModel::Tile& tile) {
+            return tile.id == board.slots()[s].answer && !tile.placed();
         });
-        if (match != keypadTiles.end()) solveEmojiOneByOne(match->get(), static_cast<int>(s));
+        if (match != tiles.end()) solveEmojiOneByOne(tileSprite(static_cast<int>(match - tiles.begin())), s);
     }
     showButton();
 }
 
 void HelpScene::solveEmojiOneByOne(Emoji* tile, int slot) {
-    tile->stopAllActions();
-    tile->setPosition(slotPositions[slot]);
+    if (!putInSlot(tile, slot, false)) return;
+    tile->setPosition(board.slots()[slot].centre);
     tile->setScale(slotTileScale());
-    if (engine::Node* marker = slotMarker(slot)) marker->setVisible(false);
-    slotShadows[slot]->stopAllActions();
-    slotShadows[slot]->runAction(
+    stillShadow(slot)->runAction(
         engine::Sequence::create({engine::DelayTime::create(0.36f), engine::ScaleTo::create(0.15f, 1)}));
-    tile->setPlaced(true, slot);
-    slotStates[slot] = SLOT_PLAYER;
-    placedTiles.emplace_back(tile);
-    ++placedCount;
 }
 
 void HelpScene::handleButtonClick() {

@@ -81,6 +81,8 @@ public:
 protected:
     HelpScene(HELP_ACTION mode, int level, std::string friendId, std::string messageId);
     int boardPosition() const override { return level; }
+    // The friend's answer goes back slot by slot, whatever the puzzle allows.
+    bool isAnswerOrdered() const override { return true; }
 
     void buildQuestion();
     void buildFriendMessage();

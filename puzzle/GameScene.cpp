@@ -1,5 +1,6 @@
 #include "puzzle/GameScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -101,8 +102,10 @@ bool GameScene::init() {
     addOverlays([this](int event) { slideMenuActionCallback(event); });
 
     PCRefreshMessagesAndFriends();
-    populateQuestion();
+    // The correct screen exists before the first puzzle: a restored row that is already right is
+    // judged as it is shown.
     loadYouAreCorrectScreen();
+    populateQuestion();
     return true;
 }
 
@@ -241,45 +244,54 @@ void GameScene::populateQuestion() {
     loadAnswerFrame();
     if (!restoreGameState(currentPos)) loadEmojiKeyPad();
     inputReady = true;
+    // A board saved full and right (by an older version) would otherwise never be judged.
+    if (board.isRowRight()) checkCorrectAnswer();
 }
 
+bool GameScene::isAnswerOrdered() const { return catalogue->isEmojisOrdered(currentPos); }
+
+bool GameScene::isPuzzlePaid() const { return catalogue->getPos() > currentPos; }
+
 void GameScene::checkCorrectAnswer() {
-    if (!isRowFull()) return;
+    if (!board.isRowFull()) return;
     inputReady = false;
-    if (isRowRight(catalogue->isEmojisOrdered(currentPos))) {
+    if (board.isRowRight()) {
         showYouAreCorrect(0.45f);
     } else {
-        runAfter(0.45f, [this] { showYouAreIncorrect(0); });
+        runAfterOnThisBoard(0.45f, [this] { showYouAreIncorrect(0); });
     }
 }
 
 void GameScene::showYouAreIncorrect(float) {
     runAfter(0.1f, [this] { inputReady = true; });
     profile->playSound("Kivo_Incorrect");
-    for (auto& tile : placedTiles) {
+    for (int tile : board.placedTiles()) {
         auto* shake = engine::Sequence::create(
             {engine::MoveBy::create(0.1f, Vec2(-15, 0)), engine::MoveBy::create(0.1f, Vec2(15, 0))});
-        slotShadows[tile->getPlacedPosition()]->runAction(shake->clone());
-        tile->runAction(shake);
+        slotShadows[board.tiles()[tile].slot]->runAction(shake->clone());
+        tileSprite(tile)->runAction(shake);
     }
 }
 
 void GameScene::showYouAreCorrect(float delay) {
+    // A right row is paid once; a late second way to the same answer (a hint arriving after the
+    // last tile) shows nothing more.
+    if (isPuzzlePaid()) return;
+    commitSolvedPuzzle();
     profile->playSound("Kivo_Correct");
     askFriendsButton->setVisible(false);
     useHintButton->setVisible(false);
     questionBox->setVisible(false);
     questionLabel->setPosition(320, layout.questionRowY);
     freezeTiles();
-    sortPlacedEmojis();
-    for (size_t k = 0; k < placedTiles.size(); ++k) {
-        Emoji* tile = placedTiles[k].get();
-        engine::Sprite* shadow = slotShadows[tile->getPlacedPosition()].get();
+    const std::vector<int> placed = board.placedTiles();  // slot order: they hop down left to right
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const int slot = board.tiles()[placed[k]].slot;
+        engine::Sprite* shadow = slotShadows[slot].get();
         const float t = delay + 0.2f * static_cast<float>(k);
         const Vec2 down(0, 40);
-        tile->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(t),
-             engine::JumpTo::create(0.2f, slotPositions[tile->getPlacedPosition()] - down, 20, 2)}));
+        tileSprite(placed[k])->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(t), engine::JumpTo::create(0.2f, board.slots()[slot].centre - down, 20, 2)}));
         shadow->runAction(engine::Sequence::create(
             {engine::DelayTime::create(t),
              engine::JumpTo::create(0.2f, shadow->getPosition() - down, 20, 2)}));
@@ -292,19 +304,12 @@ void GameScene::showYouAreCorrect(float delay) {
     runAfter(0.3f, [this] { showContinueButton(); });
 }
 
-void GameScene::showContinueButton() {
-    awaitingContinue = true;
-    inputReady = true;
+void GameScene::commitSolvedPuzzle() {
+    // Settled in the frame the row is found right, so leaving, going to the background or being
+    // killed before the continue button shows loses nothing. The counter still waits for the
+    // flying coin.
     profile->addCoins(puzzleReward, false);
     catalogue->incrementPos();
-    continueButton->setVisible(true);
-    rewardLabel->setVisible(true);
-    rewardCoin->setVisible(true);
-    auto* pulse = engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
-                                            engine::ScaleTo::create(0.2f, 0.75f),
-                                            engine::ScaleTo::create(0.1f, 1)});
-    rewardCoin->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.25f), engine::Repeat::create(pulse, 4)}));
     if (hintUsed) {
         solvedStreak = 0;
     } else {
@@ -313,6 +318,19 @@ void GameScene::showContinueButton() {
     }
     profile->setSolvedWithoutCount(solvedStreak);
     PCTrackEvent("Puzzle Complete");
+}
+
+void GameScene::showContinueButton() {
+    awaitingContinue = true;
+    inputReady = true;
+    continueButton->setVisible(true);
+    rewardLabel->setVisible(true);
+    rewardCoin->setVisible(true);
+    auto* pulse = engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
+                                            engine::ScaleTo::create(0.2f, 0.75f),
+                                            engine::ScaleTo::create(0.1f, 1)});
+    rewardCoin->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.25f), engine::Repeat::create(pulse, 4)}));
 }
 
 void GameScene::handleContinueClick() {
@@ -457,37 +475,12 @@ void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* even
 }
 
 bool GameScene::saveGameState(int pos) {
-    if (awaitingContinue || completedShown) return false;
-    SavedGameState state;
-    state.pos = pos;
-    for (const auto& tile : keypadTiles) {
-        // Where the tile comes to rest, so a board saved during a flight or a shake does not
-        // keep a tile in mid-air.
-        const bool inSlot = tile->getPlaced() && tile->getPlacedPosition() >= 0 &&
-                            tile->getPlacedPosition() < static_cast<int>(slotPositions.size());
-        const Vec2 rest = inSlot ? slotPositions[tile->getPlacedPosition()] : tile->getInitialPosition();
-        state.tiles.push_back({tile->getId(), rest, tile->getInitialPosition(), tile->getExposed(),
-                               tile->getPlaced(), tile->getPlacedPosition()});
-    }
+    // A paid puzzle is over: the file never holds a finished board.
+    if (awaitingContinue || completedShown || isPuzzlePaid()) return false;
     return engine::Plist::writeFile(
         engine::FileUtils::getInstance()->getWritablePath() + SavedGameState::kFileName,
-        state.toValue());
+        board.toSaved(pos).toValue());
 }
-
-namespace {
-
-// A saved tile names a picture only by a plain file name of the emoji folder that exists.
-bool isEmojiPicture(const std::string& id) {
-    if (id.empty() || id[0] == '.') return false;
-    for (char c : id) {
-        bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                     c == '.' || c == '_' || c == '-';
-        if (!plain) return false;
-    }
-    return engine::FileUtils::getInstance()->isFileExist("emojis/" + id);
-}
-
-}  // namespace
 
 bool GameScene::restoreGameState(int pos) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -495,29 +488,11 @@ bool GameScene::restoreGameState(int pos) {
     if (!files->isFileExist(path)) return false;
     SavedGameState state = SavedGameState::fromValue(engine::Value(engine::Plist::loadMap(path)));
     if (state.pos != pos || state.version != SavedGameState::kVersion) return false;
-    if (!state.fitsPuzzle(answerImages, isEmojiPicture)) return false;
-
-    for (const SavedGameState::Tile& saved : state.tiles) {
-        Emoji* tile = addKeypadTile(saved.id);
-        if (!tile) continue;
-        tile->setPosition(saved.position);
-        tile->setInitialPosition(saved.home);
-        tile->setPlaced(saved.placed, saved.placedPosition);
-        tile->setExposed(saved.exposed);
-        if (saved.placed) {
-            ++placedCount;
-            slotStates[saved.placedPosition] = SLOT_PLAYER;
-            placedTiles.emplace_back(tile);
-            tile->setScale(slotTileScale());
-            if (engine::Node* marker = slotMarker(saved.placedPosition)) marker->setVisible(false);
-            slotShadows[saved.placedPosition]->setScale(1);
-        }
-        if (saved.exposed) {
-            slotStates[saved.placedPosition] = SLOT_EXPOSED;
-            hintUsed = true;
-        }
+    if (!showSavedBoard(state)) return false;
+    const auto& tiles = board.tiles();
+    if (std::any_of(tiles.begin(), tiles.end(), [](const BoardModel::Tile& tile) { return tile.exposed; }) ||
+        profile->getLastLetterRemovedPos() == pos) {
+        hintUsed = true;
     }
-    if (profile->getLastLetterRemovedPos() == pos) hintUsed = true;
-    addTouchEventsToEmojis();
     return true;
 }

@@ -47,6 +47,9 @@ public:
     void showYouAreCorrect(float delay);
     void showYouAreIncorrect(float ignored);
     void showContinueButton();
+    // Pays the reward, advances the position (with its sync and achievements) and keeps the
+    // streak: everything a right answer earns, at the moment it is found right.
+    void commitSolvedPuzzle();
     void handleContinueClick();
     void showGameCompletedDialog();
     void showParticleAnimation();
@@ -100,6 +103,7 @@ public:
 protected:
     GameScene();
     int boardPosition() const override { return currentPos; }
+    bool isAnswerOrdered() const override;
     bool tileTouchAllowed() const override { return !awaitingContinue; }
 
     // Touch handling of the header areas, the coin counter, the two buttons and the continue
@@ -121,8 +125,10 @@ protected:
     void onHeaderTapped(engine::Node* node);
     // The first keypad tile of the answer picture of the slot that no hint has placed, or null.
     Emoji* answerTileFor(int slot) const;
+    // The puzzle on screen has been solved and paid: the catalogue has moved past it.
+    bool isPuzzlePaid() const;
     // Hints help only while a puzzle is being solved.
-    bool canUseHint() const { return !awaitingContinue && !completedShown && !answerImages.empty(); }
+    bool canUseHint() const { return !completedShown && board.slotCount() > 0 && !isPuzzlePaid(); }
 
     GameHelper* profile = nullptr;
     LevelHelper* catalogue = nullptr;

@@ -28,11 +28,6 @@ int uniform(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(engine::Random::generator());
 }
 
-void drop(std::vector<engine::RefPtr<Emoji>>& tiles, const Emoji* tile) {
-    auto it = std::find(tiles.begin(), tiles.end(), tile);
-    if (it != tiles.end()) tiles.erase(it);
-}
-
 }  // namespace
 
 void GameScene::showHints() {
@@ -100,26 +95,18 @@ void GameScene::onFreeHintByAd(engine::EventCustom* event) {
 }
 
 Emoji* GameScene::answerTileFor(int slot) const {
-    const std::string& id = answerImages[slot];
-    for (const auto& tile : keypadTiles) {
-        if (tile->getId() == id && !tile->getExposed()) return tile.get();
-    }
-    return nullptr;
+    const int tile = board.answerTileFor(slot);
+    return tile < 0 ? nullptr : tileSprite(tile);
 }
 
 Emoji* GameScene::findEmojiFromPlaced(int slot) const {
-    for (const auto& tile : placedTiles) {
-        if (tile->getPlacedPosition() == slot) return tile.get();
-    }
-    return nullptr;
+    const int tile = board.tileInSlot(slot);
+    return tile < 0 ? nullptr : tileSprite(tile);
 }
 
 void GameScene::onClickExpose(bool paid) {
     if (!canUseHint()) return;
-    std::vector<int> candidates;
-    for (size_t s = 0; s < slotStates.size(); ++s) {
-        if (slotStates[s] != SLOT_EXPOSED) candidates.push_back(static_cast<int>(s));
-    }
+    const std::vector<int> candidates = board.openSlots();
     if (candidates.empty()) return;
     const int s = candidates[uniform(0, static_cast<int>(candidates.size()) - 1)];
     engine::RefPtr<Emoji> tile(answerTileFor(s));
@@ -127,32 +114,18 @@ void GameScene::onClickExpose(bool paid) {
     inputReady = false;
 
     // The answer tile may sit in some slot already: it leaves it where it is and flies from there.
-    if (tile->getPlaced()) {
-        const int from = tile->getPlacedPosition();
-        if (engine::Node* marker = slotMarker(from)) marker->setVisible(true);
-        slotShadows[from]->stopAllActions();
-        slotShadows[from]->setScale(0);
-        tile->setPlaced(false, -1);
-        slotStates[from] = SLOT_FREE;
-        drop(placedTiles, tile.get());
-        --placedCount;
-    }
-    if (Emoji* occupant = slotStates[s] == SLOT_PLAYER ? findEmojiFromPlaced(s) : nullptr) {
+    takeOutOfSlot(tile.get());
+    if (Emoji* occupant = findEmojiFromPlaced(s)) {
         placeEmojiBack(occupant, false, false);
-        runAfter(kExposeAfterSendingHome, [this, tile, s, paid] { exposeEmoji(tile.get(), s, paid); });
+        runAfterOnThisBoard(kExposeAfterSendingHome, [this, tile, s, paid] { exposeEmoji(tile.get(), s, paid); });
     } else {
         exposeEmoji(tile.get(), s, paid);
     }
 }
 
 void GameScene::exposeEmoji(Emoji* tile, int slot, bool paid) {
-    flyIntoSlot(tile, slot);
-    tile->setPlaced(true, slot);
-    tile->setExposed(true);
-    slotStates[slot] = SLOT_EXPOSED;
-    placedTiles.emplace_back(tile);
-    ++placedCount;
-
+    // The slot may have been taken meanwhile (another hint): then this one has nothing to do.
+    if (!flyIntoSlot(tile, slot, true)) return;
     PCCompleteAchievement("Exposed");
     hintUsed = true;
     profile->playSound("Kivo_Power_ExposeLetter");
@@ -164,10 +137,7 @@ std::vector<engine::RefPtr<Emoji>> GameScene::findIncorrectEmojis() {
     std::vector<engine::RefPtr<Emoji>> tiles = keypadTiles;
     shuffleKeypad(tiles);
     tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
-                               [this](const engine::RefPtr<Emoji>& tile) {
-                                   return std::find(answerImages.begin(), answerImages.end(), tile->getId()) !=
-                                          answerImages.end();
-                               }),
+                               [this](const engine::RefPtr<Emoji>& tile) { return board.isAnswerPicture(tile->getId()); }),
                 tiles.end());
     return tiles;
 }
@@ -198,24 +168,14 @@ void GameScene::removeIncorrectEmoji(Emoji* tile) {
     tile->runAction(engine::Sequence::create(
         {engine::EaseBounceOut::create(engine::ScaleTo::create(kRemoveSeconds, 0)), engine::RemoveSelf::create()}));
     runAfter(kRemoveSeconds, [this] { inputReady = true; });
-    if (tile->getPlaced()) {
-        const int slot = tile->getPlacedPosition();
-        if (engine::Node* marker = slotMarker(slot)) marker->setVisible(true);
-        slotShadows[slot]->stopAllActions();
-        slotShadows[slot]->runAction(engine::ScaleTo::create(kRemoveSeconds, 0));
-        slotStates[slot] = SLOT_FREE;
-        drop(placedTiles, tile);
-        --placedCount;
+    if (const int slot = dropTile(tile); slot >= 0) {
+        stillShadow(slot)->runAction(engine::ScaleTo::create(kRemoveSeconds, 0));
     }
-    drop(keypadTiles, tile);
 }
 
 void GameScene::onClickSolve(bool paid) {
     if (!canUseHint()) return;
-    std::vector<int> open;
-    for (size_t s = 0; s < slotStates.size(); ++s) {
-        if (slotStates[s] != SLOT_EXPOSED) open.push_back(static_cast<int>(s));
-    }
+    const std::vector<int> open = board.openSlots();
     for (int s : open) {
         if (Emoji* occupant = findEmojiFromPlaced(s)) placeEmojiBack(occupant, false, true);
     }
@@ -231,17 +191,10 @@ void GameScene::onClickSolve(bool paid) {
 }
 
 void GameScene::solveEmojiOneByOne(Emoji* tile, int slot) {
+    if (!putInSlot(tile, slot, true)) return;
     inputReady = false;
-    tile->stopAllActions();
-    tile->runAction(engine::Spawn::create({engine::JumpTo::create(kSolveFlightSeconds, slotPositions[slot], 100, 1),
+    tile->runAction(engine::Spawn::create({engine::JumpTo::create(kSolveFlightSeconds, board.slots()[slot].centre, 100, 1),
                                            engine::ScaleTo::create(kSolveFlightSeconds, slotTileScale())}));
-    if (engine::Node* marker = slotMarker(slot)) marker->setVisible(false);
-    slotShadows[slot]->stopAllActions();
-    slotShadows[slot]->runAction(
+    stillShadow(slot)->runAction(
         engine::Sequence::create({engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.1f, 1)}));
-    tile->setPlaced(true, slot);
-    tile->setExposed(true);
-    slotStates[slot] = SLOT_EXPOSED;
-    placedTiles.emplace_back(tile);
-    ++placedCount;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "catalogue/LevelHelper.h"
 #include "engine/CallFunc.h"
@@ -10,7 +12,9 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/FileUtils.h"
 #include "engine/JumpTo.h"
+#include "engine/Rect.h"
 #include "engine/LayerGradient.h"
 #include "engine/Random.h"
 #include "engine/ScaleTo.h"
@@ -18,7 +22,6 @@
 #include "engine/Spawn.h"
 #include "engine/Touch.h"
 #include "profile/GameHelper.h"
-#include "puzzle/AnswerCheck.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "scenes/SlideMenu.h"
@@ -86,46 +89,82 @@ void PuzzleBoard::runAfter(float delay, std::function<void()> fn) {
         {engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))}));
 }
 
+void PuzzleBoard::runAfterOnThisBoard(float delay, std::function<void()> fn) {
+    runAfter(delay, [this, shown = boardNumber, fn = std::move(fn)] {
+        if (boardNumber == shown) fn();
+    });
+}
+
 engine::Node* PuzzleBoard::slotMarker(int slot) const {
     return answerContainer->getChildByTag(slot);
 }
 
+engine::Sprite* PuzzleBoard::stillShadow(int slot) const {
+    engine::Sprite* shadow = slotShadows[slot].get();
+    // A shake cut short would otherwise leave the shadow off the slot's centre for good.
+    shadow->stopAllActions();
+    shadow->setPosition(layout.slotCentreX(slot, board.slotCount()), 0);
+    return shadow;
+}
+
+std::vector<engine::RefPtr<Emoji>> PuzzleBoard::getPlacedTiles() const {
+    std::vector<engine::RefPtr<Emoji>> placed;
+    for (int tile : board.placedTiles()) placed.push_back(keypadTiles[tile]);
+    return placed;
+}
+
+std::vector<int> PuzzleBoard::getSlotStates() const {
+    std::vector<int> states;
+    for (int s = 0; s < board.slotCount(); ++s) states.push_back(board.slotState(s));
+    return states;
+}
+
+int PuzzleBoard::tileIndex(const Emoji* tile) const {
+    auto it = std::find(keypadTiles.begin(), keypadTiles.end(), tile);
+    return it == keypadTiles.end() ? -1 : static_cast<int>(it - keypadTiles.begin());
+}
+
+void PuzzleBoard::mirror(int tile) {
+    const BoardModel::Tile& state = board.tiles()[tile];
+    Emoji* sprite = tileSprite(tile);
+    sprite->setPlaced(state.placed(), state.slot);
+    sprite->setExposed(state.exposed);
+    sprite->setInitialPosition(state.home);
+}
+
 void PuzzleBoard::resetBoard() {
-    placedCount = 0;
+    ++boardNumber;
+    board = BoardModel();
     for (auto& shadow : slotShadows) shadow->removeFromParent();
     slotShadows.clear();
     answerContainer->removeAllChildren();
-    slotPositions.clear();
-    slotStates.clear();
     for (auto& tile : keypadTiles) tile->removeFromParent();
     keypadTiles.clear();
     keypadContainer->removeAllChildren();
-    placedTiles.clear();
-    answerImages.clear();
 }
 
 void PuzzleBoard::loadAnswerFrame() {
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
     const int position = boardPosition();
     const int n = catalogue->getNoOfEmojis(position);
+    std::vector<BoardModel::Slot> slots;
     for (int i = 0; i < n; ++i) {
         const float x = layout.slotCentreX(i, n);
         engine::Sprite* marker = frameSprite("emoji-spot.png");
         marker->setPosition(x, layout.answerAreaHeight / 2);
         answerContainer->addChild(marker, 0, i);
         Vec2 world = answerContainer->convertToWorldSpace(marker->getPosition());
-        slotPositions.push_back(keypadContainer->convertToNodeSpace(world));
+        slots.push_back({catalogue->getEmoji(position, i), keypadContainer->convertToNodeSpace(world)});
         engine::Sprite* shadow = frameSprite("emoji-shadow.png");
         shadow->setPosition(x, 0);
         shadow->setScale(0);
         answerContainer->addChild(shadow);
         slotShadows.emplace_back(shadow);
-        slotStates.push_back(SLOT_FREE);
-        answerImages.emplace_back(catalogue->getEmoji(position, i));
     }
+    board = BoardModel(std::move(slots), isAnswerOrdered());
 }
 
-Emoji* PuzzleBoard::addKeypadTile(const std::string& name) {
+Emoji* PuzzleBoard::addTileSprite(const std::string& name) {
     Emoji* tile = Emoji::create(name);
     if (!tile) return nullptr;
     tile->setScale(keypadTileScale());
@@ -135,26 +174,28 @@ Emoji* PuzzleBoard::addKeypadTile(const std::string& name) {
 }
 
 void PuzzleBoard::loadEmojiKeyPad() {
-    for (const std::string& name : answerImages) addKeypadTile(name);
+    for (const BoardModel::Slot& slot : board.slots()) addTileSprite(slot.answer);
     while (keypadTiles.size() < BoardLayout::kKeypadSize) {
         char name[32];
         std::snprintf(name, sizeof name, "%04d.webp", getWrongEmoji());
-        if (!addKeypadTile(name)) break;
+        if (!addTileSprite(name)) break;
     }
     shuffleKeypad(keypadTiles);
     for (size_t j = 0; j < keypadTiles.size(); ++j) {
-        Vec2 home = layout.keypadHome(static_cast<int>(j));
+        const Vec2 home = layout.keypadHome(static_cast<int>(j));
+        const int tile = board.addTile(keypadTiles[j]->getId(), home);
         keypadTiles[j]->setPosition(home);
-        keypadTiles[j]->setInitialPosition(home);
+        mirror(tile);
     }
     addTouchEventsToEmojis();
 }
 
 int PuzzleBoard::getWrongEmoji() {
+    // The sprites drawn so far, answers first: the board gets its tiles once the keypad is shuffled.
     std::vector<int> answerIndices;
     std::vector<int> keypadIndices;
     for (size_t k = 0; k < keypadTiles.size(); ++k) {
-        if (k < answerImages.size()) answerIndices.push_back(keypadTiles[k]->getIdx());
+        if (k < board.slots().size()) answerIndices.push_back(keypadTiles[k]->getIdx());
         keypadIndices.push_back(keypadTiles[k]->getIdx());
     }
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
@@ -162,6 +203,58 @@ int PuzzleBoard::getWrongEmoji() {
                                      catalogue->getSkipList(),
                                      catalogue->getExcludedDecoys(boardPosition()));
     return lastDecoyNumber;
+}
+
+namespace {
+
+// A saved board stands for this screen only when every tile lies on it, where it is and where
+// it goes home to (a tile past the edge could never be tapped).
+bool liesOnScreen(const SavedGameState& saved, const engine::Rect& screen) {
+    return std::all_of(saved.tiles.begin(), saved.tiles.end(), [&](const SavedGameState::Tile& tile) {
+        return screen.containsPoint(tile.position) && screen.containsPoint(tile.home);
+    });
+}
+
+// A saved tile names a picture only by a plain file name of the emoji folder that exists.
+bool isEmojiPicture(const std::string& id) {
+    if (id.empty() || id[0] == '.') return false;
+    for (char c : id) {
+        bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                     c == '.' || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return engine::FileUtils::getInstance()->isFileExist("emojis/" + id);
+}
+
+}  // namespace
+
+bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
+    const Vec2 bottomLeft = keypadContainer->convertToNodeSpace(Vec2(0, 0));
+    const engine::Rect screen(bottomLeft, engine::Size(layout.width, layout.height));
+    if (!liesOnScreen(saved, screen)) return false;
+    std::optional<BoardModel> restored = BoardModel::fromSaved(saved, board.slots(), isAnswerOrdered(), isEmojiPicture);
+    if (!restored) return false;
+    board = std::move(*restored);
+    for (int k = 0; k < board.tileCount(); ++k) {
+        Emoji* tile = addTileSprite(board.tiles()[k].id);
+        if (!tile) {
+            // Without a sprite for every tile the board could not be shown as it is.
+            for (auto& sprite : keypadTiles) sprite->removeFromParent();
+            keypadTiles.clear();
+            board = BoardModel(board.slots(), isAnswerOrdered());
+            return false;
+        }
+        tile->setPosition(saved.tiles[k].position);
+        mirror(k);
+    }
+    for (int tile : board.placedTiles()) {
+        const int slot = board.tiles()[tile].slot;
+        tileSprite(tile)->setScale(slotTileScale());
+        if (engine::Node* marker = slotMarker(slot)) marker->setVisible(false);
+        slotShadows[slot]->setScale(1);
+    }
+    addTouchEventsToEmojis();
+    return true;
 }
 
 void PuzzleBoard::addTouchEventsToEmojis() {
@@ -210,52 +303,51 @@ bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) 
 
 void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
     auto* tile = static_cast<Emoji*>(event->getCurrentTarget());
-    if (!isTouchOn(tile, touch) || tile->getExposed()) return;
-    if (tile->getPlaced()) {
+    const int k = tileIndex(tile);
+    if (k < 0 || !isTouchOn(tile, touch) || board.tiles()[k].exposed) return;
+    if (board.tiles()[k].placed()) {
         placeEmojiBack(tile, true, true);
     } else {
         placeEmoji(tile);
     }
 }
 
-int PuzzleBoard::getAnsAllocPosNext() const {
-    for (size_t s = 0; s < slotStates.size(); ++s) {
-        if (slotStates[s] == SLOT_FREE) return static_cast<int>(s);
-    }
-    return 0;
-}
-
 void PuzzleBoard::placeEmoji(Emoji* tile) {
-    if (isRowFull() || slotPositions.empty()) return;
-    inputReady = false;
-    const int s = getAnsAllocPosNext();
-    flyIntoSlot(tile, s);
-    tile->setPlaced(true, s);
-    slotStates[s] = SLOT_PLAYER;
-    placedTiles.emplace_back(tile);
-    ++placedCount;
+    const int s = board.firstFreeSlot();
+    if (s < 0 || !flyIntoSlot(tile, s, false)) return;
     GameHelper::sharedGame()->playSound("Kivo_Letter_Add");
     checkCorrectAnswer();
 }
 
-void PuzzleBoard::flyIntoSlot(Emoji* tile, int s) {
+bool PuzzleBoard::putInSlot(Emoji* tile, int s, bool exposed) {
+    const int k = tileIndex(tile);
+    if (!board.placeAt(k, s, exposed)) return false;
+    mirror(k);
     if (engine::Node* marker = slotMarker(s)) marker->setVisible(false);
-    const Vec2 target = slotPositions[s];
     tile->stopAllActions();
+    return true;
+}
+
+bool PuzzleBoard::flyIntoSlot(Emoji* tile, int s, bool exposed) {
+    if (!putInSlot(tile, s, exposed)) return false;
+    inputReady = false;
+    const Vec2 target = board.slots()[s].centre;
     tile->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::JumpTo::create(0.3f, target, 100, 1),
                                 engine::ScaleTo::create(0.3f, slotTileScale())}),
          engine::JumpTo::create(0.15f, target, 40, 1)}));
     runAfter(0.45f, [this] { inputReady = true; });
-    slotShadows[s]->stopAllActions();
-    slotShadows[s]->runAction(engine::Sequence::create(
+    stillShadow(s)->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.08f, 1),
          engine::ScaleTo::create(0.08f, 0.5f), engine::ScaleTo::create(0.08f, 1)}));
+    return true;
 }
 
 void PuzzleBoard::placeEmojiBack(Emoji* tile, bool animate, bool byUser) {
-    const int p = tile->getPlacedPosition();
-    if (p < 0 || p >= static_cast<int>(slotStates.size())) return;
+    const int k = tileIndex(tile);
+    const int p = board.sendBack(k);
+    if (p < 0) return;
+    mirror(k);
     if (byUser) inputReady = false;
     const float d = animate ? 0.15f : 0;
     tile->stopAllActions();
@@ -264,44 +356,43 @@ void PuzzleBoard::placeEmojiBack(Emoji* tile, bool animate, bool byUser) {
             {engine::JumpTo::create(d, tile->getInitialPosition(), 100, 1),
              engine::ScaleTo::create(d, keypadTileScale())}));
         if (byUser) runAfter(d, [this] { inputReady = true; });
-        slotShadows[p]->stopAllActions();
-        slotShadows[p]->runAction(engine::ScaleTo::create(d, 0));
+        stillShadow(p)->runAction(engine::ScaleTo::create(d, 0));
     } else {
         // Without animation everything lands at once, so nothing is left to finish later
         // (a hint that takes over right after finds the board settled).
         tile->setPosition(tile->getInitialPosition());
         tile->setScale(keypadTileScale());
         if (byUser) inputReady = true;
-        slotShadows[p]->stopAllActions();
-        slotShadows[p]->setScale(0);
+        stillShadow(p)->setScale(0);
     }
     if (engine::Node* marker = slotMarker(p)) marker->setVisible(true);
-    tile->setPlaced(false, -1);
-    slotStates[p] = SLOT_FREE;
-    auto it = std::find(placedTiles.begin(), placedTiles.end(), tile);
-    if (it != placedTiles.end()) placedTiles.erase(it);
-    --placedCount;
     if (animate) GameHelper::sharedGame()->playSound("Kivo_Letter_Remove");
 }
 
-void PuzzleBoard::sortPlacedEmojis() {
-    std::stable_sort(placedTiles.begin(), placedTiles.end(),
-                     [](const engine::RefPtr<Emoji>& a, const engine::RefPtr<Emoji>& b) {
-                         return a->getPlacedPosition() < b->getPlacedPosition();
-                     });
+void PuzzleBoard::takeOutOfSlot(Emoji* tile) {
+    const int k = tileIndex(tile);
+    const int slot = board.sendBack(k);
+    if (slot < 0) return;
+    mirror(k);
+    if (engine::Node* marker = slotMarker(slot)) marker->setVisible(true);
+    stillShadow(slot)->setScale(0);
 }
 
-bool PuzzleBoard::isRowRight(bool ordered) const {
-    std::vector<PlacedPicture> row;
-    for (const auto& tile : placedTiles) row.push_back({tile->getId(), tile->getPlacedPosition()});
-    return isAnswerRight(row, answerImages, ordered);
+int PuzzleBoard::dropTile(Emoji* tile) {
+    const int k = tileIndex(tile);
+    if (k < 0) return -1;
+    const int slot = board.remove(k);
+    tile->setPlaced(false, -1);
+    keypadTiles.erase(keypadTiles.begin() + k);
+    if (slot >= 0) {
+        if (engine::Node* marker = slotMarker(slot)) marker->setVisible(true);
+    }
+    return slot;
 }
 
 void PuzzleBoard::freezeTiles() {
-    for (auto& tile : keypadTiles) {
-        if (std::find(placedTiles.begin(), placedTiles.end(), tile) == placedTiles.end()) {
-            tile->setVisible(false);
-        }
+    for (int k = 0; k < board.tileCount(); ++k) {
+        if (!board.tiles()[k].placed()) tileSprite(k)->setVisible(false);
     }
     removeTouchEventsFromEmojis();
 }

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Vec2.h"
 #include "puzzle/BoardLayout.h"
+#include "puzzle/BoardModel.h"
 #include "puzzle/DecoyRule.h"
 #include "puzzle/Emoji.h"
 
@@ -19,28 +20,38 @@ class Touch;
 }  // namespace engine
 
 // The board that the puzzle scene and the help scene share: the row of answer slots, the keypad
-// of 16 tiles, and the placing and sending back of tiles between them. A scene derives from it,
-// says which catalogue position the board shows and how its keypad draws decoys, and judges the
-// full row its own way (checkCorrectAnswer).
+// of 16 tiles, and the placing and sending back of tiles between them. What the board holds is
+// its BoardModel; the tile sprites, the slot markers and the shadows only show it. A scene
+// derives from it, says which catalogue position the board shows, how its keypad draws decoys and
+// whether the row counts in order, and judges the full row its own way (checkCorrectAnswer).
 class PuzzleBoard : public engine::LayerColor {
 public:
-    enum SlotState { SLOT_FREE = 0, SLOT_PLAYER = 1, SLOT_EXPOSED = 2 };
+    using SlotState = BoardModel::SlotState;
+    static constexpr SlotState SLOT_FREE = BoardModel::SLOT_FREE;
+    static constexpr SlotState SLOT_PLAYER = BoardModel::SLOT_PLAYER;
+    static constexpr SlotState SLOT_EXPOSED = BoardModel::SLOT_EXPOSED;
 
     // What tests and the other parts of a scene read.
     const BoardLayout& getLayout() const { return layout; }
+    const BoardModel& getBoard() const { return board; }
     engine::Sprite* getAnswerContainer() const { return answerContainer; }
     engine::Sprite* getKeypadContainer() const { return keypadContainer; }
+    // The tile sprites, in the board's keypad order.
     const std::vector<engine::RefPtr<Emoji>>& getKeypadTiles() const { return keypadTiles; }
-    const std::vector<engine::RefPtr<Emoji>>& getPlacedTiles() const { return placedTiles; }
-    const std::vector<int>& getSlotStates() const { return slotStates; }
+    // The sprites of the tiles in slots, in slot order.
+    std::vector<engine::RefPtr<Emoji>> getPlacedTiles() const;
+    // Per slot: SLOT_FREE, SLOT_PLAYER or SLOT_EXPOSED.
+    std::vector<int> getSlotStates() const;
+    int getPlacedCount() const { return board.placedCount(); }
     bool isInputReady() const { return inputReady; }
-    int getPlacedCount() const { return placedCount; }
 
 protected:
     explicit PuzzleBoard(DecoyRule rule) : decoyRule(rule) {}
 
     // The catalogue position whose puzzle the board shows.
     virtual int boardPosition() const = 0;
+    // Whether a full row must hold each slot's own picture (else any answer picture will do).
+    virtual bool isAnswerOrdered() const = 0;
     // Judges the row after every placement.
     virtual void checkCorrectAnswer() = 0;
     // A further condition for a tile to take a touch (beyond being hit, visible, input ready
@@ -61,30 +72,42 @@ protected:
     // Neither the slide menu nor the social overlay is open or moving: the Back key is the scene's.
     bool overlaysAtRest() const;
 
-    // Empties the slots, the keypad and every list.
+    // Empties the slots, the keypad and the board.
     void resetBoard();
     void loadAnswerFrame();
     void loadEmojiKeyPad();
     int getWrongEmoji();
-    // A new tile on the keypad container, appended to keypadTiles, at the keypad size.
-    Emoji* addKeypadTile(const std::string& name);
+    // Shows a saved board in place of a fresh keypad: a tile sprite for each of its tiles, at the
+    // saved positions. False, and nothing shown, when the record does not fit the row built by
+    // loadAnswerFrame or puts a tile off the screen.
+    bool showSavedBoard(const SavedGameState& saved);
     void addTouchEventsToEmojis();
     void removeTouchEventsFromEmojis();
 
     bool onEmojiTouchBegan(engine::Touch* touch, engine::Event* event);
     void onClickEmoji(engine::Touch* touch, engine::Event* event);
     void placeEmoji(Emoji* tile);
-    // The flight of a tile into slot s with its marker, shadow and input pause; the caller
-    // records the placement.
-    void flyIntoSlot(Emoji* tile, int s);
+    // A keypad tile into a free slot, as the player's or exposed by a hint: the slot's marker hides
+    // and the tile's animations stop, for the caller to move it there. False when the board
+    // refuses the move.
+    bool putInSlot(Emoji* tile, int s, bool exposed);
+    // The same with the flight of placing a tile (jump, shadow pulse and input pause).
+    bool flyIntoSlot(Emoji* tile, int s, bool exposed);
     void placeEmojiBack(Emoji* tile, bool animate, bool byUser);
-    // Index of the first free slot; 0 when there is none.
-    int getAnsAllocPosNext() const;
-    void sortPlacedEmojis();
-    bool isRowFull() const { return placedCount == static_cast<int>(answerImages.size()); }
-    bool isRowRight(bool ordered) const;
+    // A tile the player placed leaves its slot where it is, without moving: the slot's marker
+    // shows again and its shadow goes.
+    void takeOutOfSlot(Emoji* tile);
+    // Takes a tile off the board, showing the marker of the slot it sat in; that slot, or -1. The
+    // sprite stays with whoever holds it (a vanishing animation).
+    int dropTile(Emoji* tile);
     // The end of a puzzle: tiles not in slots are hidden and no tile takes touches any more.
     void freezeTiles();
+
+    // The sprite of a board tile, and the board tile of a sprite (-1 when it is not on the board).
+    Emoji* tileSprite(int tile) const { return keypadTiles[tile].get(); }
+    int tileIndex(const Emoji* tile) const;
+    // The slot's shadow with its animations stopped, back under the slot's centre.
+    engine::Sprite* stillShadow(int slot) const;
 
     // Whether the touch lies inside the node's bounds (in its parent's space); false for a node
     // without a parent.
@@ -100,18 +123,25 @@ protected:
     float slotTileScale() const;
     // Runs fn on this layer after delay seconds of virtual time.
     void runAfter(float delay, std::function<void()> fn);
+    // The same, but only while the board on screen is still the one shown now.
+    void runAfterOnThisBoard(float delay, std::function<void()> fn);
 
     BoardLayout layout;
     DecoyRule decoyRule;
     engine::Sprite* answerContainer = nullptr;  // children of the scene, which owns them
     engine::Sprite* keypadContainer = nullptr;
     bool inputReady = false;
-    int placedCount = 0;
     int lastDecoyNumber = 0;
-    std::vector<std::string> answerImages;
-    std::vector<engine::Vec2> slotPositions;  // keypad-container coordinates
-    std::vector<int> slotStates;
+    BoardModel board;
+    // Counts the boards shown, so a delayed step can tell the board it was meant for.
+    int boardNumber = 0;
     std::vector<engine::RefPtr<engine::Sprite>> slotShadows;
+    // One sprite per board tile, in the same order.
     std::vector<engine::RefPtr<Emoji>> keypadTiles;
-    std::vector<engine::RefPtr<Emoji>> placedTiles;
+
+private:
+    // A tile sprite at the keypad size on the keypad container, appended to keypadTiles.
+    Emoji* addTileSprite(const std::string& name);
+    // Sets the sprite's placed, exposed and home members from its board tile.
+    void mirror(int tile);
 };

@@ -72,7 +72,9 @@ TEST_F(GameSceneHintsTest, EachHintIsPaidWhenTheBalanceCoversItElseTheCoinStoreO
                 tapOutside();
                 advance(0.3f);
             } else {
-                EXPECT_EQ(profile()->getCoins(), coins - h.price);
+                // A hint that completes the answer has also earned the puzzle's coin by now.
+                const int reward = game->getBoard().isRowRight() ? 1 : 0;
+                EXPECT_EQ(profile()->getCoins(), coins - h.price + reward);
                 EXPECT_EQ(coinLabel(game), std::to_string(coins - h.price));
                 EXPECT_TRUE(game->isHintUsed());
                 advance(0.5f);
@@ -196,7 +198,7 @@ TEST_F(GameSceneHintsTest, SolveOnAnUnorderedPuzzleFillsEachSlotWithItsListedPic
         EXPECT_EQ(tileInSlot(s)->getId(), answer[s]) << s;
         EXPECT_TRUE(tileInSlot(s)->getExposed());
     }
-    EXPECT_EQ(profile()->getCoins(), 0);
+    EXPECT_EQ(profile()->getCoins(), 1) << "the 30 paid, the puzzle's coin earned";
     EXPECT_THAT(sounds(), Contains("Kivo_Power_SolveQuestion"));
     EXPECT_THAT(RecordingHost::calls("completeAchievement"), Contains(HostCall{"completeAchievement", {"I_give_up"}}));
     advance(1.0f);
@@ -224,7 +226,7 @@ TEST_F(GameSceneHintsTest, FreeHintsComeFromTheHostsVideoRewardAndTheRulesKeysCh
         EXPECT_FALSE(game->isHintUsed());  // nothing until the host says the video was watched
         rewardVideo(c.placement);
         EXPECT_TRUE(game->isHintUsed());
-        EXPECT_EQ(profile()->getCoins(), 0);
+        EXPECT_EQ(profile()->getCoins(), game->getBoard().isRowRight() ? 1 : 0) << "nothing paid but the puzzle's coin";
         EXPECT_FALSE(profile()->isFreeVideoHintEnabled(c.placement));
         advance(1.0f);
     }
