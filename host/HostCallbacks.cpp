@@ -88,6 +88,7 @@ void handleRestoreData(int position, int coins, int noAds, int tweeted, int soci
     if (tweeted > 0) profile->setTweeted();
     if (socialShared > 0) profile->setFBInviteSuccess();
     if (socialLogin > 0) profile->setFBLoginSuccess();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(GameHelper::PROFILE_RESTORED);
 }
 
 void handleVideoAdReward(const char* placement) {

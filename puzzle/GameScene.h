@@ -94,6 +94,9 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     void coinsChangedCallback(engine::EventCustom* event);
     void goingBackgroundCallback(engine::EventCustom* event);
+    // The host restored a profile ahead of the device: the counter shows its coins, and a
+    // puzzle being solved makes way for the one at the restored position.
+    void profileRestoredCallback(engine::EventCustom* event);
 
     int getCurrentPos() const { return currentPos; }
     bool isAwaitingContinue() const { return awaitingContinue; }
@@ -160,5 +163,6 @@ protected:
     // Registered while the scene is on screen.
     engine::EventListenerCustom* coinsChangedListener = nullptr;
     engine::EventListenerCustom* goingBackgroundListener = nullptr;
+    engine::EventListenerCustom* profileRestoredListener = nullptr;
     bool freeHintListenerAdded = false;
 };

@@ -1,5 +1,6 @@
 // The puzzle scene's wiring to the world around it: the header and button taps, the Back key,
 // the slide menu's choices, the coin and background events, the banner, and going home.
+#include "catalogue/LevelHelper.h"
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
 #include "dialogs/Rate.h"
@@ -30,6 +31,9 @@ void GameScene::addSceneEventListeners() {
     goingBackgroundListener = engine::EventListenerCustom::create(
         "GOING_BACKGROUND", [this](engine::EventCustom* event) { goingBackgroundCallback(event); });
     dispatcher()->addEventListenerWithFixedPriority(goingBackgroundListener, 1);
+    profileRestoredListener = engine::EventListenerCustom::create(
+        GameHelper::PROFILE_RESTORED, [this](engine::EventCustom* event) { profileRestoredCallback(event); });
+    dispatcher()->addEventListenerWithFixedPriority(profileRestoredListener, 1);
     // Lives as long as the scene; entering again must not add a second one (two hints per video).
     if (!freeHintListenerAdded) {
         dispatcher()->addEventListenerWithSceneGraphPriority(
@@ -41,7 +45,8 @@ void GameScene::addSceneEventListeners() {
 }
 
 void GameScene::removeSceneEventListeners() {
-    for (engine::EventListenerCustom** listener : {&coinsChangedListener, &goingBackgroundListener}) {
+    for (engine::EventListenerCustom** listener :
+         {&coinsChangedListener, &goingBackgroundListener, &profileRestoredListener}) {
         if (*listener) dispatcher()->removeEventListener(*listener);
         *listener = nullptr;
     }
@@ -50,6 +55,14 @@ void GameScene::removeSceneEventListeners() {
 void GameScene::coinsChangedCallback(engine::EventCustom*) { header.coinCounterLabel->setString(profile->getCoinsGrouped()); }
 
 void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
+
+void GameScene::profileRestoredCallback(engine::EventCustom*) {
+    header.coinCounterLabel->setString(profile->getCoinsGrouped());
+    // A puzzle being solved gives way to the restored one at once; a solved one leads there
+    // through continue, and the end of the game has no puzzle to change.
+    if (completedShown || board.isRowRight() || catalogue->getPos() == currentPos) return;
+    populateQuestion();
+}
 
 void GameScene::onHeaderTapped(engine::Node* node) {
     if (node == header.rightArea) {
