@@ -6,6 +6,7 @@
 
 #include "dialogs/DailyRewardSchedule.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -150,7 +151,7 @@ void DailyRewards::onExit() {
 
 void DailyRewards::show() {
     profile_->playSound("Kivo_Window_Appear");
-    profile_->setDialogInfo(DIALOG_DAILY_REWARDS);
+    OpenDialog::shown(this, DIALOG_DAILY_REWARDS);
     DialogFrame::bounce(card_, scaleFactor_);
     dim_->runAction(engine::FadeTo::create(0.3f, 160));
     addEvents();
@@ -158,7 +159,7 @@ void DailyRewards::show() {
 
 void DailyRewards::hide(int mode) {
     profile_->playSound("Kivo_Window_Disappear");
-    profile_->setDialogInfo(DIALOG_NONE);
+    OpenDialog::hidden(this);
     dim_->runAction(engine::FadeTo::create(0.25f, 0));
     std::vector<engine::FiniteTimeAction*> steps{engine::ScaleTo::create(0.1f, 0)};
     if (mode == 0) steps.push_back(engine::CallFunc::create([this] { removeFromParent(); }));

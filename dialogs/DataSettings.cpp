@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dialogs/DialogFrame.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageView.h"
@@ -111,7 +112,7 @@ engine::ImageView* DataSettings::addButton(const char* name, const char* caption
 void DataSettings::show() {
     if (showing_) return;
     profile_->playSound("Kivo_Window_Appear");
-    profile_->setDialogInfo(DIALOG_DATA_SETTINGS);
+    OpenDialog::shown(this, DIALOG_DATA_SETTINGS);
     showing_ = true;
     DialogFrame::bounce(box_);
     background_->runAction(engine::FadeTo::create(0.22f, 160));
@@ -121,12 +122,14 @@ void DataSettings::hide() {
     if (!showing_) return;
     profile_->playSound("Kivo_Window_Disappear");
     showing_ = false;
-    profile_->setDialogInfo(DIALOG_NONE);
+    OpenDialog::hidden(this);
+    const OpenDialog::Handover handover(this);
     box_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::DelayTime::create(0.05f),
-                                              engine::CallFunc::create([this] {
+                                              engine::CallFunc::create([this, handover] {
                                                   engine::RefPtr<DataSettings> keep(this);
+                                                  const bool due = handover.isDue();
                                                   removeFromParent();
-                                                  onHide();
+                                                  if (due) onHide();
                                               })}));
     background_->runAction(engine::FadeTo::create(0.1f, 0));
 }

@@ -1,5 +1,7 @@
 #include "dialogs/DialogFrame.h"
 
+#include "dialogs/OpenDialog.h"
+
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -83,7 +85,7 @@ void DialogFrame::show() {
     _dimLayer->stopAllActions();
     bounce(_box);
     _dimLayer->runAction(engine::FadeTo::create(kFadeInSeconds, _dimOpacity));
-    _profile->setDialogInfo(_id);
+    OpenDialog::shown(_dialog, _id);
     _profile->playSound("Kivo_Window_Appear");
 }
 
@@ -92,14 +94,13 @@ void DialogFrame::hide() {
     _dimLayer->stopAllActions();
     _dimLayer->runAction(engine::FadeTo::create(kHideSeconds, 0));
     _box->runAction(engine::ScaleTo::create(kHideSeconds, 0));
-    _profile->setDialogInfo(DIALOG_NONE);
+    OpenDialog::hidden(_dialog);
     _profile->playSound("Kivo_Window_Disappear");
 }
 
 void DialogFrame::hide(std::function<void()> result) {
     hide();
-    _dialog->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kResultDelaySeconds), engine::CallFunc::create(std::move(result))}));
+    OpenDialog::deliverLater(_dialog, kResultDelaySeconds, std::move(result));
 }
 
 bool DialogFrame::isCloseTarget(const engine::Node* target) const {

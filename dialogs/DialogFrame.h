@@ -18,7 +18,8 @@ class Touch;
 // The part every modal dialog shares, held by each dialog (composition): a dim layer over the
 // whole screen, the panel ("box"), an invisible blocker under the box that swallows taps which
 // hit no control, a 90 x 90 close hotspot in the box's top-right corner, the touch rule, the
-// show and hide animations with their sounds, and the profile's open-dialog bookkeeping.
+// show and hide animations with their sounds, and the reports to OpenDialog, which keeps the
+// profile's open-dialog value.
 //
 // Touch rule: the dim layer, the blocker, the close hotspot and each control get a swallowing
 // one-touch listener that claims a touch only inside the target and only while the profile's
@@ -66,8 +67,8 @@ public:
     // Shrinks the box and fades the dim layer out over 0.1 s, clears the open-dialog value and
     // plays "Kivo_Window_Disappear".
     void hide();
-    // The same, and `result` runs on the dialog 0.2 s later (after the animation); it never runs
-    // once the dialog has left the scene.
+    // The same, and `result` runs on the dialog 0.2 s later (after the animation), unless a
+    // dialog was shown meanwhile or the scene is no longer the running one (OpenDialog).
     void hide(std::function<void()> result);
 
     // Whether the target closes the dialog: the dim layer (a tap outside the box) or the hotspot.

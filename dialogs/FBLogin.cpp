@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dialogs/DialogFrame.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -84,20 +85,21 @@ void FBLogin::show() {
     card_->runAction(engine::Spawn::create(
         {engine::FadeTo::create(0.3f, 255), engine::EaseBackInOut::create(engine::ScaleTo::create(0.3f, scaleFactor_))}));
     dim_->runAction(engine::FadeTo::create(0.3f, 100));
-    profile_->setDialogInfo(DIALOG_FBLOGIN);
+    OpenDialog::shown(this, DIALOG_FBLOGIN);
     profile_->playSound("Kivo_Window_Appear");
 }
 
 void FBLogin::hide(EventType event) {
     event_ = event;
     dim_->runAction(engine::FadeTo::create(0.1f, 0));
-    card_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::CallFunc::create([this] {
+    const OpenDialog::Handover handover(this);
+    card_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::CallFunc::create([this, handover] {
                                                    // Removing may free the dialog: decide first.
-                                                   const bool login = event_ == LOGIN;
+                                                   const bool login = event_ == LOGIN && handover.isDue();
                                                    removeFromParent();
                                                    if (login) PCStartSYNCFriends();
                                                })}));
-    profile_->setDialogInfo(DIALOG_NONE);
+    OpenDialog::hidden(this);
     profile_->playSound("Kivo_Window_Disappear");
 }
 

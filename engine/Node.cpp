@@ -211,6 +211,11 @@ void Node::onExit() {
         child->release();
     }
     _running = false;
+    // A copy: the callback may replace itself.
+    if (_onExitCallback) {
+        std::function<void()> callback = _onExitCallback;
+        callback();
+    }
 }
 
 void Node::cleanup() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AffineTransform.h"
@@ -121,6 +122,9 @@ public:
     virtual void onExitTransitionDidStart();
     virtual void onExit();
     bool isRunning() const { return _running; }
+    // Runs at the end of every onExit: when the node leaves the running scene, by its own
+    // removal or its scene's. One callback a node (a new one replaces it); none by default.
+    void setOnExitCallback(std::function<void()> callback) { _onExitCallback = std::move(callback); }
     // Stops actions, timers and listeners of this node and its subtree.
     virtual void cleanup();
 
@@ -197,6 +201,7 @@ private:
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     bool _running = false;
+    std::function<void()> _onExitCallback;
 };
 
 }  // namespace engine

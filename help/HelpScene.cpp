@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "catalogue/LevelHelper.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
@@ -280,6 +281,7 @@ void HelpScene::handleButtonClick() {
 
 void HelpScene::onEnter() {
     PuzzleBoard::onEnter();
+    OpenDialog::sceneStarted(this);
     addHeaderTouchEvents();
     addEventListeners();
     header.coinCounterLabel->setString(profile->getCoinsGrouped());

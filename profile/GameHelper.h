@@ -4,7 +4,8 @@
 #include <string>
 
 // Which dialog is open; the puzzle and help scenes and the social overlay ignore touches on
-// their own nodes while it is not DIALOG_NONE.
+// their own nodes while it is not DIALOG_NONE. The game writes it only through OpenDialog,
+// which keeps it from outliving its dialog.
 enum DIALOG {
     DIALOG_NONE = 0,
     DIALOG_HINTS = 1,

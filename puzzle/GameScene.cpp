@@ -5,6 +5,7 @@
 #include <new>
 
 #include "catalogue/LevelHelper.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -193,6 +194,7 @@ void GameScene::loadYouAreCorrectScreen() {
 
 void GameScene::onEnter() {
     PuzzleBoard::onEnter();
+    OpenDialog::sceneStarted(this);
     addHeaderTouchEvents();
     addSceneEventListeners();
     header.coinCounterLabel->setString(profile->getCoinsGrouped());

@@ -7,6 +7,7 @@
 #include "dialogs/Coins.h"
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/EaseBounceOut.h"
 #include "engine/EventCustom.h"
@@ -68,7 +69,7 @@ void GameScene::showHintChoose(int type) {
 void GameScene::performHintChooseActionCallback(int type) {
     if (type < HintChoose::TYPE_EXPOSE || type > HintChoose::TYPE_SOLVE) return;
     if (profile->getCoins() < HintChoose::priceOf(type)) {
-        runAfter(kCoinStoreDelay, [this] { showCoins(0); });
+        OpenDialog::deliverLater(this, kCoinStoreDelay, [this] { showCoins(0); });
         return;
     }
     switch (type) {

@@ -6,6 +6,7 @@
 #include "dialogs/DailyRewards.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/FBLogin.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -135,6 +136,7 @@ engine::Sprite* HomeScene::addSmallButton(const char* name, const char* frame, f
 
 void HomeScene::onEnter() {
     engine::LayerColor::onEnter();
+    OpenDialog::sceneStarted(this);
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
     touchListener_->onTouchBegan = [](engine::Touch* touch, engine::Event* event) {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "dialogs/OpenDialog.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/ImageView.h"
@@ -65,6 +66,7 @@ bool PrivacyScene::init() { return initWithColor(engine::Color4B(255, 255, 255, 
 
 void PrivacyScene::onEnter() {
     engine::LayerColor::onEnter();
+    OpenDialog::sceneStarted(this);
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         onKeyReleased(key, event);
@@ -86,7 +88,7 @@ void PrivacyScene::addText(const char* text, float x, float y) {
     addChild(label);
 }
 
-void PrivacyScene::addButtons(const char* declineName, const char* acceptName, float y) {
+void PrivacyScene::addButtons(const char* declineName, const char* acceptName, float y, float tapDelay) {
     const struct {
         const char* frame;
         const char* name;
@@ -97,9 +99,10 @@ void PrivacyScene::addButtons(const char* declineName, const char* acceptName, f
         if (!button) continue;
         button->setName(entry.name);
         button->setPosition(entry.x, y);
-        button->setTouchEnabled(true);
+        button->setTouchEnabled(tapDelay <= 0);
         button->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
         addChild(button);
+        if (tapDelay > 0) button->scheduleOnce([button](float) { button->setTouchEnabled(true); }, tapDelay, "taps");
     }
 }
 
@@ -128,7 +131,7 @@ void PrivacyScene::showAdConsent() {
         addChild(page);
     }
     addText(CONSENT_BODY, 320, 0.11f * height_ + 36.608f);
-    addButtons("decline", "accept", 0.044f * height_);
+    addButtons("decline", "accept", 0.044f * height_, kConsentTapDelay);
 }
 
 void PrivacyScene::handleClick(engine::Ref* sender) {

@@ -22,6 +22,9 @@ public:
     static constexpr int kSceneTag = 5;
     // How long the white screen stays empty before the first screen is built.
     static constexpr float kFirstScreenDelay = 0.3f;
+    // How long the consent screen's buttons ignore taps after it appears, so that a double
+    // tap on the terms screen's accept cannot answer a consent the player never saw.
+    static constexpr float kConsentTapDelay = 0.5f;
 
     static constexpr const char* TERMS_TITLE = "Terms & Conditions";
     static constexpr const char* TERMS_BODY =
@@ -62,7 +65,8 @@ protected:
 private:
     void addTitle(const char* text, float y);
     void addText(const char* text, float x, float y);
-    void addButtons(const char* declineName, const char* acceptName, float y);
+    // The two buttons; they take taps at once, or only after `tapDelay` seconds.
+    void addButtons(const char* declineName, const char* acceptName, float y, float tapDelay = 0);
     void answerConsent(bool accepted);
 
     float width_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "dialogs/DailyRewards.h"
@@ -353,13 +354,18 @@ void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
 void SocialMenu::addEventsToBtn(engine::Node* node) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        if (profile_->getDialogInfo() != DIALOG_NONE || !isShowing() || busy_) return false;
+    // While a claim runs, the dimmed screen takes the touches that no button takes, and they
+    // do nothing: the scene below must not hear them.
+    auto heldByClaim = std::make_shared<bool>(false);
+    listener->onTouchBegan = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
+        if (profile_->getDialogInfo() != DIALOG_NONE || !isShowing()) return false;
+        *heldByClaim = busy_;
+        if (busy_ && event->getCurrentTarget() != dim_) return false;
         return touchInside(event->getCurrentTarget(), touch);
     };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+    listener->onTouchEnded = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
         engine::Node* target = event->getCurrentTarget();
-        if (dragging_ || !touchInside(target, touch)) return;
+        if (*heldByClaim || dragging_ || !touchInside(target, touch)) return;
         if (target == dim_) {
             if (dim_->convertToNodeSpace(touch->getLocation()).x > PANEL_WIDTH * panelScale_) {
                 clearLayer();

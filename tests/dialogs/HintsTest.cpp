@@ -128,9 +128,22 @@ TEST_F(HintsTest, WithoutACallbackAChoiceIsDropped) {
     hints = add(Hints::createDialog());
     hints->show();
     advance(0.3f);
+    takeCalls();
     tap(get(hints, "solve"));
-    advance(0.3f);
     EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    advance(0.3f);
+    EXPECT_EQ(get(hints, "box")->getScale(), 0) << "the choice still closes the dialog";
+    EXPECT_THAT(takeCalls(), IsEmpty());
+
+    // Dropped means gone: a callback registered later never hears it, only its own choices.
+    hints->registerCallback([this](Hints::EventType event) { events.push_back(event); });
+    advance(0.3f);
+    EXPECT_THAT(events, IsEmpty());
+    hints->show();
+    advance(0.3f);
+    tap(get(hints, "expose"));
+    advance(0.3f);
+    EXPECT_THAT(events, ElementsAre(Hints::HINT_EXPOSE));
 }
 
 }  // namespace

@@ -126,11 +126,28 @@ TEST_F(GameSceneInputTest, WithADialogOpenTheHeaderAndTilesRefuseTaps) {
     GameScene* game = open();
     game->showSettings();
     advance(0.3f);
-    tap(centreOf(node("coins")));  // falls on the settings dialog's dim layer: closes it, nothing more
+    // The dialog's dim layer would swallow these taps before the scene sees them; without it
+    // they reach the scene's own nodes, which must refuse them while the dialog is open.
+    engine::Node* dim = game->getChildByName("settingsDialog")->getChildByName("dim");
+    dim->setVisible(false);
+    RecordingHost::reset();
+    clearSounds();
+    for (const char* name : {"coins", "useHint", "askFriends", "backArea"}) tap(centreOf(node(name)));
+    tap(centreOf(game->getKeypadTiles().front().get()));
+    advance(0.5f);
+    EXPECT_EQ(openDialog(), DIALOG_SETTINGS);
+    EXPECT_EQ(game->getChildByName("coinsDialog"), nullptr);
+    EXPECT_EQ(game->getChildByName("hintsDialog"), nullptr);
+    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_TRUE(sceneIsStill(game));
+    EXPECT_THAT(RecordingHost::calls(), IsEmpty());
+    EXPECT_THAT(sounds(), IsEmpty());
+
+    dim->setVisible(true);
+    tap(centreOf(node("coins")));  // now on the dim layer: closes the dialog, nothing more
     EXPECT_EQ(openDialog(), DIALOG_NONE);
     advance(0.3f);
     EXPECT_EQ(game->getChildByName("coinsDialog"), nullptr);
-    EXPECT_EQ(game->getPlacedCount(), 0);
 }
 
 TEST_F(GameSceneInputTest, HeaderAndButtonTapsActByNode) {

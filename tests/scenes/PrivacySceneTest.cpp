@@ -76,6 +76,7 @@ TEST_F(PrivacySceneTest, EitherConsentAnswerIsReportedClearsTheTermsAndGoesHome)
         restartGame();
         advance(PrivacyScene::kFirstScreenDelay);
         click("terms_accept");
+        advance(PrivacyScene::kConsentTapDelay);
         click(answer.button);
         EXPECT_THAT(calls("notifyConsent"), ElementsAre(ElementsAre(answer.reported)));
         EXPECT_FALSE(engine::Settings::getInstance()->getBool("show_terms", true));
@@ -87,9 +88,35 @@ TEST_F(PrivacySceneTest, EitherConsentAnswerIsReportedClearsTheTermsAndGoesHome)
 TEST_F(PrivacySceneTest, AfterDecliningTheNextStartGoesStraightHome) {
     startOnTerms();
     click("terms_accept");
+    advance(PrivacyScene::kConsentTapDelay);
     click("decline");
     restartGame();
     EXPECT_EQ(sceneTag(), 1);
+}
+
+TEST_F(PrivacySceneTest, TheConsentButtonsIgnoreTapsForTheirFirstHalfSecond) {
+    for (const bool consentMode : {false, true}) {
+        SCOPED_TRACE(consentMode ? "consent mode" : "a double tap on the terms' accept");
+        testsupport::RecordingHost::reset();
+        if (consentMode) {
+            startOnConsent();
+        } else {
+            startOnTerms();
+            // The second tap of a double tap lands where the consent screen's accept now lies.
+            const engine::Vec2 finger = centreOf(find("terms_accept"));
+            tap(finger);
+            ASSERT_TRUE(find("accept")->getBoundingBox().containsPoint(finger));  // the layer is the screen
+            tap(finger);
+        }
+        click("accept");
+        advance(PrivacyScene::kConsentTapDelay - 1.0f / 60);
+        click("decline");
+        EXPECT_THAT(calls("notifyConsent"), IsEmpty());
+        frame();
+        EXPECT_EQ(sceneTag(), PrivacyScene::kSceneTag);
+        click("accept");
+        EXPECT_THAT(calls("notifyConsent"), ElementsAre(ElementsAre("1")));
+    }
 }
 
 TEST_F(PrivacySceneTest, BackQuitsInTermsModeFromEitherScreen) {

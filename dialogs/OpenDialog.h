@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "profile/GameHelper.h"
+
+namespace engine {
+class Node;
+}
+
+// The one owner of the profile's open-dialog value (DIALOG); nothing else writes it. A dialog
+// reports here when it shows and when it hides, and the value names it from its show until
+// it hides, leaves its scene, or its scene stops running (covered or replaced), whichever
+// comes first. So the value never outlives its dialog, and a scene never starts frozen by a
+// dialog that is not on screen.
+//
+// A dialog's result that waits for its closing animation is a hand-over: it is delivered only
+// while nothing has moved on meanwhile, that is no dialog was shown since it was taken and
+// the owner's scene is still the running one (not sliding out, covered or gone).
+class OpenDialog {
+public:
+    // `dialog` is on screen and takes the touches from now on: the value becomes `id`.
+    static void shown(engine::Node* dialog, DIALOG id);
+    // `dialog` closes: the value goes back to DIALOG_NONE while it names this dialog.
+    static void hidden(const engine::Node* dialog);
+    // A scene starts: a value that names no dialog of `scene` is a leftover and is cleared.
+    static void sceneStarted(const engine::Node* scene);
+
+    // A hand-over taken now, for `owner`.
+    class Handover {
+    public:
+        explicit Handover(const engine::Node* owner);
+        // Whether the result may still be delivered (see above).
+        bool isDue() const;
+
+    private:
+        const engine::Node* owner_;  // only compared and walked while the caller holds it
+        uint64_t showsAtStart_;
+    };
+    // Runs `result` on `owner` after `delay` seconds of virtual time if the hand-over taken
+    // now is still due then.
+    static void deliverLater(engine::Node* owner, float delay, std::function<void()> result);
+
+    // Whether `node` is part of the running scene (and not of a scene sliding out or covered).
+    static bool isInRunningScene(const engine::Node* node);
+};
