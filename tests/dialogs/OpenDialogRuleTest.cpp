@@ -1,0 +1,188 @@
+#include <functional>
+#include <vector>
+
+#include "DialogTest.h"
+#include "dialogs/Coins.h"
+#include "dialogs/DailyRewards.h"
+#include "dialogs/DataSettings.h"
+#include "dialogs/FBLogin.h"
+#include "dialogs/HintChoose.h"
+#include "dialogs/Hints.h"
+#include "dialogs/OpenDialog.h"
+#include "dialogs/Rate.h"
+#include "dialogs/Settings.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/TransitionSlideInL.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// Every dialog, shown on the running scene as its scene shows it.
+struct ShownDialog {
+    const char* name;
+    DIALOG id;
+    std::function<engine::Node*(engine::Node* layer)> show;
+};
+
+template <typename T>
+engine::Node* added(engine::Node* layer, T* dialog, int tag = engine::Node::INVALID_TAG) {
+    layer->addChild(dialog, 2, tag);
+    return dialog;
+}
+
+std::vector<ShownDialog> everyDialog() {
+    return {
+        {"hints", DIALOG_HINTS,
+         [](engine::Node* layer) {
+             auto* d = Hints::createDialog();
+             added(layer, d);
+             d->show();
+             return d;
+         }},
+        {"hint confirmation", DIALOG_HINT_CHOOSE,
+         [](engine::Node* layer) {
+             auto* d = HintChoose::createDialog();
+             added(layer, d);
+             d->show(HintChoose::TYPE_EXPOSE, false);
+             return d;
+         }},
+        {"coin store", DIALOG_COINS,
+         [](engine::Node* layer) {
+             auto* d = Coins::createDialog();
+             added(layer, d);
+             d->show();
+             return d;
+         }},
+        {"settings", DIALOG_SETTINGS,
+         [](engine::Node* layer) {
+             auto* d = Settings::createDialog();
+             added(layer, d);
+             d->show();
+             return d;
+         }},
+        {"rate", DIALOG_RATE,
+         [](engine::Node* layer) {
+             auto* d = Rate::createDialog();
+             added(layer, d);
+             d->show();
+             return d;
+         }},
+        {"social login", DIALOG_FBLOGIN,
+         [](engine::Node* layer) {
+             auto* d = FBLogin::createDialog();
+             added(layer, d, FBLogin::TAG);
+             d->show();
+             return d;
+         }},
+        {"daily rewards", DIALOG_DAILY_REWARDS,
+         [](engine::Node* layer) {
+             auto* d = DailyRewards::createDialog();
+             added(layer, d, DailyRewards::TAG);
+             d->show();
+             return d;
+         }},
+        {"data settings", DIALOG_DATA_SETTINGS,
+         [](engine::Node* layer) {
+             auto* d = DataSettings::createPopup(layer);
+             d->show();
+             return d;
+         }},
+    };
+}
+
+class OpenDialogRuleTest : public DialogTest {};
+
+TEST_F(OpenDialogRuleTest, ADialogThatLeavesTheScreenWhileOpenNoLongerNamesItself) {
+    for (const ShownDialog& c : everyDialog()) {
+        SCOPED_TRACE(c.name);
+        {
+            SCOPED_TRACE("removed");
+            engine::Node* dialog = c.show(layer);
+            advance(0.3f);
+            ASSERT_EQ(profile->getDialogInfo(), c.id);
+            dialog->removeFromParent();
+            EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        }
+        {
+            SCOPED_TRACE("its scene covered");
+            c.show(layer);
+            advance(0.3f);
+            engine::Director::getInstance()->pushScene(engine::Scene::create());
+            advance(1.0f / 60);
+            EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+            engine::Director::getInstance()->popScene();
+            advance(1.0f / 60);
+            layer->removeAllChildren();
+        }
+    }
+}
+
+TEST_F(OpenDialogRuleTest, AnOlderDialogLeavingDoesNotClearTheValueOfTheOneShownAfterIt) {
+    for (const ShownDialog& c : everyDialog()) {
+        SCOPED_TRACE(c.name);
+        engine::Node* older = c.show(layer);
+        advance(0.3f);
+        auto* newer = add(Settings::createDialog());
+        newer->show();
+        older->removeFromParent();
+        EXPECT_EQ(profile->getDialogInfo(), DIALOG_SETTINGS);
+        newer->hide();
+        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        layer->removeAllChildren();
+    }
+}
+
+TEST_F(OpenDialogRuleTest, AStartingSceneClearsAValueThatNamesNoneOfItsDialogs) {
+    engine::Scene* next = engine::Scene::create();
+    auto* own = Settings::createDialog();
+    next->addChild(own, 2);
+    own->show();
+    OpenDialog::sceneStarted(next);
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_SETTINGS) << "its own dialog, shown while it was built";
+
+    profile->setDialogInfo(DIALOG_COINS);  // left over, with no coin store anywhere
+    OpenDialog::sceneStarted(next);
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+
+    add(Hints::createDialog())->show();
+    OpenDialog::sceneStarted(next);
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE) << "a dialog of another scene";
+}
+
+TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogShowsMeanwhileOrItsSceneStopsRunning) {
+    std::vector<Hints::EventType> events;
+    Hints* hints = add(Hints::createDialog());
+    hints->registerCallback([&events](Hints::EventType event) { events.push_back(event); });
+    auto choose = [&] {
+        hints->show();
+        advance(0.3f);
+        tap(get(hints, "expose"));
+    };
+
+    choose();
+    advance(0.1f);
+    hints->show();  // the second tap of a double tap reopened it
+    advance(0.3f);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_HINTS);
+
+    choose();
+    advance(0.3f);
+    EXPECT_THAT(events, ElementsAre(Hints::HINT_EXPOSE)) << "undisturbed, it arrives";
+
+    events.clear();
+    choose();
+    advance(0.1f);
+    // Replaced with a slide: the scene still runs while it slides out, but it is not the running one.
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(0.25f, engine::Scene::create()));
+    advance(0.15f);
+    EXPECT_TRUE(hints->isRunning()) << "still sliding out";
+    advance(0.3f);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+}
+
+}  // namespace
