@@ -3,6 +3,7 @@
 #include "app/ScreenSetup.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/EmojiSet.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "host/HostQueue.h"
@@ -37,6 +38,9 @@ void AppDelegate::setUpScreenAndHost() {
     director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
 
     engine::FileUtils::getInstance()->setSearchPaths({setup.resourceFolder});
+    // Texts show emoji with the same pictures as the tiles.
+    if (!engine::EmojiSet::shared())
+        engine::EmojiSet::setShared(engine::EmojiSet::fromIndex("emojis/index.json", "emojis/", ".webp"));
     director->setContentScaleFactor(setup.contentScale);
 
     // The host queues its callbacks; taking them once per frame runs every handler on the

@@ -3,34 +3,47 @@
 #include <memory>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/CoverageMap.h"
 
 namespace engine {
 
-// A TrueType face at one pixel size. Shared: opening the same file at the same size twice
-// gives the same font. Safe to use from any thread.
+// A TrueType face at one pixel size and one outline width. Each such face is opened once for
+// the process and never re-configured, so its rendered glyphs stay cached between uses.
+// Safe to use from any thread.
 class Font {
 public:
-    // Nothing when the file cannot be read as a font.
-    static std::shared_ptr<Font> open(const std::string& path, int pixelSize);
+    // Nothing when the file cannot be read as a font. An outline > 0 thickens every glyph by
+    // that many pixels on each side.
+    static std::shared_ptr<Font> open(const std::string& path, int pixelSize, int outline = 0);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    const std::string& path() const { return _path; }
     int pixelSize() const { return _pixelSize; }
+    int outline() const { return _outline; }
+    // The same face and size with another outline width; nothing when it cannot be opened.
+    std::shared_ptr<Font> withOutline(int outline) const { return open(_path, _pixelSize, outline); }
     // Distance between baselines of consecutive lines, pixels.
     int lineHeight() const;
-    // Advance width of a UTF-8 text on one line, pixels.
+    // Height of the tallest glyph above the baseline, pixels.
+    int ascent() const;
+    // Whether the face has a glyph of its own for the code point.
+    bool provides(char32_t codepoint) const;
+    // Advance width of a UTF-8 text on one line, pixels (an outlined face counts its outline).
     int measure(const std::string& utf8) const;
-    // One line as coverage: white pixels whose alpha is the glyph ink, lineHeight() tall
-    // (plus 2 × outline). An outline > 0 thickens every glyph by that many pixels.
-    Image renderLine(const std::string& utf8, int outline = 0) const;
+    // Inks one line of UTF-8 text into `map` with the top of its line box at (left, top) and
+    // the outline around it: the ink starts `outline()` pixels up and left of that corner.
+    // Overlapping ink keeps the stronger value; ink outside the map is cut.
+    void stamp(const std::string& utf8, CoverageMap& map, int left, int top) const;
 
 private:
     struct Face;
-    Font(std::unique_ptr<Face> face, int pixelSize);
+    Font(std::unique_ptr<Face> face, std::string path, int pixelSize, int outline);
     std::unique_ptr<Face> _face;
+    std::string _path;
     int _pixelSize;
+    int _outline;
 };
 
 }  // namespace engine

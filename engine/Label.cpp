@@ -1,10 +1,35 @@
 #include "engine/Label.h"
 
+#include <map>
+
 #include "engine/Director.h"
+#include "engine/EmojiPictures.h"
 #include "engine/FileUtils.h"
 #include "engine/Quad.h"
 
 namespace engine {
+
+namespace {
+
+// Fonts ship with the game and stay where they are: each name is looked up once for a given
+// asset root and search paths, not at every label.
+std::string fontPath(const std::string& name) {
+    static std::string root;
+    static std::vector<std::string> searchPaths;
+    static std::map<std::string, std::string> found;
+    const FileUtils* files = FileUtils::getInstance();
+    if (files->getAssetRoot() != root || files->getSearchPaths() != searchPaths) {
+        root = files->getAssetRoot();
+        searchPaths = files->getSearchPaths();
+        found.clear();
+    }
+    if (auto known = found.find(name); known != found.end()) return known->second;
+    std::string path = files->fullPathForFilename(name);
+    if (!path.empty()) found.emplace(name, path);
+    return path;
+}
+
+}  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, float maxLineWidth,
                             TextAlignment alignment) {
@@ -23,23 +48,23 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     setAnchorPoint(Vec2(0.5f, 0.5f));
     _text = text;
     _fontFile = fontFile;
-    _style.fontFile = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    _style.fontFile = fontPath(fontFile);
     _style.fontSize = fontSize;
     _style.maxLineWidth = maxLineWidth;
     _style.alignment = alignment;
-    render();
+    relayout();
     return true;
 }
 
 void Label::setString(const std::string& text) {
     if (text == _text) return;
     _text = text;
-    render();
+    relayout();
 }
 
 void Label::setTextColor(const Color4B& color) {
     _style.textColor = {color.r, color.g, color.b, color.a};
-    render();
+    restyle();
 }
 
 Color4B Label::getTextColor() const {
@@ -49,69 +74,102 @@ Color4B Label::getTextColor() const {
 
 void Label::setAlignment(TextAlignment alignment) {
     _style.alignment = alignment;
-    render();
+    restyle();
 }
 
 void Label::setMaxLineWidth(float width) {
     _style.maxLineWidth = width;
-    render();
+    relayout();
 }
 
 void Label::setFontSize(float size) {
     _style.fontSize = size;
-    render();
+    relayout();
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, float blur) {
     _style.shadow = TextStyle::Shadow{{color.r, color.g, color.b, color.a}, offset.width, offset.height, blur};
-    render();
+    restyle();
 }
 
 void Label::enableOutline(const Color4B& color, float width) {
     _style.outline = TextStyle::Outline{{color.r, color.g, color.b, color.a}, width};
-    render();
+    relayout();
 }
 
 void Label::enableGlow(const Color4B& color) {
     _style.glow = TextStyle::Glow{{color.r, color.g, color.b, color.a}};
-    render();
+    restyle();
 }
 
 void Label::disableEffects() {
+    const bool outlined = _style.outline.has_value();
     _style.shadow.reset();
     _style.outline.reset();
     _style.glow.reset();
-    render();
+    if (outlined) {
+        relayout();
+    } else {
+        restyle();
+    }
 }
 
-void Label::render() {
+void Label::relayout() {
     const float scale = Director::getInstance()->getContentScaleFactor();
     _style.pixelsPerUnit = scale;
-    auto text = _style.fontFile.empty() ? std::nullopt : TextRasterizer::rasterize(_text, _style);
-    if (!text) {
-        _texture = nullptr;
-        _lineCount = 0;
+    _block = _style.fontFile.empty() ? std::nullopt : TextRasterizer::layout(_text, _style);
+    _pictureStale = true;
+    if (!_block) {
         setContentSize(Size());
         return;
     }
-    _lineCount = text->lineCount;
-    setContentSize(Size(text->contentWidth / scale, text->contentHeight / scale));
-    const float bottomMargin = static_cast<float>(text->image.height() - text->contentTop - text->contentHeight);
-    _imageRect = Rect(-text->contentLeft / scale, -bottomMargin / scale, text->image.width() / scale,
-                      text->image.height() / scale);
+    setContentSize(Size(_block->contentWidth / scale, _block->contentHeight / scale));
+}
+
+void Label::drawPicture() {
+    _pictureStale = false;
+    _emoji.clear();
+    if (!_block) {
+        _texture = nullptr;
+        return;
+    }
+    const float scale = _style.pixelsPerUnit;
+    RasterizedText text = TextRasterizer::draw(*_block, _style);
+    // Node space has y up from the content box's bottom; the picture has y down from its top.
+    const float pictureBottom = static_cast<float>(text.contentTop + text.contentHeight);
+    _imageRect = Rect(-text.contentLeft / scale, (pictureBottom - text.image.height()) / scale,
+                      text.image.width() / scale, text.image.height() / scale);
+    for (const PlacedEmoji& emoji : text.emoji) {
+        Texture* texture = EmojiPictures::texture(emoji.picture, emoji.side);
+        if (texture == nullptr) continue;
+        const float left = static_cast<float>(emoji.left - text.contentLeft);
+        const float bottom = pictureBottom - static_cast<float>(emoji.top + emoji.side);
+        _emoji.push_back(EmojiQuad{texture, Rect(left / scale, bottom / scale, emoji.side / scale, emoji.side / scale)});
+    }
     if (_texture) {
-        _texture->setImage(std::move(text->image));
+        _texture->setImage(std::move(text.image));
     } else {
-        _texture = Texture::create(std::move(text->image));
+        _texture = Texture::create(std::move(text.image));
     }
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world) {
-    if (!_texture || _texture->getImage().empty() || _text.empty()) return;
+    if (_text.empty()) return;
+    if (_pictureStale) drawPicture();
+    if (!_texture) return;
+    const Color4B tint = Quad::displayedColor(*this);
     Vertex corners[4];
-    Quad::build(corners, world, _imageRect,
-                Quad::texCoords(*_texture, Rect(Vec2(), _texture->getContentSizeInPixels())), Quad::displayedColor(*this));
-    renderer.drawQuad(_texture.get(), corners, BlendFunc::alphaNonPremultiplied());
+    if (!_texture->getImage().empty()) {
+        Quad::build(corners, world, _imageRect,
+                    Quad::texCoords(*_texture, Rect(Vec2(), _texture->getContentSizeInPixels())), tint);
+        renderer.drawQuad(_texture.get(), corners, BlendFunc::alphaNonPremultiplied());
+    }
+    const Color4B faded(255, 255, 255, tint.a);
+    for (const EmojiQuad& emoji : _emoji) {
+        Quad::build(corners, world, emoji.rect,
+                    Quad::texCoords(*emoji.texture, Rect(Vec2(), emoji.texture->getContentSizeInPixels())), faded);
+        renderer.drawQuad(emoji.texture.get(), corners, BlendFunc::alphaNonPremultiplied());
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Color4B.h"
 #include "engine/Node.h"
@@ -10,10 +12,12 @@
 
 namespace engine {
 
-// A text in a TrueType font. Its content size is the measured text block (with its outline),
-// updated as soon as anything changes, so layouts can use it at once. Default anchor
-// (0.5, 0.5), text colour white, left-aligned lines, no wrapping. The node's colour and
-// opacity tint the whole drawing, effects included.
+// A text in a TrueType font, with emoji drawn inline from the shared emoji set and characters
+// the font lacks from the fallback fonts. Its content size is the measured text block (with
+// its outline), updated as soon as anything changes, so layouts can use it at once; the
+// picture is drawn once, when the label is next drawn. Default anchor (0.5, 0.5), text colour
+// white, left-aligned lines, no wrapping. The node's colour tints the text and its effects;
+// its opacity fades all, emoji included. Emoji keep their own colours.
 class Label : public Node {
 public:
     // `fontFile` is looked up through FileUtils; `fontSize` in design units. A font that cannot
@@ -44,7 +48,10 @@ public:
     void enableGlow(const Color4B& color);
     void disableEffects();
 
-    int getLineCount() const { return _lineCount; }
+    // Everything the picture is drawn with: font path, sizes, colours and effects.
+    const TextStyle& getTextStyle() const { return _style; }
+
+    int getLineCount() const { return _block ? static_cast<int>(_block->lines.size()) : 0; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
@@ -54,14 +61,25 @@ protected:
                      TextAlignment alignment);
 
 private:
-    void render();
+    struct EmojiQuad {
+        RefPtr<Texture> texture;
+        Rect rect;  // node space, units
+    };
+
+    // After a change of size: breaks and measures the text again.
+    void relayout();
+    // After a change of looks only.
+    void restyle() { _pictureStale = true; }
+    void drawPicture();
 
     std::string _text;
     std::string _fontFile;
     TextStyle _style;
+    std::optional<TextBlock> _block;
+    bool _pictureStale = true;
     RefPtr<Texture> _texture;
     Rect _imageRect;  // where the picture lies in node space, units
-    int _lineCount = 0;
+    std::vector<EmojiQuad> _emoji;
 };
 
 }  // namespace engine

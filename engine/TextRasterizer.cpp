@@ -2,61 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
 
-#include "engine/Font.h"
+#include "engine/CoverageMap.h"
+#include "engine/EmojiPictures.h"
 #include "engine/TextLayout.h"
 
 namespace engine {
 
 namespace {
 
-// A single-channel coverage map, 0..1.
-struct Coverage {
-    int width = 0;
-    int height = 0;
-    std::vector<float> value;
-    Coverage(int w, int h) : width(w), height(h), value(static_cast<size_t>(w) * h, 0.0f) {}
-    float& at(int x, int y) { return value[static_cast<size_t>(y) * width + x]; }
-    float get(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-        return value[static_cast<size_t>(y) * width + x];
-    }
-};
-
-// Adds a rendered line's alpha into the map at (left, top), keeping the strongest ink.
-void stamp(Coverage& map, const Image& line, int left, int top) {
-    for (int y = 0; y < line.height(); ++y) {
-        for (int x = 0; x < line.width(); ++x) {
-            const int tx = left + x;
-            const int ty = top + y;
-            if (tx < 0 || ty < 0 || tx >= map.width || ty >= map.height) continue;
-            map.at(tx, ty) = std::max(map.at(tx, ty), line.pixel(x, y)[3] / 255.0f);
-        }
-    }
-}
-
-// One pass of a box blur along rows (dx = 1) or columns, with a running sum.
-void boxPass(const Coverage& in, Coverage& out, int radius, bool alongRows) {
-    const int lines = alongRows ? in.height : in.width;
-    const int length = alongRows ? in.width : in.height;
-    const float scale = 1.0f / (2 * radius + 1);
+// One pass of a box blur along rows or columns, with a running sum.
+void boxPass(const CoverageMap& in, CoverageMap& out, int radius, bool alongRows) {
+    const int lines = alongRows ? in.height() : in.width();
+    const int length = alongRows ? in.width() : in.height();
+    const int window = 2 * radius + 1;
     for (int line = 0; line < lines; ++line) {
-        auto at = [&](int i) { return alongRows ? in.get(i, line) : in.get(line, i); };
-        float sum = 0;
+        auto at = [&](int i) { return static_cast<int>(alongRows ? in.at(i, line) : in.at(line, i)); };
+        int sum = 0;
         for (int k = -radius; k <= radius; ++k) sum += at(k);
         for (int i = 0; i < length; ++i) {
-            (alongRows ? out.at(i, line) : out.at(line, i)) = sum * scale;
+            const auto value = static_cast<uint8_t>((sum + window / 2) / window);
+            if (alongRows) {
+                out.row(line)[i] = value;
+            } else {
+                out.row(i)[line] = value;
+            }
             sum += at(i + radius + 1) - at(i - radius);
         }
     }
 }
 
 // Box blur, run twice in each direction: close enough to a Gaussian for soft shadows.
-Coverage blur(const Coverage& in, int radius) {
+CoverageMap blur(const CoverageMap& in, int radius) {
     if (radius <= 0) return in;
-    Coverage a = in;
-    Coverage b(in.width, in.height);
+    CoverageMap a = in;
+    CoverageMap b(in.width(), in.height());
     for (int pass = 0; pass < 2; ++pass) {
         boxPass(a, b, radius, true);
         boxPass(b, a, radius, false);
@@ -65,55 +46,128 @@ Coverage blur(const Coverage& in, int radius) {
 }
 
 // A halo: the blurred silhouette, strengthened so it reaches past the glyph edges.
-Coverage halo(const Coverage& in, int radius) {
-    Coverage out = blur(in, radius);
-    for (float& v : out.value) v = std::min(1.0f, v * 2.5f);
+CoverageMap halo(const CoverageMap& in, int radius) {
+    CoverageMap out = blur(in, radius);
+    for (uint8_t& v : out.values()) v = static_cast<uint8_t>(std::min(255, v * 5 / 2));
     return out;
 }
 
-// Paints `color` through `coverage` (shifted by dx, dy) over the picture, straight alpha.
-void paintOver(Image& image, const Coverage& coverage, int dx, int dy, const TextStyle::Rgba& color) {
-    const float colorAlpha = color[3] / 255.0f;
+// The first layer of a picture: every pixel takes the colour, with the coverage (shifted by
+// dx, dy) as its alpha, so edges filter against their own colour, not black.
+void paintFirst(Image& image, const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
+    // Whole pixels as words, the colour in locals: the loop then vectorises.
+    uint32_t colour = 0;
+    std::memcpy(&colour, color.data(), 3);
+    const uint32_t alpha = color[3];
+    const int alphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
+    const int width = image.width();
+    const int xBegin = std::clamp(dx, 0, width);
+    const int xEnd = std::clamp(coverage.width() + dx, xBegin, width);
+    const auto pixelOf = [&](uint32_t ink) {
+        const uint32_t t = ink * alpha + 128;  // ink × alpha / 255, rounded, without a division
+        return colour | (((t + (t >> 8)) >> 8) << alphaShift);
+    };
+    const uint32_t clear = pixelOf(0);
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const float source = coverage.get(x - dx, y - dy) * colorAlpha;
-            if (source <= 0) continue;
-            uint8_t* pixel = image.pixel(x, y);
-            const float destination = pixel[3] / 255.0f;
-            const float out = source + destination * (1 - source);
-            for (int c = 0; c < 3; ++c) {
-                const float blended = (color[c] * source + pixel[c] * destination * (1 - source)) / out;
-                pixel[c] = static_cast<uint8_t>(std::lround(std::clamp(blended, 0.0f, 255.0f)));
+        uint8_t* __restrict to = image.pixel(0, y);
+        const bool inked = y - dy >= 0 && y - dy < coverage.height();
+        const int inkBegin = inked ? xBegin : width;
+        for (int x = 0; x < inkBegin; ++x) std::memcpy(to + 4 * x, &clear, 4);
+        if (!inked) continue;
+        const uint8_t* __restrict from = coverage.row(y - dy) - dx;
+        for (int x = xBegin; x < xEnd; ++x) {
+            const uint32_t pixel = pixelOf(from[x]);
+            std::memcpy(to + 4 * x, &pixel, 4);
+        }
+        for (int x = xEnd; x < width; ++x) std::memcpy(to + 4 * x, &clear, 4);
+    }
+}
+
+// Paints `color` through `coverage` (shifted by dx, dy) over the picture, straight alpha.
+void paintOver(Image& image, const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
+    const uint8_t red = color[0], green = color[1], blue = color[2];
+    const int alpha = color[3];
+    const int yEnd = std::min(image.height(), coverage.height() + dy);
+    const int xBegin = std::max(0, dx);
+    const int xEnd = std::min(image.width(), coverage.width() + dx);
+    for (int y = std::max(0, dy); y < yEnd; ++y) {
+        const uint8_t* from = coverage.row(y - dy) - dx;
+        uint8_t* row = image.pixel(0, y);
+        for (int x = xBegin; x < xEnd; ++x) {
+            // Most of a text's box is bare: step over eight empty pixels at once.
+            uint64_t eight = 0;
+            if (x + 8 <= xEnd && (std::memcpy(&eight, from + x, 8), eight == 0)) {
+                x += 7;
+                continue;
             }
-            pixel[3] = static_cast<uint8_t>(std::lround(out * 255));
+            const int t = from[x] * alpha + 128;
+            const int source = (t + (t >> 8)) >> 8;
+            if (source == 0) continue;
+            uint8_t* pixel = row + 4 * x;
+            const int below = pixel[3];
+            if (below == 0 || source == 255) {
+                pixel[0] = red, pixel[1] = green, pixel[2] = blue;
+                pixel[3] = static_cast<uint8_t>(source);
+                continue;
+            }
+            // Both in 255 × 255 steps: source over what is there.
+            const int kept = below * (255 - source);
+            const int out = source * 255 + kept;
+            pixel[0] = static_cast<uint8_t>((red * source * 255 + pixel[0] * kept + out / 2) / out);
+            pixel[1] = static_cast<uint8_t>((green * source * 255 + pixel[1] * kept + out / 2) / out);
+            pixel[2] = static_cast<uint8_t>((blue * source * 255 + pixel[2] * kept + out / 2) / out);
+            pixel[3] = static_cast<uint8_t>((out + 127) / 255);
+        }
+    }
+}
+
+void raiseFrom(CoverageMap& map, const CoverageMap& other) {
+    auto& values = map.values();
+    const auto& more = other.values();
+    for (size_t i = 0; i < values.size(); ++i) values[i] = std::max(values[i], more[i]);
+}
+
+void stampAlpha(CoverageMap& map, const Image& picture, int left, int top) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (map.contains(left + x, top + y)) map.raise(left + x, top + y, picture.pixel(x, y)[3]);
         }
     }
 }
 
 int pixels(float units, float pixelsPerUnit) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
 
+float pixelsPerUnit(const TextStyle& style) { return style.pixelsPerUnit > 0 ? style.pixelsPerUnit : 1; }
+
 }  // namespace
 
-std::optional<RasterizedText> TextRasterizer::rasterize(const std::string& utf8, const TextStyle& style) {
-    const float ppu = style.pixelsPerUnit > 0 ? style.pixelsPerUnit : 1;
-    auto font = Font::open(style.fontFile, std::max(1, pixels(style.fontSize, ppu)));
-    if (!font) return std::nullopt;
-
-    const auto lines = TextLayout::lines(utf8, style.maxLineWidth * ppu,
-                                         [&](const std::string& text) { return static_cast<float>(font->measure(text)); });
-    const int outline = style.outline ? std::max(1, pixels(style.outline->width, ppu)) : 0;
-    const int lineHeight = font->lineHeight();
-    std::vector<Image> rendered;
-    int textWidth = 0;
-    for (const auto& line : lines) {
-        rendered.push_back(font->renderLine(line, 0));
-        textWidth = std::max(textWidth, rendered.back().width());
+std::optional<TextBlock> TextRasterizer::layout(const std::string& utf8, const TextStyle& style) {
+    const float ppu = pixelsPerUnit(style);
+    const auto shaper = TextShaper::open(style.fontFile, std::max(1, pixels(style.fontSize, ppu)));
+    if (!shaper) return std::nullopt;
+    TextBlock block;
+    const auto measure = [&](const std::string& text) { return static_cast<float>(shaper->measure(text)); };
+    for (const std::string& line : TextLayout::lines(utf8, style.maxLineWidth * ppu, measure)) {
+        block.lines.push_back(shaper->shape(line));
+        block.textWidth = std::max(block.textWidth, block.lines.back().width);
     }
-    const int contentWidth = textWidth + 2 * outline;
-    const int contentHeight = lineHeight * static_cast<int>(lines.size()) + 2 * outline;
+    block.pixelSize = shaper->pixelSize();
+    block.lineHeight = shaper->lineHeight();
+    block.baseline = shaper->baseline();
+    block.emojiSide = shaper->emojiSide();
+    block.emojiTop = shaper->emojiTop();
+    block.outline = style.outline ? std::max(1, pixels(style.outline->width, ppu)) : 0;
+    block.contentWidth = block.textWidth + 2 * block.outline;
+    block.contentHeight = block.lineHeight * static_cast<int>(block.lines.size()) + 2 * block.outline;
+    return block;
+}
+
+RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& style) {
+    const float ppu = pixelsPerUnit(style);
+    const int outline = block.outline;
 
     // Room around the content box for the effects that spill out of it.
-    const int glowRadius = style.glow ? std::max(2, font->pixelSize() / 8) : 0;
+    const int glowRadius = style.glow ? std::max(2, block.pixelSize / 8) : 0;
     int shadowX = 0, shadowY = 0, shadowBlur = 0;
     if (style.shadow) {
         shadowX = pixels(style.shadow->offsetX, ppu);
@@ -126,33 +180,69 @@ std::optional<RasterizedText> TextRasterizer::rasterize(const std::string& utf8,
     const int padBottom = std::max({glowRadius * 2, shadowBlur * 2 + shadowY, 0});
 
     RasterizedText result;
-    result.contentWidth = contentWidth;
-    result.contentHeight = contentHeight;
+    result.contentWidth = block.contentWidth;
+    result.contentHeight = block.contentHeight;
     result.contentLeft = padLeft;
     result.contentTop = padTop;
-    result.lineCount = static_cast<int>(lines.size());
-    const int width = contentWidth + padLeft + padRight;
-    const int height = contentHeight + padTop + padBottom;
+    result.lineCount = static_cast<int>(block.lines.size());
+    const int width = block.contentWidth + padLeft + padRight;
+    const int height = block.contentHeight + padTop + padBottom;
     result.image = Image(width, height);
 
-    Coverage text(width, height);
-    Coverage outlined(width, height);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int lineWidth = rendered[i].width();
+    const bool silhouetteNeeded = style.shadow || style.glow;
+    CoverageMap text(width, height);
+    CoverageMap outlined(outline > 0 ? width : 0, outline > 0 ? height : 0);
+    CoverageMap emojiInk;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        const ShapedLine& line = block.lines[i];
         int left = padLeft + outline;
-        if (style.alignment == TextAlignment::Center) left += (textWidth - lineWidth) / 2;
-        if (style.alignment == TextAlignment::Right) left += textWidth - lineWidth;
-        const int top = padTop + outline + static_cast<int>(i) * lineHeight;
-        stamp(text, rendered[i], left, top);
-        if (outline > 0) stamp(outlined, font->renderLine(lines[i], outline), left - outline, top - outline);
+        if (style.alignment == TextAlignment::Center) left += (block.textWidth - line.width) / 2;
+        if (style.alignment == TextAlignment::Right) left += block.textWidth - line.width;
+        const int top = padTop + outline + static_cast<int>(i) * block.lineHeight;
+        for (const TextRun& run : line.runs) {
+            if (run.font) {
+                const int glyphTop = top + block.baseline - run.font->ascent();
+                run.font->stamp(run.text, text, left + run.x, glyphTop);
+                if (outline == 0) continue;
+                if (auto thick = run.font->withOutline(outline)) thick->stamp(run.text, outlined, left + run.x, glyphTop);
+                continue;
+            }
+            const PlacedEmoji& placed = result.emoji.emplace_back(
+                PlacedEmoji{run.emoji, left + run.x + (run.width - block.emojiSide) / 2, top + block.emojiTop, block.emojiSide});
+            if (!silhouetteNeeded) continue;
+            if (const auto picture = EmojiPictures::image(placed.picture, placed.side)) {
+                if (emojiInk.width() == 0) emojiInk = CoverageMap(width, height);
+                stampAlpha(emojiInk, *picture, placed.left, placed.top);
+            }
+        }
     }
-    const Coverage& silhouette = outline > 0 ? outlined : text;
+    CoverageMap silhouette;
+    if (silhouetteNeeded) {
+        silhouette = outline > 0 ? outlined : text;
+        if (emojiInk.width() > 0) raiseFrom(silhouette, emojiInk);
+    }
 
-    if (style.shadow) paintOver(result.image, blur(silhouette, shadowBlur), shadowX, shadowY, style.shadow->color);
-    if (style.glow) paintOver(result.image, halo(silhouette, glowRadius), 0, 0, style.glow->color);
-    if (style.outline) paintOver(result.image, outlined, 0, 0, style.outline->color);
-    paintOver(result.image, text, 0, 0, style.textColor);
+    // Back to front; the first layer fills the picture, the others blend over it.
+    bool painted = false;
+    const auto paint = [&](const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
+        if (!painted) {
+            paintFirst(result.image, coverage, dx, dy, color);
+        } else {
+            paintOver(result.image, coverage, dx, dy, color);
+        }
+        painted = true;
+    };
+    if (style.shadow) paint(blur(silhouette, shadowBlur), shadowX, shadowY, style.shadow->color);
+    if (style.glow) paint(halo(silhouette, glowRadius), 0, 0, style.glow->color);
+    if (style.outline) paint(outlined, 0, 0, style.outline->color);
+    paint(text, 0, 0, style.textColor);
     return result;
+}
+
+std::optional<RasterizedText> TextRasterizer::rasterize(const std::string& utf8, const TextStyle& style) {
+    auto block = layout(utf8, style);
+    if (!block) return std::nullopt;
+    return draw(*block, style);
 }
 
 }  // namespace engine

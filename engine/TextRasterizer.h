@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Image.h"
+#include "engine/TextShaper.h"
 
 namespace engine {
 
@@ -40,8 +42,32 @@ struct TextStyle {
     float pixelsPerUnit = 1;
 };
 
+// A text broken into lines and measured, not drawn yet. Sizes are pixels.
+struct TextBlock {
+    std::vector<ShapedLine> lines;
+    int textWidth = 0;  // the widest line
+    int lineHeight = 0;
+    int baseline = 0;  // below a line's top
+    int outline = 0;
+    int emojiSide = 0;
+    int emojiTop = 0;       // below a line's top
+    int contentWidth = 0;   // textWidth plus the outline on both sides
+    int contentHeight = 0;  // the lines plus the outline above and below
+    int pixelSize = 0;
+};
+
+// An emoji picture to draw over a text's picture: a square of `side` pixels whose top-left
+// corner is at (left, top) in the text's picture.
+struct PlacedEmoji {
+    std::string picture;
+    int left = 0;
+    int top = 0;
+    int side = 0;
+};
+
 // A text drawn into a picture. The content box is the text block (plus its outline); the
-// shadow and the glow may spill outside it, so the picture can be larger.
+// shadow and the glow may spill outside it, so the picture can be larger. Emoji are not in
+// the picture (only their shadow and glow are): they are drawn over it, untinted.
 struct RasterizedText {
     Image image;
     int contentWidth = 0;   // pixels
@@ -49,12 +75,17 @@ struct RasterizedText {
     int contentLeft = 0;    // the content box's top-left corner inside the picture
     int contentTop = 0;
     int lineCount = 0;
+    std::vector<PlacedEmoji> emoji;
 };
 
 // Lays out and draws texts with their effects, on the CPU.
 class TextRasterizer {
 public:
-    // Nothing when the font cannot be opened.
+    // Breaks and measures the text; nothing when the font cannot be opened.
+    static std::optional<TextBlock> layout(const std::string& utf8, const TextStyle& style);
+    // Draws a laid-out text in the style it was laid out with.
+    static RasterizedText draw(const TextBlock& block, const TextStyle& style);
+    // Both in one.
     static std::optional<RasterizedText> rasterize(const std::string& utf8, const TextStyle& style);
 };
 

@@ -2,50 +2,58 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <bitset>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
 #include "engine/Font.h"
-#include "engine/backend/sdl/SdlSurface.h"
 
 namespace engine {
 
 namespace {
-// SDL_ttf keeps state per face (outline) and in the library; one lock keeps it consistent.
+// SDL_ttf is not thread-safe, not even across faces (one FreeType library); one lock for all.
 std::mutex& ttfMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
 }  // namespace
 
 struct Font::Face {
     TTF_Font* ttf = nullptr;
+    std::bitset<128> ascii;  // which ASCII characters the face has, asked once
     ~Face() {
         if (ttf != nullptr) TTF_CloseFont(ttf);
     }
 };
 
-Font::Font(std::unique_ptr<Face> face, int pixelSize) : _face(std::move(face)), _pixelSize(pixelSize) {}
+Font::Font(std::unique_ptr<Face> face, std::string path, int pixelSize, int outline)
+    : _face(std::move(face)), _path(std::move(path)), _pixelSize(pixelSize), _outline(outline) {}
 
 Font::~Font() {
     std::lock_guard<std::mutex> lock(ttfMutex());
     _face.reset();
 }
 
-std::shared_ptr<Font> Font::open(const std::string& path, int pixelSize) {
-    if (pixelSize <= 0) return nullptr;
+std::shared_ptr<Font> Font::open(const std::string& path, int pixelSize, int outline) {
+    if (pixelSize <= 0 || outline < 0) return nullptr;
     std::lock_guard<std::mutex> lock(ttfMutex());
     if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-    // Fonts stay open for the process once used: labels come and go but use few faces.
-    static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> opened;
-    const auto key = std::make_pair(path, pixelSize);
+    // Faces stay open for the process once used: labels come and go but use few faces.
+    static std::map<std::tuple<std::string, int, int>, std::shared_ptr<Font>> opened;
+    const auto key = std::make_tuple(path, pixelSize, outline);
     if (auto found = opened.find(key); found != opened.end()) return found->second;
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
     if (ttf == nullptr) return nullptr;
+    // Set once here: changing the outline later would empty the face's glyph cache.
+    TTF_SetFontOutline(ttf, outline);
     auto face = std::make_unique<Face>();
     face->ttf = ttf;
-    std::shared_ptr<Font> font(new Font(std::move(face), pixelSize));
+    for (char32_t c = 0; c < 128; ++c) face->ascii[c] = TTF_GlyphIsProvided32(ttf, c) != 0;
+    std::shared_ptr<Font> font(new Font(std::move(face), path, pixelSize, outline));
     opened.emplace(key, font);
     return font;
 }
@@ -55,37 +63,52 @@ int Font::lineHeight() const {
     return TTF_FontLineSkip(_face->ttf);
 }
 
+int Font::ascent() const {
+    std::lock_guard<std::mutex> lock(ttfMutex());
+    return TTF_FontAscent(_face->ttf);
+}
+
+bool Font::provides(char32_t codepoint) const {
+    if (codepoint < 128) return _face->ascii[codepoint];
+    std::lock_guard<std::mutex> lock(ttfMutex());
+    return TTF_GlyphIsProvided32(_face->ttf, codepoint) != 0;
+}
+
 int Font::measure(const std::string& utf8) const {
     if (utf8.empty()) return 0;
     std::lock_guard<std::mutex> lock(ttfMutex());
     int width = 0;
     int height = 0;
-    TTF_SetFontOutline(_face->ttf, 0);
     if (TTF_SizeUTF8(_face->ttf, utf8.c_str(), &width, &height) != 0) return 0;
     return width;
 }
 
-Image Font::renderLine(const std::string& utf8, int outline) const {
-    std::lock_guard<std::mutex> lock(ttfMutex());
-    const int height = TTF_FontLineSkip(_face->ttf) + 2 * outline;
-    if (utf8.empty()) return Image(2 * outline, height);
-    TTF_SetFontOutline(_face->ttf, outline);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_face->ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(_face->ttf, 0);
-    std::optional<Image> line = sdl::imageFromSurface(rendered);
-    if (rendered != nullptr) SDL_FreeSurface(rendered);
-    if (!line) return Image(2 * outline, height);
-    // TTF's surface height is the font height; lines are stacked by line skip.
-    Image placed(line->width(), height);
-    for (int y = 0; y < std::min(height, line->height()); ++y) {
-        for (int x = 0; x < line->width(); ++x) {
-            const uint8_t* from = line->pixel(x, y);
-            uint8_t* to = placed.pixel(x, y);
-            to[0] = to[1] = to[2] = 255;
-            to[3] = from[3];
-        }
+void Font::stamp(const std::string& utf8, CoverageMap& map, int left, int top) const {
+    if (utf8.empty()) return;
+    SDL_Surface* rendered = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(ttfMutex());
+        rendered = TTF_RenderUTF8_Blended(_face->ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     }
-    return placed;
+    if (rendered == nullptr) return;
+    if (rendered->format->BytesPerPixel == 4 && SDL_LockSurface(rendered) == 0) {
+        const uint32_t mask = rendered->format->Amask;
+        const int shift = rendered->format->Ashift;
+        const int x0 = left - _outline;
+        const int y0 = top - _outline;
+        const int xBegin = std::max(0, -x0);
+        const int xEnd = std::min(rendered->w, map.width() - x0);
+        for (int y = std::max(0, -y0); y < rendered->h && y0 + y < map.height(); ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rendered->pixels) +
+                                                                 static_cast<size_t>(y) * rendered->pitch);
+            uint8_t* to = map.row(y0 + y) + x0;
+            for (int x = xBegin; x < xEnd; ++x) {
+                to[x] = std::max(to[x], static_cast<uint8_t>((from[x] & mask) >> shift));
+            }
+        }
+        SDL_UnlockSurface(rendered);
+    }
+    SDL_FreeSurface(rendered);
 }
 
 }  // namespace engine

@@ -1,0 +1,161 @@
+// The labels of the puzzle scene: made and first drawn as the scene makes them, against the
+// same texts rendered with SDL_ttf directly on faces opened once (its glyph cache kept).
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "bench/BenchGame.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "puzzle/GameScene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Takes the draws and does nothing: what is timed is the label's own work.
+class NoRenderer : public engine::Renderer {
+public:
+    void drawTriangles(const engine::Texture*, const engine::Vertex*, size_t, const uint16_t*, size_t,
+                       engine::BlendFunc) override {}
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+};
+
+struct SceneLabel {
+    std::string text;
+    engine::TextStyle style;
+};
+
+void collectLabels(engine::Node* node, std::vector<SceneLabel>& out) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        if (!label->getString().empty()) out.push_back({label->getString(), label->getTextStyle()});
+    }
+    for (engine::Node* child : node->getChildren()) collectLabels(child, out);
+}
+
+std::vector<SceneLabel> puzzleSceneLabels() {
+    benchgame::prepare();
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(GameScene::createScene());
+    director->mainLoop(1.0f / 60);
+    std::vector<SceneLabel> labels;
+    collectLabels(director->getRunningScene(), labels);
+    return labels;
+}
+
+engine::Label* makeLabel(const SceneLabel& from) {
+    const engine::TextStyle& style = from.style;
+    engine::Label* label = engine::Label::createWithTTF(from.text, style.fontFile, style.fontSize, style.maxLineWidth,
+                                                        style.alignment);
+    const auto color = [](const engine::TextStyle::Rgba& c) { return engine::Color4B(c[0], c[1], c[2], c[3]); };
+    label->setTextColor(color(style.textColor));
+    if (style.outline) label->enableOutline(color(style.outline->color), style.outline->width);
+    if (style.shadow) {
+        label->enableShadow(color(style.shadow->color), engine::Size(style.shadow->offsetX, style.shadow->offsetY),
+                            style.shadow->blur);
+    }
+    if (style.glow) label->enableGlow(color(style.glow->color));
+    return label;
+}
+
+int pixels(float units, float perUnit) { return static_cast<int>(std::lround(units * perUnit)); }
+
+// The same texts straight through SDL_ttf: a face per file, size and outline, opened once.
+class DirectTtf {
+public:
+    explicit DirectTtf(const std::vector<SceneLabel>& labels) {
+        if (TTF_WasInit() == 0) TTF_Init();
+        for (const SceneLabel& label : labels) {
+            const float perUnit = label.style.pixelsPerUnit;
+            const int size = std::max(1, pixels(label.style.fontSize, perUnit));
+            const int outline = label.style.outline ? std::max(1, pixels(label.style.outline->width, perUnit)) : 0;
+            _work.push_back({label.text, face(label.style.fontFile, size, 0),
+                             outline > 0 ? face(label.style.fontFile, size, outline) : nullptr,
+                             static_cast<uint32_t>(std::max(0, pixels(label.style.maxLineWidth, perUnit)))});
+        }
+    }
+    ~DirectTtf() {
+        for (auto& [key, font] : _faces) TTF_CloseFont(font);
+    }
+
+    void renderAll() const {
+        for (const Work& work : _work) {
+            render(work.plain, work);
+            if (work.outlined != nullptr) render(work.outlined, work);
+        }
+    }
+
+private:
+    struct Work {
+        std::string text;
+        TTF_Font* plain;
+        TTF_Font* outlined;
+        uint32_t wrap;
+    };
+
+    static void render(TTF_Font* font, const Work& work) {
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surface = work.wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, work.text.c_str(), white, work.wrap)
+                                             : TTF_RenderUTF8_Blended(font, work.text.c_str(), white);
+        benchmark::DoNotOptimize(surface);
+        SDL_FreeSurface(surface);
+    }
+
+    TTF_Font* face(const std::string& path, int size, int outline) {
+        auto& font = _faces[std::make_tuple(path, size, outline)];
+        if (font == nullptr) {
+            font = TTF_OpenFont(path.c_str(), size);
+            TTF_SetFontOutline(font, outline);
+        }
+        return font;
+    }
+
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> _faces;
+    std::vector<Work> _work;
+};
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Each round times both, one after the other; "ratio" is the labels' total over SDL_ttf's.
+void BM_PuzzleSceneLabels(benchmark::State& state) {
+    const std::vector<SceneLabel> labels = puzzleSceneLabels();
+    const DirectTtf direct(labels);
+    NoRenderer renderer;
+    double ours = 0;
+    double theirs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (const SceneLabel& label : labels) {
+            engine::Label* node = makeLabel(label);
+            node->visit(renderer, engine::AffineTransform::identity());
+        }
+        const double round = secondsSince(start);
+        ours += round;
+        state.SetIterationTime(round);
+
+        start = Clock::now();
+        direct.renderAll();
+        theirs += secondsSince(start);
+
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    state.counters["labels"] = static_cast<double>(labels.size());
+    state.counters["sdl_ttf_us"] = benchmark::Counter(theirs * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    engine::Director::getInstance()->reset();
+}
+BENCHMARK(BM_PuzzleSceneLabels)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
