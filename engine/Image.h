@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct ImageSize;
+
 // A decoded picture in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha,
 // rows from the top.
 class Image {
@@ -21,13 +23,16 @@ public:
     static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
 
     // Decodes PNG, JPEG or WebP from memory; nothing on a broken or unknown picture, or on one
-    // of more than kMaxPixels.
-    static std::optional<Image> decode(const uint8_t* data, size_t size);
+    // of more than kMaxPixels. A WebP picture larger than `fitWithin` pixels on its longer side
+    // is scaled down to it while decoding (0: full size). `filePixels` receives the size the
+    // bytes declare.
+    static std::optional<Image> decode(const uint8_t* data, size_t size, int fitWithin = 0,
+                                       ImageSize* filePixels = nullptr);
     static std::optional<Image> decode(const std::vector<uint8_t>& data) {
         return decode(data.data(), data.size());
     }
     // Reads and decodes a file given by its full path.
-    static std::optional<Image> load(const std::string& path);
+    static std::optional<Image> load(const std::string& path, int fitWithin = 0, ImageSize* filePixels = nullptr);
 
     // Writes a baseline JPEG in RGB (the alpha channel is dropped); quality 0..100. The file
     // appears whole or not at all. False when it cannot be written.

@@ -270,12 +270,11 @@ Rect Node::getBoundingBox() const {
 void Node::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     if (!_visible) return;
     AffineTransform world = getNodeToParentTransform().then(parentWorld);
-    // A copy, so a child's draw that reorders its siblings cannot upset the loop.
-    std::vector<Node*> children = _children;
+    // Drawing never adds, removes or reorders nodes, so the children are walked where they are.
     size_t i = 0;
-    for (; i < children.size() && children[i]->_localZOrder < 0; ++i) children[i]->visit(renderer, world);
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, world);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -90,8 +90,10 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
     return true;
 }
 
-bool Sprite::initWithFile(const std::string& file) {
-    Texture* texture = TextureCache::getInstance()->addImage(file);
+bool Sprite::initWithFile(const std::string& file) { return initWithFile(file, 0); }
+
+bool Sprite::initWithFile(const std::string& file, int shownPixels) {
+    Texture* texture = TextureCache::getInstance()->addImage(file, shownPixels);
     if (texture == nullptr) return false;
     if (!initWithTexture(texture, Rect(Vec2(), texture->getContentSize()), false)) return false;
     _fileName = file;

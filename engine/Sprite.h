@@ -33,6 +33,8 @@ public:
     bool init() override;
     virtual bool initWithTexture(Texture* texture, const Rect& rect, bool rotated);
     virtual bool initWithFile(const std::string& file);
+    // The same with the picture decoded to fit `shownPixels` (see TextureCache::addImage).
+    bool initWithFile(const std::string& file, int shownPixels);
     virtual bool initWithSpriteFrame(SpriteFrame* frame);
 
     // Keeps the texture rectangle; a null texture makes the sprite untextured.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -8,26 +9,37 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Image.h"
+#include "engine/ImageSize.h"
 #include "engine/RefPtr.h"
 #include "engine/Texture.h"
 
 namespace engine {
 
 // Textures by file name, each decoded once. Files are looked up through FileUtils (search
-// paths, then the asset root). Main thread only, except its own decoding worker.
+// paths, then the asset root). Pictures no node holds any more stay cached up to a byte
+// budget, the least recently used going first. Main thread only, except its own decoding
+// worker.
 class TextureCache {
 public:
+    // Bytes of decoded pictures kept for no holder: a few screens' worth of tiles.
+    static constexpr size_t kDefaultIdleBudget = size_t{8} << 20;
+
     static TextureCache* getInstance();
     ~TextureCache();
 
     // The texture of a picture file, decoded now unless cached; null when the file is missing
     // or no picture.
     Texture* addImage(const std::string& file);
+    // The same, decoded to fit within `shownPixels` when the file is larger (a picture always
+    // drawn small); the texture keeps the file's size for sprites.
+    Texture* addImage(const std::string& file, int shownPixels);
     // Decodes on a worker thread and calls back on the main thread in a later frame with the
     // texture (null on failure). A cached file also calls back in a later frame, never at once.
     void addImageAsync(const std::string& file, std::function<void(Texture*)> callback);
+    void addImageAsync(const std::string& file, int shownPixels, std::function<void(Texture*)> callback);
     // Registers a texture made elsewhere under a key.
     void addTexture(const std::string& key, Texture* texture);
 
@@ -40,18 +52,38 @@ public:
     // Background loads whose callback has not run yet.
     int pendingCount() const { return _pendingCallbacks; }
 
+    void setIdleBudget(size_t bytes);
+    // Bytes of the cached textures that only the cache holds.
+    size_t idleBytes() const;
+
 private:
     TextureCache();
+    struct Entry {
+        RefPtr<Texture> texture;
+        uint64_t lastUse = 0;
+    };
+    struct Decoded {
+        Image image;
+        ImageSize filePixels;
+    };
     struct Job {
         std::string key;
         std::string path;
+        int shownPixels;
         uint64_t generation;
     };
+    static std::string keyOf(const std::string& file, int shownPixels);
+    Texture* cached(const std::string& key);
+    Texture* insert(const std::string& key, const std::string& path, int shownPixels, Decoded decoded);
+    void trim();
     void work();
-    void finishAsync(const std::string& key, std::optional<Image> image, uint64_t generation);
+    void finishAsync(const std::string& key, const std::string& path, int shownPixels, std::optional<Decoded> decoded,
+                     uint64_t generation);
 
-    std::map<std::string, RefPtr<Texture>> _textures;
-    // Callbacks of loads in flight, by file; a second request for the same file waits too.
+    std::map<std::string, Entry> _textures;
+    uint64_t _useClock = 0;
+    size_t _idleBudget = kDefaultIdleBudget;
+    // Callbacks of loads in flight, by key; a second request for the same picture waits too.
     std::map<std::string, std::vector<std::function<void(Texture*)>>> _waiting;
     int _pendingCallbacks = 0;
     // Completions posted before the last removeAllTextures() carry an older generation.

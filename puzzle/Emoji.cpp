@@ -1,11 +1,13 @@
 #include "puzzle/Emoji.h"
 
 #include <cctype>
+#include <cmath>
 #include <climits>
 #include <new>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "puzzle/BoardLayout.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ Emoji* Emoji::create(const std::string& name) {
 
 bool Emoji::init(const std::string& name) {
     const std::string file = "emojis/" + name;
-    if (!engine::FileUtils::getInstance()->isFileExist(file) || !initWithFile(file)) {
+    if (!engine::FileUtils::getInstance()->isFileExist(file) || !initWithFile(file, shownPixels())) {
         // The placeholder: an untextured square as large as the picture would be.
         if (!engine::Sprite::init()) return false;
         float side = kPictureSize / engine::Director::getInstance()->getContentScaleFactor();
@@ -40,6 +42,15 @@ bool Emoji::init(const std::string& name) {
     exposed_ = false;
     placedPosition_ = -1;
     return true;
+}
+
+int Emoji::shownPixels() {
+    const engine::Director* director = engine::Director::getInstance();
+    const float frameWidth = director->getFrameSize().width;
+    const float designWidth = director->getVisibleSize().width;
+    const float pixelsPerUnit =
+        frameWidth > 0 && designWidth > 0 ? frameWidth / designWidth : director->getContentScaleFactor();
+    return static_cast<int>(std::ceil(BoardLayout::kSlotTileWidth * pixelsPerUnit));
 }
 
 void Emoji::setPlaced(bool placed, int position) {

@@ -27,6 +27,9 @@ public:
     void setPlaced(bool placed, int position);
 
     bool isPlaceholder() const { return placeholder_; }
+    // Pixels across a tile takes on screen at its largest (in an answer slot): its picture is
+    // decoded to that, not to the file's size.
+    static int shownPixels();
 
     // The decimal number at the start of a name (leading blanks and a sign allowed), 0 when
     // there is none; out-of-range numbers saturate.

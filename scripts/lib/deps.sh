@@ -4,7 +4,7 @@ PICTORIA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libplist-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libwebp-dev liblitehtml-dev librapidcheck-dev
+  libpng-dev libwebp-dev liblitehtml-dev librapidcheck-dev
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless
   python3 python3-pil

@@ -20,23 +20,48 @@ SDL_BlendMode toSdl(BlendFunc blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-// Textures unused for this many frames are freed (their Texture is most likely gone).
+// An opaque source over anything gives the source alone under these functions, so it may be
+// copied without blending.
+bool opaqueCopies(BlendFunc blend) {
+    return blend == BlendFunc::alphaNonPremultiplied() || blend == BlendFunc::alphaPremultiplied() ||
+           blend == BlendFunc::disable();
+}
+
+// Gradients unused for this many frames are freed (their layer is most likely gone).
 constexpr uint64_t kIdleFramesBeforeFree = 120;
+// A gradient larger than this many times the output is drawn as triangles instead.
+constexpr int kLargestGradientFactor = 2;
+
+uint32_t packed(const Color4B& c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+bool nearInteger(float value, int& out) {
+    out = static_cast<int>(std::lround(value));
+    return std::fabs(value - static_cast<float>(out)) < 1e-3f;
+}
+
+uint8_t mix(uint8_t from, uint8_t to, float t) {
+    return static_cast<uint8_t>(std::lround(from + (static_cast<float>(to) - from) * t));
+}
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {}
-
-SdlRenderer::~SdlRenderer() {
-    for (auto& [id, uploaded] : _uploaded) SDL_DestroyTexture(uploaded.texture);
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {
+    Texture::watchDestruction(this, [this](uint64_t id) { forget(id); });
 }
 
-SDL_FPoint SdlRenderer::toPixels(const Vec2& world) const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
-    const float sx = _designSize.width > 0 ? width / _designSize.width : 1;
-    const float sy = _designSize.height > 0 ? height / _designSize.height : 1;
-    return SDL_FPoint{world.x * sx, height - world.y * sy};
+SdlRenderer::~SdlRenderer() {
+    Texture::unwatchDestruction(this);
+    for (auto& [id, uploaded] : _uploaded) SDL_DestroyTexture(uploaded.texture);
+    for (auto& [key, gradient] : _gradients) SDL_DestroyTexture(gradient.texture);
+}
+
+void SdlRenderer::forget(uint64_t textureId) {
+    auto found = _uploaded.find(textureId);
+    if (found == _uploaded.end()) return;
+    SDL_DestroyTexture(found->second.texture);
+    _uploaded.erase(found);
 }
 
 void SdlRenderer::beginFrame() {
@@ -50,67 +75,182 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     SDL_RenderPresent(_renderer);
-    for (auto it = _uploaded.begin(); it != _uploaded.end();) {
+    for (auto it = _gradients.begin(); it != _gradients.end();) {
         if (_frame - it->second.lastUsedFrame > kIdleFramesBeforeFree) {
             SDL_DestroyTexture(it->second.texture);
-            it = _uploaded.erase(it);
+            it = _gradients.erase(it);
         } else {
             ++it;
         }
     }
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& texture) {
-    const Image& image = texture.getImage();
-    if (image.empty()) return nullptr;
+const SdlRenderer::Uploaded* SdlRenderer::upload(const Texture& texture) {
     Uploaded& entry = _uploaded[texture.getId()];
-    entry.lastUsedFrame = _frame;
     if (entry.texture != nullptr && entry.revision != texture.getRevision()) {
         SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
     }
     if (entry.texture == nullptr) {
+        const Image& image = texture.getImage();
+        if (image.empty()) return nullptr;
         entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
                                           image.height());
         if (entry.texture == nullptr) return nullptr;
         SDL_UpdateTexture(entry.texture, nullptr, image.pixels().data(), image.width() * 4);
         entry.revision = texture.getRevision();
+        entry.opaque = true;
+        const auto& bytes = image.pixels();
+        for (size_t i = 3; i < bytes.size() && entry.opaque; i += 4) entry.opaque = bytes[i] == 255;
+        texture.releasePixels();
     }
     SDL_SetTextureScaleMode(entry.texture, texture.getTexParameters().filter == Texture::Filter::Nearest
                                                ? SDL_ScaleModeNearest
                                                : SDL_ScaleModeLinear);
-    return entry.texture;
+    return &entry;
+}
+
+SDL_Rect SdlRenderer::bounds() const {
+    if (!_clips.empty()) return _clips.back();
+    return SDL_Rect{0, 0, _outputWidth, _outputHeight};
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
                                 const uint16_t* indices, size_t indexCount, BlendFunc blend) {
-    SDL_Texture* sdlTexture = texture != nullptr ? upload(*texture) : nullptr;
-    if (texture != nullptr && sdlTexture == nullptr) return;
-    _vertices.resize(vertexCount);
+    if (vertexCount == 0) return;
+    SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
+    const float sx = _designSize.width > 0 ? static_cast<float>(_outputWidth) / _designSize.width : 1;
+    const float sy = _designSize.height > 0 ? static_cast<float>(_outputHeight) / _designSize.height : 1;
+    _pixelVertices.resize(vertexCount);
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (size_t i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
         // Whole pixels: SDL draws axis-aligned quads as scaled blits of rounded rectangles,
         // which would open one-pixel seams between neighbours at fractional edges.
-        const SDL_FPoint pixel = toPixels(v.position);
-        _vertices[i].position = SDL_FPoint{std::round(pixel.x), std::round(pixel.y)};
+        Vertex& v = _pixelVertices[i];
+        v = vertices[i];
+        v.position = Vec2(std::round(vertices[i].position.x * sx), std::round(_outputHeight - vertices[i].position.y * sy));
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    // Nothing of it inside the output or the clip: a closed menu, a tile flown off screen.
+    const SDL_Rect visible = bounds();
+    if (maxX <= visible.x || maxY <= visible.y || minX >= visible.x + visible.w || minY >= visible.y + visible.h) return;
+
+    const Uploaded* uploaded = nullptr;
+    if (texture != nullptr) {
+        uploaded = upload(*texture);
+        if (uploaded == nullptr) return;
+    }
+    if (_fastPaths) {
+        const auto quad = PixelQuad::recognise(_pixelVertices.data(), vertexCount, indices, indexCount);
+        if (quad && drawRectangle(texture, uploaded, *quad, blend)) return;
+    }
+    _vertices.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = _pixelVertices[i];
+        _vertices[i].position = SDL_FPoint{v.position.x, v.position.y};
         _vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         _vertices[i].tex_coord = SDL_FPoint{v.texCoord.x, v.texCoord.y};
     }
+    drawGeometry(uploaded != nullptr ? uploaded->texture : nullptr, indices, indexCount, blend);
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const uint16_t* indices, size_t indexCount, BlendFunc blend) {
+    const size_t vertexCount = _vertices.size();
     _indices.clear();
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
         _indices.insert(_indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
     }
     if (_indices.empty()) return;
-    if (sdlTexture != nullptr) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, toSdl(blend));
     SDL_SetRenderDrawBlendMode(_renderer, toSdl(blend));
-    SDL_RenderGeometry(_renderer, sdlTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
 }
 
+bool SdlRenderer::drawRectangle(const Texture* texture, const Uploaded* uploaded, const PixelQuad& quad,
+                                BlendFunc blend) {
+    const SDL_Rect target{static_cast<int>(quad.left), static_cast<int>(quad.top),
+                          static_cast<int>(quad.right - quad.left), static_cast<int>(quad.bottom - quad.top)};
+    if (texture == nullptr) {
+        if (quad.shading != PixelQuad::Shading::Uniform) {
+            if (quad.shading == PixelQuad::Shading::Other) return false;
+            if (target.w > kLargestGradientFactor * _outputWidth || target.h > kLargestGradientFactor * _outputHeight)
+                return false;
+            drawGradient(quad, target, blend);
+            return true;
+        }
+        const Color4B& c = quad.first;
+        const SDL_BlendMode mode = c.a == 255 && opaqueCopies(blend) ? SDL_BLENDMODE_NONE : toSdl(blend);
+        if (mode == SDL_BLENDMODE_BLEND && c.a == 0) return true;
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, &target);
+        return true;
+    }
+    // Mirrored or fractional source rectangles are left to the triangles, which sample them exactly.
+    if (quad.shading != PixelQuad::Shading::Uniform || quad.uLeft > quad.uRight || quad.vTop > quad.vBottom) return false;
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(uploaded->texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect source{};
+    int right = 0, bottom = 0;
+    if (!nearInteger(quad.uLeft * textureWidth, source.x) || !nearInteger(quad.vTop * textureHeight, source.y) ||
+        !nearInteger(quad.uRight * textureWidth, right) || !nearInteger(quad.vBottom * textureHeight, bottom))
+        return false;
+    source.w = right - source.x;
+    source.h = bottom - source.y;
+    if (source.w <= 0 || source.h <= 0) return false;
+    const Color4B& c = quad.first;
+    const SDL_BlendMode mode = uploaded->opaque && c.a == 255 && opaqueCopies(blend) ? SDL_BLENDMODE_NONE : toSdl(blend);
+    SDL_SetTextureBlendMode(uploaded->texture, mode);
+    SDL_SetTextureColorMod(uploaded->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(uploaded->texture, c.a);
+    SDL_RenderCopy(_renderer, uploaded->texture, &source, &target);
+    return true;
+}
+
+void SdlRenderer::drawGradient(const PixelQuad& quad, const SDL_Rect& target, BlendFunc blend) {
+    const bool vertical = quad.shading == PixelQuad::Shading::Vertical;
+    const GradientKey key{packed(quad.first), packed(quad.second), vertical, target.w, target.h};
+    Gradient& gradient = _gradients[key];
+    gradient.lastUsedFrame = _frame;
+    if (gradient.texture == nullptr) {
+        gradient.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, target.w, target.h);
+        if (gradient.texture == nullptr) {
+            _gradients.erase(key);
+            return;
+        }
+        // Colours at pixel centres, as the triangles interpolate them.
+        std::vector<uint8_t> pixels(static_cast<size_t>(target.w) * target.h * 4);
+        const int steps = vertical ? target.h : target.w;
+        std::vector<Color4B> ramp(static_cast<size_t>(steps));
+        for (int i = 0; i < steps; ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(steps);
+            ramp[i] = Color4B(mix(quad.first.r, quad.second.r, t), mix(quad.first.g, quad.second.g, t),
+                              mix(quad.first.b, quad.second.b, t), mix(quad.first.a, quad.second.a, t));
+        }
+        for (int y = 0; y < target.h; ++y) {
+            uint8_t* row = pixels.data() + static_cast<size_t>(y) * target.w * 4;
+            for (int x = 0; x < target.w; ++x) {
+                const Color4B& c = ramp[vertical ? y : x];
+                row[x * 4] = c.r, row[x * 4 + 1] = c.g, row[x * 4 + 2] = c.b, row[x * 4 + 3] = c.a;
+            }
+        }
+        SDL_UpdateTexture(gradient.texture, nullptr, pixels.data(), target.w * 4);
+    }
+    const bool opaque = quad.first.a == 255 && quad.second.a == 255;
+    SDL_SetTextureBlendMode(gradient.texture, opaque && opaqueCopies(blend) ? SDL_BLENDMODE_NONE : toSdl(blend));
+    SDL_RenderCopy(_renderer, gradient.texture, nullptr, &target);
+}
+
 void SdlRenderer::pushClip(const Rect& worldRect) {
-    const SDL_FPoint low = toPixels(worldRect.origin);
-    const SDL_FPoint high = toPixels(Vec2(worldRect.getMaxX(), worldRect.getMaxY()));
+    SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
+    const float sx = _designSize.width > 0 ? static_cast<float>(_outputWidth) / _designSize.width : 1;
+    const float sy = _designSize.height > 0 ? static_cast<float>(_outputHeight) / _designSize.height : 1;
+    const SDL_FPoint low{worldRect.getMinX() * sx, _outputHeight - worldRect.getMinY() * sy};
+    const SDL_FPoint high{worldRect.getMaxX() * sx, _outputHeight - worldRect.getMaxY() * sy};
     SDL_Rect box{static_cast<int>(std::floor(std::min(low.x, high.x))), static_cast<int>(std::floor(std::min(low.y, high.y))),
                  0, 0};
     box.w = static_cast<int>(std::ceil(std::max(low.x, high.x))) - box.x;

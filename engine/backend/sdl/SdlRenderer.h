@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Color4B.h"
+#include "engine/PixelQuad.h"
 #include "engine/Renderer.h"
 #include "engine/Size.h"
 
@@ -14,14 +17,20 @@ namespace engine {
 
 // Draws the scene graph through an SDL renderer: a window's or a software one on a surface.
 // World design units are mapped onto the whole output (exact fit, y up). Textures are
-// uploaded on first use and again when their pixels change.
+// uploaded on first use and again when their pixels change, and freed with their Texture.
+// Upright rectangles, which are nearly everything, go through SDL's blits and fills; other
+// shapes through its triangles.
 class SdlRenderer : public Renderer {
 public:
     // `renderer` is not owned and must outlive this object.
     SdlRenderer(SDL_Renderer* renderer, Size designSize);
     ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void setClearColor(const Color4B& color) { _clearColor = color; }
+    // Off: everything goes through SDL's triangles (to compare the blits with).
+    void setFastPaths(bool enabled) { _fastPaths = enabled; }
 
     void beginFrame() override;
     void endFrame() override;
@@ -34,18 +43,33 @@ private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         uint64_t revision = 0;
+        bool opaque = false;
+    };
+    // A gradient drawn once at the size it is shown, by its colours, direction and size.
+    using GradientKey = std::tuple<uint32_t, uint32_t, bool, int, int>;
+    struct Gradient {
+        SDL_Texture* texture = nullptr;
         uint64_t lastUsedFrame = 0;
     };
-    SDL_Texture* upload(const Texture& texture);
+
+    const Uploaded* upload(const Texture& texture);
+    void forget(uint64_t textureId);
     void applyClip();
-    SDL_FPoint toPixels(const Vec2& world) const;
+    SDL_Rect bounds() const;
+    bool drawRectangle(const Texture* texture, const Uploaded* uploaded, const PixelQuad& quad, BlendFunc blend);
+    void drawGradient(const PixelQuad& quad, const SDL_Rect& target, BlendFunc blend);
+    void drawGeometry(SDL_Texture* texture, const uint16_t* indices, size_t indexCount, BlendFunc blend);
 
     SDL_Renderer* _renderer;
     Size _designSize;
     Color4B _clearColor{0, 0, 0, 255};
+    bool _fastPaths = true;
+    int _outputWidth = 0, _outputHeight = 0;
     std::unordered_map<uint64_t, Uploaded> _uploaded;
+    std::map<GradientKey, Gradient> _gradients;
     std::vector<SDL_Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<Vertex> _pixelVertices;
     std::vector<int> _indices;
     uint64_t _frame = 0;
 };

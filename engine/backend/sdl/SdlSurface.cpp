@@ -19,15 +19,4 @@ std::optional<Image> imageFromSurface(SDL_Surface* surface) {
     return image;
 }
 
-SDL_Surface* surfaceFromImage(const Image& image) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return nullptr;
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                    image.pixel(0, y), static_cast<size_t>(image.width()) * 4);
-    }
-    return surface;
-}
-
 }  // namespace engine::sdl

@@ -4,11 +4,12 @@
 
 #include "engine/Node.h"
 #include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/backend/sdl/SdlSurface.h"
 
 namespace engine {
 
 struct SoftwareScreen::Impl {
+    // The one frame buffer: SDL draws into the picture's own pixels.
+    Image frame;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
@@ -20,7 +21,10 @@ struct SoftwareScreen::Impl {
 };
 
 SoftwareScreen::SoftwareScreen(int widthPixels, int heightPixels, Size designSize) : _impl(std::make_unique<Impl>()) {
-    _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_RGBA32);
+    if (widthPixels < 1 || heightPixels < 1 || int64_t{widthPixels} * heightPixels > Image::kMaxPixels) return;
+    _impl->frame = Image(widthPixels, heightPixels);
+    _impl->surface = SDL_CreateRGBSurfaceWithFormatFrom(_impl->frame.pixels().data(), widthPixels, heightPixels, 32,
+                                                        widthPixels * 4, SDL_PIXELFORMAT_RGBA32);
     if (_impl->surface == nullptr) return;
     _impl->sdlRenderer = SDL_CreateSoftwareRenderer(_impl->surface);
     if (_impl->sdlRenderer == nullptr) return;
@@ -33,6 +37,10 @@ bool SoftwareScreen::isValid() const { return _impl->renderer != nullptr; }
 
 Renderer& SoftwareScreen::renderer() { return *_impl->renderer; }
 
+void SoftwareScreen::setFastPaths(bool enabled) {
+    if (_impl->renderer) _impl->renderer->setFastPaths(enabled);
+}
+
 void SoftwareScreen::setClearColor(const Color4B& color) {
     if (_impl->renderer) _impl->renderer->setClearColor(color);
 }
@@ -44,13 +52,11 @@ void SoftwareScreen::drawFrame(const std::vector<Node*>& roots) {
     _impl->renderer->endFrame();
 }
 
-Image SoftwareScreen::capture() const {
-    if (_impl->surface == nullptr) return Image();
-    std::optional<Image> image = sdl::imageFromSurface(_impl->surface);
-    if (!image) return Image();
+const Image& SoftwareScreen::capture() {
     // The screen is opaque whatever was drawn last.
-    for (size_t i = 3; i < image->pixels().size(); i += 4) image->pixels()[i] = 255;
-    return *image;
+    auto& bytes = _impl->frame.pixels();
+    for (size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 255;
+    return _impl->frame;
 }
 
 }  // namespace engine
