@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "catalogue/LevelHelper.h"
@@ -18,15 +19,21 @@
 namespace benchgame {
 
 namespace {
+
 std::string folder;
+
+void removeFolder() {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
 }
 
-void prepare() {
-    if (folder.empty()) {
-        char pattern[] = "/var/tmp/pictoria-bench-XXXXXX";
-        folder = std::string(mkdtemp(pattern)) + "/";
-        std::atexit([] { std::filesystem::remove_all(folder); });
-    }
+}  // namespace
+
+void prepare(int position) {
+    removeFolder();
+    static const bool cleanedAtExit = std::atexit(removeFolder) == 0;
+    (void)cleanedAtExit;
+    char pattern[] = "/var/tmp/pictoria-bench-XXXXXX";
+    folder = std::string(mkdtemp(pattern)) + "/";
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setDesignResolutionSize(640, 1048);
@@ -41,6 +48,7 @@ void prepare() {
     delete GameHelper::sharedGame();
     GameHelper::sharedGame()->setScreenType(SCREEN_1048);
     LevelHelper::resetShared();
+    LevelHelper::sharedLevelHelper()->setPos(position);
 }
 
 std::string writable() { return folder; }
@@ -49,6 +57,22 @@ void reportBudget(benchmark::State& state) {
     // iterations / 6000 per second, inverted: 6000 * seconds / iterations = % of 1/60 s.
     state.counters["budget_%"] = benchmark::Counter(static_cast<double>(state.iterations()) / 6000.0,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void reportRatio(benchmark::State& state, double ours, double plain, double unit, const char* unitName) {
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    state.counters[std::string("ours_") + unitName] = ours * unit / iterations;
+    state.counters[std::string("plain_") + unitName] = plain * unit / iterations;
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
 }
 
 }  // namespace benchgame

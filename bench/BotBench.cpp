@@ -1,29 +1,27 @@
-// A bot that plays every puzzle of the catalogue on the puzzle scene through real taps, on
-// virtual time: puzzles per CPU second and the slowest frame it saw.
+// A bot that plays puzzles on the puzzle scene through real taps, on virtual time: puzzles per
+// second, how long its frames take (the continue tap that builds the next puzzle timed inside
+// its frame), and what 200 more puzzles add to the resident memory.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/PuzzleBench.h"
 #include "catalogue/LevelHelper.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/backend/sdl/SoftwareScreen.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using benchgame::Clock;
+using benchgame::secondsSince;
 
 void tapAt(const engine::Node* node) {
     engine::Size size = node->getContentSize();
@@ -38,57 +36,117 @@ GameScene* runningPuzzle() {
     return running ? dynamic_cast<GameScene*>(running->getChildByName("parent")) : nullptr;
 }
 
-void BM_BotPlaysEveryPuzzle(benchmark::State& state) {
-    for (auto _ : state) {
-        benchgame::prepare();
-        engine::Director* director = engine::Director::getInstance();
-        director->runWithScene(GameScene::createScene());
-        LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
-        const int total = catalogue->getTotalQuestions();
-        double worstFrame = 0;
-        int solved = 0;
-        const double start = cpuSeconds();
-        auto frame = [&] {
-            const double before = cpuSeconds();
-            director->mainLoop(kFrame);
-            worstFrame = std::max(worstFrame, cpuSeconds() - before);
-        };
-        // A generous bound on frames, so a stuck bot ends instead of spinning.
-        for (long frames = 0; solved < total && frames < 5000L * total; ++frames) {
-            GameScene* scene = runningPuzzle();
-            if (scene == nullptr || scene->isCompletedShown()) break;
-            if (scene->isAwaitingContinue()) {
-                if (engine::Node* next = scene->getChildByName("continue")) {
-                    ++solved;
-                    for (int k = 0; k < 90; ++k) frame();  // the correct sequence plays out
-                    tapAt(next);
-                }
-            } else {
-                const int pos = catalogue->getPos();
-                const int placed = static_cast<int>(std::count_if(scene->getKeypadTiles().begin(), scene->getKeypadTiles().end(),
-                                                                  [](const auto& tile) { return tile->getPlaced(); }));
-                if (placed < catalogue->getNoOfEmojis(pos)) {
-                    const std::string wanted = catalogue->getEmoji(pos, placed);
-                    for (const auto& tile : scene->getKeypadTiles()) {
-                        if (!tile->getPlaced() && tile->getId().find(wanted) != std::string::npos) {
-                            tapAt(tile.get());
-                            break;
-                        }
-                    }
-                    for (int k = 0; k < 30; ++k) frame();  // the tile's flight
+// Seconds each frame took, and those of the frames whose continue tap built the next puzzle.
+struct FrameTimes {
+    std::vector<double> all, continueTaps;
+};
+
+// Plays up to `count` puzzles from the running puzzle scene; calls `afterContinue` after each
+// continue tap's frame. Returns how many it solved.
+int playPuzzles(int count, FrameTimes& times, const std::function<void()>& afterContinue = nullptr) {
+    engine::Director* director = engine::Director::getInstance();
+    LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
+    auto frame = [&](const std::function<void()>& input) {
+        const Clock::time_point start = Clock::now();
+        if (input) input();
+        director->mainLoop(puzzlebench::kFrame);
+        const double took = secondsSince(start);
+        times.all.push_back(took);
+        return took;
+    };
+    int solved = 0;
+    // A generous bound on frames, so a stuck bot ends instead of spinning.
+    for (long frames = 0; solved < count && frames < 5000L * count; ++frames) {
+        GameScene* scene = runningPuzzle();
+        if (scene == nullptr || scene->isCompletedShown()) break;
+        if (scene->isAwaitingContinue()) {
+            engine::Node* next = scene->getChildByName("continue");
+            if (next == nullptr) break;
+            ++solved;
+            for (int k = 0; k < 90; ++k) frame(nullptr);  // the correct sequence plays out
+            times.continueTaps.push_back(frame([next] { tapAt(next); }));
+            if (afterContinue) afterContinue();
+            continue;
+        }
+        const int pos = catalogue->getPos();
+        const auto& tiles = scene->getKeypadTiles();
+        const int placed = static_cast<int>(
+            std::count_if(tiles.begin(), tiles.end(), [](const auto& tile) { return tile->getPlaced(); }));
+        if (placed < catalogue->getNoOfEmojis(pos)) {
+            const std::string wanted = catalogue->getEmoji(pos, placed);
+            for (const auto& tile : tiles) {
+                if (!tile->getPlaced() && tile->getId().find(wanted) != std::string::npos) {
+                    Emoji* chosen = tile.get();
+                    frame([chosen] { tapAt(chosen); });
+                    break;
                 }
             }
-            frame();
+            for (int k = 0; k < 30; ++k) frame(nullptr);  // the tile's flight
         }
-        const double cpu = cpuSeconds() - start;
+        frame(nullptr);
+    }
+    return solved;
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())));
+    return values[at];
+}
+
+void reportFrames(benchmark::State& state, const std::string& prefix, const std::vector<double>& seconds) {
+    state.counters[prefix + "p50_ms"] = percentile(seconds, 0.5) * 1e3;
+    state.counters[prefix + "p99_ms"] = percentile(seconds, 0.99) * 1e3;
+    state.counters[prefix + "worst_ms"] = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end()) * 1e3;
+}
+
+// Every puzzle of the catalogue from the first.
+void BM_BotPlaysEveryPuzzle(benchmark::State& state) {
+    for (auto _ : state) {
+        benchgame::prepare(0);
+        engine::Director* director = engine::Director::getInstance();
+        director->runWithScene(GameScene::createScene());
+        const int total = LevelHelper::sharedLevelHelper()->getTotalQuestions();
+        FrameTimes times;
+        const Clock::time_point start = Clock::now();
+        const int solved = playPuzzles(total, times);
+        const double seconds = secondsSince(start);
         state.counters["puzzles"] = solved;
-        // Where the catalogue ended up: 1300 solved puzzles move it to the end.
-        state.counters["final_pos"] = catalogue->getPos();
-        state.counters["puzzles_per_cpu_s"] = cpu > 0 ? solved / cpu : 0;
-        state.counters["worst_frame_ms"] = worstFrame * 1e3;
+        // Where the catalogue ended up: every puzzle solved moves it to the end.
+        state.counters["final_pos"] = LevelHelper::sharedLevelHelper()->getPos();
+        state.counters["puzzles_per_s"] = seconds > 0 ? solved / seconds : 0;
+        reportFrames(state, "frame_", times.all);
+        reportFrames(state, "continue_", times.continueTaps);
+        // A frame is 1/60 s: the continue tap's share of it.
+        state.counters["continue_p99_budget_%"] = percentile(times.continueTaps, 0.99) * 60 * 100;
         director->reset();
     }
 }
 BENCHMARK(BM_BotPlaysEveryPuzzle)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Resident memory after the first puzzle is drawn, and what 200 more add, each drawn once at
+// 800 × 1310 so its pictures reach the renderer too.
+void BM_ResidentMemoryAfter200MorePuzzles(benchmark::State& state) {
+    for (auto _ : state) {
+        benchgame::prepare(0);
+        engine::Director* director = engine::Director::getInstance();
+        director->runWithScene(GameScene::createScene());
+        director->mainLoop(puzzlebench::kFrame);
+        const engine::Size design = director->getVisibleSize();
+        engine::SoftwareScreen screen(800, static_cast<int>(design.height * 800 / design.width), design);
+        screen.drawFrame(director->getDrawRoots());
+        FrameTimes times;
+        playPuzzles(1, times, [&] { screen.drawFrame(director->getDrawRoots()); });
+        const double before = benchgame::residentMegabytes();
+        const int solved = playPuzzles(200, times, [&] { screen.drawFrame(director->getDrawRoots()); });
+        const double after = benchgame::residentMegabytes();
+        state.counters["puzzles"] = solved;
+        state.counters["resident_MB"] = before;
+        state.counters["growth_MB"] = after - before;
+        director->reset();
+    }
+}
+BENCHMARK(BM_ResidentMemoryAfter200MorePuzzles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,56 +1,43 @@
-// The puzzle scene: a frame with tiles flying, headless and drawn, and building the scene.
+// The puzzle scene: a headless frame with tiles flying, and building the scene against decoding
+// its tiles with libwebp and rendering its labels with SDL_ttf directly.
 #include <benchmark/benchmark.h>
 
+#include <SDL_ttf.h>
+#include <webp/decode.h>
+
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "engine/AffineTransform.h"
-#include "engine/CpuRenderer.h"
-#include "engine/backend/sdl/SoftwareScreen.h"
+#include "bench/PuzzleBench.h"
+#include "catalogue/LevelHelper.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
-#include "engine/Touch.h"
+#include "engine/TextureCache.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/SavedGameState.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-GameScene* openPuzzle() {
-    benchgame::prepare();
-    engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(GameScene::createScene());
-    director->mainLoop(kFrame);
-    return dynamic_cast<GameScene*>(director->getRunningScene()->getChildByName("parent"));
-}
-
-// Taps the next keypad tile every few frames, so a tile is always on its way to a slot or
-// back, the way a player fills and empties the row.
-void tapNextTile(GameScene* scene, int frame) {
-    if (frame % 6 != 0) return;
-    const auto& tiles = scene->getKeypadTiles();
-    if (tiles.empty()) return;
-    Emoji* tile = tiles[static_cast<size_t>(frame / 6) % tiles.size()].get();
-    engine::Size size = tile->getContentSize();
-    engine::Vec2 at = tile->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    engine::Director* director = engine::Director::getInstance();
-    director->dispatchTouch(engine::Touch::Phase::Began, 1, at);
-    director->dispatchTouch(engine::Touch::Phase::Ended, 1, at);
-}
+using benchgame::Clock;
+using benchgame::secondsSince;
 
 void BM_PuzzleFrameHeadless(benchmark::State& state) {
-    GameScene* scene = openPuzzle();
+    GameScene* scene = puzzlebench::openPuzzle();
     engine::Director* director = engine::Director::getInstance();
     int frame = 0;
     int64_t placements = 0;
     for (auto _ : state) {
-        tapNextTile(scene, frame++);
-        director->mainLoop(kFrame);
+        puzzlebench::tapNextTile(scene, frame++);
+        director->mainLoop(puzzlebench::kFrame);
         for (const auto& tile : scene->getKeypadTiles()) placements += tile->getPlaced();
     }
     benchgame::reportBudget(state);
@@ -60,62 +47,119 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrameHeadless);
 
-// A drawn frame at the "w800" art's own size, 800 pixels across: arg 0 on the SDL software
-// renderer the headless screenshots use, arg 1 on the CPU compositor of render targets.
-void BM_PuzzleFrameDrawn(benchmark::State& state) {
-    GameScene* scene = openPuzzle();
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size design = director->getVisibleSize();
-    const int width = 800;
-    const int height = static_cast<int>(design.height * width / design.width);
-    engine::SoftwareScreen screen(width, height, design);
-    engine::Image picture(width, height);
-    engine::CpuRenderer compositor(picture, engine::AffineTransform(width / design.width, 0, 0,
-                                                                    -height / design.height, 0, height));
-    const bool onScreen = state.range(0) == 0;
-    int frame = 0;
-    for (auto _ : state) {
-        tapNextTile(scene, frame++);
-        director->mainLoop(kFrame);
-        if (onScreen) {
-            screen.drawFrame(director->getDrawRoots());
-        } else {
-            for (engine::Node* root : director->getDrawRoots())
-                root->visit(compositor, engine::AffineTransform::identity());
+// What a minimal program does to show the same scene: each tile's file read and decoded by
+// libwebp, each label's text rendered by SDL_ttf from a font opened once.
+class PlainSceneBuild {
+public:
+    ~PlainSceneBuild() {
+        for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    }
+
+    // Notes the scene's tiles and labels (outside any timing: fonts are opened here).
+    void record(engine::Node* root) {
+        _tiles.clear();
+        _labels.clear();
+        collect(root);
+    }
+
+    void build() const {
+        for (const std::string& path : _tiles) {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            int width = 0, height = 0;
+            uint8_t* pixels = WebPDecodeRGBA(bytes.data(), bytes.size(), &width, &height);
+            benchmark::DoNotOptimize(pixels);
+            WebPFree(pixels);
+        }
+        for (const auto& [font, text] : _labels) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            benchmark::DoNotOptimize(surface);
+            SDL_FreeSurface(surface);
         }
     }
-    benchgame::reportBudget(state);
-    director->reset();
-}
-BENCHMARK(BM_PuzzleFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// createScene runs populateQuestion: the phrase, the slots and a fresh keypad, or the board
-// restored from "savedgamestate.plist" (arg 1).
-void BM_BuildPuzzleScene(benchmark::State& state) {
-    const bool restored = state.range(0) == 1;
-    GameScene* scene = openPuzzle();
+    size_t tileCount() const { return _tiles.size(); }
+    size_t labelCount() const { return _labels.size(); }
+
+private:
+    void collect(engine::Node* node) {
+        if (auto* tile = dynamic_cast<Emoji*>(node); tile != nullptr && !tile->isPlaceholder()) {
+            _tiles.push_back(engine::FileUtils::getInstance()->fullPathForFilename("emojis/" + tile->getId()));
+        }
+        if (auto* label = dynamic_cast<engine::Label*>(node); label != nullptr && !label->getString().empty()) {
+            if (TTF_Font* font = fontFor(*label)) _labels.emplace_back(font, label->getString());
+        }
+        for (engine::Node* child : node->getChildren()) collect(child);
+    }
+
+    TTF_Font* fontFor(const engine::Label& label) {
+        if (TTF_WasInit() == 0) TTF_Init();
+        const int pixels = static_cast<int>(
+            std::lround(label.getFontSize() * engine::Director::getInstance()->getContentScaleFactor()));
+        TTF_Font*& font = _fonts[{label.getFontFile(), pixels}];
+        if (font == nullptr) {
+            font = TTF_OpenFont(engine::FileUtils::getInstance()->fullPathForFilename(label.getFontFile()).c_str(), pixels);
+        }
+        return font;
+    }
+
+    std::vector<std::string> _tiles;
+    std::vector<std::pair<TTF_Font*, std::string>> _labels;
+    std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
+};
+
+// createScene runs populateQuestion: arg 0 the phrase, the slots and a fresh keypad; arg 1 the
+// board restored from "savedgamestate.plist"; arg 2 the end-of-game screen after the last
+// puzzle. The tiles are decoded afresh each time, as for a puzzle never seen before.
+void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const int lastPosition = [] {
+        benchgame::prepare();
+        return LevelHelper::sharedLevelHelper()->getTotalQuestions();
+    }();
+    GameScene* scene = puzzlebench::openPuzzle(kind == 2 ? lastPosition : 0);
+    engine::Director* director = engine::Director::getInstance();
     const std::string saved = benchgame::writable() + SavedGameState::kFileName;
-    if (restored) {
-        tapNextTile(scene, 0);
-        engine::Director::getInstance()->mainLoop(0.5f);
+    if (kind == 1) {
+        puzzlebench::tapNextTile(scene, 0);
+        director->mainLoop(0.5f);
         scene->saveGameState(scene->getCurrentPos());
     } else {
         std::remove(saved.c_str());
     }
+    PlainSceneBuild plainBuild;
+    double ours = 0, plain = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+        state.ResumeTiming();
+
+        Clock::time_point start = Clock::now();
         engine::Scene* built = GameScene::createScene();
         benchmark::DoNotOptimize(built);
+        ours += secondsSince(start);
+
         state.PauseTiming();
-        engine::Director::getInstance()->replaceScene(built);
-        engine::Director::getInstance()->mainLoop(kFrame);
+        plainBuild.record(built);
+        state.ResumeTiming();
+        start = Clock::now();
+        plainBuild.build();
+        plain += secondsSince(start);
+
+        state.PauseTiming();
+        director->replaceScene(built);
+        director->mainLoop(puzzlebench::kFrame);
         // The scene that left saved its board; a fresh keypad needs none.
-        if (!restored) std::remove(saved.c_str());
+        if (kind != 1) std::remove(saved.c_str());
         state.ResumeTiming();
     }
-    state.SetLabel(restored ? "restored board" : "fresh keypad");
-    benchgame::reportBudget(state);
-    engine::Director::getInstance()->reset();
+    static const char* const kKinds[] = {"fresh keypad", "restored board", "end of game"};
+    state.SetLabel(kKinds[kind]);
+    benchgame::reportRatio(state, ours, plain, 1e6, "us");
+    state.counters["tiles"] = static_cast<double>(plainBuild.tileCount());
+    state.counters["labels"] = static_cast<double>(plainBuild.labelCount());
+    director->reset();
 }
-BENCHMARK(BM_BuildPuzzleScene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildPuzzleSceneVersusPlainLibraries)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,9 +18,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using benchgame::Clock;
+using benchgame::secondsSince;
 
 // Writes the bytes to a file and fsyncs it: what any durable write must at least pay.
 void rawWriteAndSync(const std::string& path, const std::string& bytes) {
@@ -29,12 +28,6 @@ void rawWriteAndSync(const std::string& path, const std::string& bytes) {
     benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
     ::fsync(fd);
     ::close(fd);
-}
-
-void reportRatio(benchmark::State& state, double ours, double plain) {
-    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
-    state.counters["ours_us"] = ours * 1e6 / static_cast<double>(state.iterations());
-    state.counters["plain_us"] = plain * 1e6 / static_cast<double>(state.iterations());
 }
 
 // LevelFile::parse (what the catalogue does with a level file) against RapidJSON's own parse
@@ -58,7 +51,7 @@ void BM_LevelFileVersusRapidJson(benchmark::State& state) {
         benchmark::DoNotOptimize(document.IsArray());
         plain += secondsSince(start);
     }
-    reportRatio(state, ours, plain);
+    benchgame::reportRatio(state, ours, plain, 1e6, "us");
 }
 BENCHMARK(BM_LevelFileVersusRapidJson)->Unit(benchmark::kMicrosecond);
 
@@ -86,7 +79,7 @@ void BM_SettingsFlushVersusRawWrite(benchmark::State& state) {
         rawWriteAndSync(rawPath, bytes);
         plain += secondsSince(start);
     }
-    reportRatio(state, ours, plain);
+    benchgame::reportRatio(state, ours, plain, 1e6, "us");
 }
 BENCHMARK(BM_SettingsFlushVersusRawWrite)->Unit(benchmark::kMillisecond);
 
@@ -122,7 +115,7 @@ void BM_MessagesRewriteVersusRawWrite(benchmark::State& state) {
         rawWriteAndSync(rawPath, bytes);
         plain += secondsSince(start);
     }
-    reportRatio(state, ours, plain);
+    benchgame::reportRatio(state, ours, plain, 1e6, "us");
 }
 BENCHMARK(BM_MessagesRewriteVersusRawWrite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

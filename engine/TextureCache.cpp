@@ -1,5 +1,6 @@
 #include "engine/TextureCache.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/Director.h"
@@ -141,6 +142,12 @@ Texture* TextureCache::getTextureForKey(const std::string& file) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) { _textures.erase(file); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        it = it->second.texture->getReferenceCount() == 1 ? _textures.erase(it) : std::next(it);
+    }
+}
 
 void TextureCache::removeAllTextures() {
     _textures.clear();

@@ -45,6 +45,8 @@ public:
 
     Texture* getTextureForKey(const std::string& file) const;
     void removeTextureForKey(const std::string& file);
+    // Drops every texture only the cache holds.
+    void removeUnusedTextures();
     // Drops every texture and forgets the loads in flight: their callbacks never run (for a
     // fresh start after Director::reset(), which drops the queued completions).
     void removeAllTextures();
