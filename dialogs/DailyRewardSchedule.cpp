@@ -32,7 +32,10 @@ DailyRewardSchedule::State DailyRewardSchedule::stateAt(int32_t scheduledTime, i
 
 int32_t DailyRewardSchedule::scheduledTime() { return settings().getInt(TIME_KEY, 0); }
 
-int DailyRewardSchedule::scheduledDay(int defaultDay) { return settings().getInt(DAY_KEY, defaultDay); }
+int DailyRewardSchedule::dayToClaim() {
+    const int day = settings().getInt(DAY_KEY, 1);
+    return day >= 1 && day <= DAYS ? day : 1;
+}
 
 int DailyRewardSchedule::lastClaimedDay() { return settings().getInt(LAST_DAY_KEY, 0); }
 

@@ -29,8 +29,11 @@ public:
 
     // The stored values; a missing key reads as 0.
     static int32_t scheduledTime();
-    static int scheduledDay(int defaultDay);
     static int lastClaimedDay();
+    // The streak day the next claim pays, and so the one the card announces: the stored next
+    // day, or day 1 when the key is missing or holds a day outside 1..5 (a damaged key pays
+    // as day 1 rather than nothing).
+    static int dayToClaim();
 
     static bool isClaimable();
     // Writes T = newTime, next day 1, last day 0, and flushes: a fresh streak.

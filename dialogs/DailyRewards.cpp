@@ -189,9 +189,7 @@ void DailyRewards::claim() {
     if (!DailyRewardSchedule::isClaimable()) return;
     engine::Settings& settings = *engine::Settings::getInstance();
     settings.setInt(DailyRewardSchedule::TIME_KEY, DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
-    int day = DailyRewardSchedule::scheduledDay(1);
-    // A day outside the streak (a damaged key) pays as day 1 rather than nothing.
-    if (day < 1 || day > DailyRewardSchedule::DAYS) day = 1;
+    const int day = DailyRewardSchedule::dayToClaim();
     profile_->addCoins(DailyRewardSchedule::coinsForDay(day), true);
     profile_->playSound("Kivo_BuyItem");
     settings.setInt(DailyRewardSchedule::LAST_DAY_KEY, day);
@@ -208,7 +206,7 @@ void DailyRewards::updateDailyRewards() {
     const int last = DailyRewardSchedule::lastClaimedDay();
     earnedLabel_->setString(last != 0 ? formatted("%d COINS", DailyRewardSchedule::coinsForDay(last)) : "0 COINS");
     for (int day = 1; day <= DailyRewardSchedule::DAYS; ++day) ticks_[day - 1]->setVisible(last >= day);
-    const int next = DailyRewardSchedule::scheduledDay(0);
+    const int next = DailyRewardSchedule::dayToClaim();
 
     switch (DailyRewardSchedule::stateAt(scheduled, now)) {
         case DailyRewardSchedule::State::Waiting:

@@ -156,6 +156,24 @@ TEST_F(DailyRewardsTest, DayFivePaysThirtyAndWrapsToDayOne) {
     EXPECT_THAT(ticks(), ElementsAre(true, true, true, true, true));
 }
 
+// A damaged day key pays as day 1; the card must announce what the claim will pay.
+TEST_F(DailyRewardsTest, ADayOutsideTheStreakIsAnnouncedAsWhatTheClaimPays) {
+    for (int day : {0, 6, -1, 1000}) {
+        SCOPED_TRACE(day);
+        GameHelper::sharedGame()->setCoins(25);
+        claimableOnDay(day, 0);
+        open();
+        EXPECT_EQ(text("message"), "CLAIM 10 COINS NOW");
+        tapClaim();
+        EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 35);
+        EXPECT_EQ(key("lastClaimedForDay"), 1);
+        engine::Settings::getInstance()->setInt("nextRewardScheduledDay", day);
+        advance(1);
+        EXPECT_EQ(text("message"), "COME BACK LATER TO GET 10 COINS");
+        scene->getChildByTag(DailyRewards::TAG)->removeFromParent();
+    }
+}
+
 TEST_F(DailyRewardsTest, AMissedWindowShowsExpiredThenATwentyHourCountdownForTen) {
     claimableOnDay(2, 1);
     open();
