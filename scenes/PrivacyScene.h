@@ -29,7 +29,7 @@ public:
     static constexpr const char* TERMS_TITLE = "Terms & Conditions";
     static constexpr const char* TERMS_BODY =
         "We want you to know how our service works and why we need your\nregistration details. If you do not "
-        "comply with these new terms we\nunfortunately cannot allow you to play the game. By agreeing,you\n"
+        "comply with these new terms we\nunfortunately cannot allow you to play the game. By agreeing, you\n"
         "confirm you are over the age of 16 and accept our Terms of Use.";
     static constexpr const char* CONSENT_TITLE = "Ad Consent";
     static constexpr const char* CONSENT_INTRODUCTION =
