@@ -14,6 +14,7 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/ScaleToFit.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
@@ -34,6 +35,8 @@ constexpr int kHomeSceneTag = 1;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kDimFadeSeconds = 0.25f;
 constexpr float kDailyCoinsDelay = 0.21f;
+// The share of the badge's width a count may take.
+constexpr float kBadgeTextRoom = 0.75f;
 const char* const kSlideEndTimer = "social-slide-end";
 const char* const kDailyCoinsTimer = "social-daily-coins";
 const char* const kStartWithMessagesKey = "start-with-messages-window";
@@ -293,6 +296,8 @@ void SocialMenu::updateNotifications() {
         badge_->setVisible(false);
     } else {
         badgeLabel_->setString(std::to_string(pendingCount_));
+        // Long counts shrink to stay inside the disc, clear of its round edge.
+        engine::scaleToFit(badgeLabel_, engine::Size(kBadgeTextRoom * badge_->getContentSize().width, 0));
         badge_->setVisible(true);
     }
 }

@@ -7,6 +7,7 @@
 #include "scenes/HomeScene.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/SyncHelper.h"
+#include "support/NodeSearch.h"
 
 using engine::Vec2;
 using SocialMenuFrame = SocialMenuScene;
@@ -22,6 +23,28 @@ TEST_F(SocialMenuFrame, BadgeShowsThePendingCountAndHidesAtZero) {
     ASSERT_NE(badge, nullptr);
     ASSERT_EQ(labels(badge).size(), 1u);
     EXPECT_EQ(labels(badge)[0]->getString(), "1");
+}
+
+TEST_F(SocialMenuFrame, TheBadgeCountStaysInsideItsDisc) {
+    open();
+    for (int count : {1, 42, 999, 1234}) {
+        SCOPED_TRACE(count);
+        engine::ValueVector messages;
+        for (int i = 0; i < count; ++i)
+            messages.push_back(request("free_coins", "7", "Ana", "m" + std::to_string(i)));
+        writeMessages(messages);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(SyncHelper::MESSAGES_UPDATED);
+        engine::Node* badge = frame("badge.png");
+        ASSERT_NE(badge, nullptr);
+        engine::Label* label = labels(badge).at(0);
+        EXPECT_EQ(label->getString(), std::to_string(count));
+        // Inside the disc's width, with a little of its round edge to spare.
+        const engine::Rect disc = testsupport::worldBox(badge);
+        const engine::Rect text = testsupport::worldBox(label);
+        EXPECT_LE(text.size.width, 0.8f * disc.size.width);
+        EXPECT_NEAR(text.getMidX(), disc.getMidX(), 0.5f);
+        EXPECT_TRUE(testsupport::liesInside(text, disc));
+    }
 }
 
 TEST_F(SocialMenuFrame, PanelCoversWTimesTheScaleAndOnlyTheDimmedRestCloses) {
