@@ -284,7 +284,7 @@ void HelpScene::onEnter() {
     OpenDialog::sceneStarted(this);
     addHeaderTouchEvents();
     addEventListeners();
-    header.coinCounterLabel->setString(profile->getCoinsGrouped());
+    header.showCoins(profile->getCoinsGrouped());
     PCShowAd();
 }
 
@@ -319,7 +319,7 @@ void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 
 void HelpScene::addEventListeners() {
     coinsChangedListener = engine::EventListenerCustom::create(kCoinsChanged, [this](engine::EventCustom*) {
-        header.coinCounterLabel->setString(profile->getCoinsGrouped());
+        header.showCoins(profile->getCoinsGrouped());
     });
     imageDownloadedListener = engine::EventListenerCustom::create(
         SyncHelper::IMAGE_DOWNLOADED, [this](engine::EventCustom* event) { onImageDownloaded(event); });

@@ -197,7 +197,7 @@ void GameScene::onEnter() {
     OpenDialog::sceneStarted(this);
     addHeaderTouchEvents();
     addSceneEventListeners();
-    header.coinCounterLabel->setString(profile->getCoinsGrouped());
+    header.showCoins(profile->getCoinsGrouped());
     PCShowAd();
 }
 
@@ -337,7 +337,6 @@ void GameScene::showContinueButton() {
 
 void GameScene::handleContinueClick() {
     const float W = layout.width;
-    const float H = layout.height;
     const float K = layout.keypadRowY;
     continueButton->setVisible(false);
     correctBanner->stopAllActions();
@@ -350,11 +349,12 @@ void GameScene::handleContinueClick() {
     questionLabel->setPosition(350, layout.questionRowY);
 
     rewardCoin->stopAllActions();
-    rewardCoin->runAction(engine::MoveTo::create(0.4f, Vec2(150, H - 50)));
+    // Onto the header's coin symbol, wherever the screen class puts the header row.
+    rewardCoin->runAction(engine::MoveTo::create(0.4f, header.coinSymbol->getPosition()));
     runAfter(0.4f, [this, K] {
         rewardCoin->setVisible(false);
         rewardCoin->setPosition(280, K + 96);
-        header.coinCounterLabel->setString(profile->getCoinsGrouped());
+        header.showCoins(profile->getCoinsGrouped());
     });
 
     populateQuestion();

@@ -52,7 +52,7 @@ void GameScene::removeSceneEventListeners() {
     }
 }
 
-void GameScene::coinsChangedCallback(engine::EventCustom*) { header.coinCounterLabel->setString(profile->getCoinsGrouped()); }
+void GameScene::coinsChangedCallback(engine::EventCustom*) { header.showCoins(profile->getCoinsGrouped()); }
 
 void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
 

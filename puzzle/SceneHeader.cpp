@@ -1,9 +1,12 @@
 #include "puzzle/SceneHeader.h"
 
+#include <algorithm>
+
 #include "engine/Color3B.h"
 #include "engine/Color4B.h"
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "engine/ScaleToFit.h"
 #include "engine/Sprite.h"
 #include "puzzle/FrameSprite.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
 const Color4B kLevelShadow{0, 0, 0, 69};
+// Space kept between the counter's text and the coin symbol or the "+".
+constexpr float kCoinCountGap = 3;
 
 engine::Label* whiteLabel(const std::string& text, float size) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
@@ -50,18 +55,27 @@ SceneHeader SceneHeader::build(engine::Node* parent, const BoardLayout& layout, 
     blackFrame(parent, "back.png", 50, y);
     header.coinCounterBackground = blackFrame(parent, "progress.png", 226, y);
     header.coinCounterBackground->setName("coins");
-    engine::Sprite* crown = frameSprite("crown.png");
-    crown->setPosition(150, y);
-    parent->addChild(crown);
+    header.coinSymbol = frameSprite("crown.png");
+    header.coinSymbol->setPosition(150, y);
+    header.coinSymbol->setName("coinSymbol");
+    parent->addChild(header.coinSymbol);
     engine::Sprite* plus = frameSprite("coins-plus.png");
     plus->setPosition(286, y);
+    plus->setName("coinsPlus");
     parent->addChild(plus);
-    header.coinCounterLabel = whiteLabel(coins, 20);
+    header.coinCounterLabel = whiteLabel("", 20);
     header.coinCounterLabel->setPosition(226, header.coinCounterBackground->getPositionY() - 1);
     header.coinCounterLabel->setName("coinCount");
     parent->addChild(header.coinCounterLabel);
+    // The text is centred on the counter, so the nearer of the two neighbours bounds both halves.
+    const float counterX = header.coinCounterLabel->getPositionX();
+    const float halfRoom = std::min(counterX - header.coinSymbol->getBoundingBox().getMaxX(),
+                                    plus->getBoundingBox().getMinX() - counterX);
+    header.coinCountRoom = 2 * (halfRoom - kCoinCountGap);
+    header.showCoins(coins);
 
     engine::Sprite* levelBackground = blackFrame(parent, "progress.png", 430, y);
+    levelBackground->setName("levelBackground");
     const float left = levelBackground->getPositionX() -
                        levelBackground->getContentSize().width * levelBackground->getScaleX() / 2;
     header.progressBarStartX = left + 42;
@@ -76,6 +90,7 @@ SceneHeader SceneHeader::build(engine::Node* parent, const BoardLayout& layout, 
     engine::Sprite* circle = frameSprite("progress-circle.png");
     circle->setAnchorPoint(Vec2(0, 0.5f));
     circle->setPosition(left - 4, y);
+    circle->setName("levelCircle");
     parent->addChild(circle);
     const engine::Size c = circle->getContentSize();
     engine::Label* word = whiteLabel(levelWord, style.levelWordSize);
@@ -90,6 +105,11 @@ SceneHeader SceneHeader::build(engine::Node* parent, const BoardLayout& layout, 
 
     blackFrame(parent, "menu.png", 590, y);
     return header;
+}
+
+void SceneHeader::showCoins(const std::string& coins) {
+    coinCounterLabel->setString(coins);
+    engine::scaleToFit(coinCounterLabel, engine::Size(coinCountRoom, 0));
 }
 
 void SceneHeader::showProgress(int position) {

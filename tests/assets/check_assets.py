@@ -235,7 +235,11 @@ class LayoutsFit(unittest.TestCase):
             progress_w = size("progress.png")[0]
             left = 430 - progress_w / 2
             bar_w = size("progress-bar.png")[0]
-            self.assertAlmostEqual(bar_w, 122, delta=1)
+            # The bar starts 46 units right of the circle's left edge; the part of it that the
+            # circle covers comes on top of the 122 units the fill grows by, so that a tenth
+            # of it shows on a level's first puzzle and its left end never leaves the circle.
+            tuck = size("progress-circle.png")[0] - 46
+            self.assertAlmostEqual(bar_w, 122 + tuck, delta=1)
             self.assertLessEqual(left + 42 + bar_w, 430 + progress_w / 2)
             self.assertLess(226 + progress_w / 2, left)          # the two pills stay apart
             self.assertLess(430 + progress_w / 2, 590 - size("menu.png")[0] / 2)

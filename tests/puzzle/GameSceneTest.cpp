@@ -482,6 +482,77 @@ TEST_F(PuzzleSceneTest, AMissingPictureShowsAPlaceholderThatStillPlays) {
     EXPECT_TRUE(game->isAwaitingContinue());
 }
 
+// The bar shows the right-hand part of its picture; what lies left of the circle's edge is
+// hidden under the circle.
+TEST_F(PuzzleSceneTest, TheLevelBarShowsATenthPerPuzzleBesideTheLevelCircle) {
+    for (int position : {0, 1, 4, 9, 130}) {
+        SCOPED_TRACE(position);
+        startAt(position);
+        GameScene* game = openScene();
+        auto* bar = dynamic_cast<engine::ProgressBar*>(game->getChildByName("levelProgress"));
+        ASSERT_NE(bar, nullptr);
+        const engine::Rect picture = testsupport::worldBox(bar);
+        const float fillStart = picture.getMaxX() - picture.size.width * bar->getPercentage() / 100;
+        const engine::Rect circle = testsupport::worldBox(findNamed(game, "levelCircle"));
+        const engine::Rect pill = testsupport::worldBox(game->getChildByName("levelBackground"));
+        const float shown = picture.getMaxX() - circle.getMaxX();
+        EXPECT_NEAR(shown, 1.22f * ((position % 10) * 10 + 10), 1.5f);
+        EXPECT_LE(fillStart, circle.getMaxX()) << "the fill's left end stays under the circle";
+        EXPECT_LT(picture.getMaxX(), pill.getMaxX());
+        leaveScene();
+    }
+}
+
+TEST_F(PuzzleSceneTest, TheCoinCounterStaysBetweenTheCoinAndThePlusUpToTheLargestBalance) {
+    GameScene* game = openScene();
+    const engine::Rect coin = testsupport::worldBox(game->getChildByName("coinSymbol"));
+    const engine::Rect plus = testsupport::worldBox(game->getChildByName("coinsPlus"));
+    const engine::Rect counter = testsupport::worldBox(game->getChildByName("coins"));
+    for (int balance : {25, 999999, 1000000, 123456789, 2147483647}) {
+        SCOPED_TRACE(balance);
+        GameHelper::sharedGame()->setCoins(0);
+        GameHelper::sharedGame()->addCoins(balance, true);  // the counter follows the event
+        const engine::Rect text = testsupport::worldBox(game->getChildByName("coinCount"));
+        EXPECT_EQ(labelText(game, "coinCount"), GameHelper::sharedGame()->getCoinsGrouped());
+        EXPECT_GT(text.getMinX(), coin.getMaxX());
+        EXPECT_LT(text.getMaxX(), plus.getMinX());
+        EXPECT_GT(text.getMinY(), counter.getMinY());
+        EXPECT_LT(text.getMaxY(), counter.getMaxY());
+    }
+    // A short balance again is drawn at its full size.
+    GameHelper::sharedGame()->addCoins(25 - GameHelper::sharedGame()->getCoins(), true);
+    EXPECT_FLOAT_EQ(game->getChildByName("coinCount")->getScale(), 1);
+}
+
+// The coin flies in a straight line for 0.4 s: two samples tell where it will land.
+TEST_F(PuzzleSceneTest, TheRewardCoinLandsOnTheHeadersCoinOnEveryScreenClass) {
+    struct Case {
+        int type;
+        bool tall;
+        float height;
+    };
+    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall" : ""));
+        std::filesystem::remove(savedBoardPath());
+        useScreen(c.type, c.tall, c.height);
+        startAt(2);
+        GameScene* game = openScene();
+        solve();
+        engine::Node* coin = game->getChildByName("rewardCoin");
+        const engine::Vec2 start = coin->getPosition();
+        tapContinue();
+        advance(0.1f);
+        const engine::Vec2 early = coin->getPosition();
+        advance(0.1f);
+        const engine::Vec2 late = coin->getPosition();
+        const engine::Vec2 landing = start + (late - early) * 4;
+        const engine::Vec2 symbol = game->getChildByName("coinSymbol")->getPosition();
+        EXPECT_NEAR(landing.x, symbol.x, 0.5f);
+        EXPECT_NEAR(landing.y, symbol.y, 0.5f);
+    }
+}
+
 TEST_F(PuzzleSceneTest, LayoutForEachScreenClass) {
     struct Case {
         int type;

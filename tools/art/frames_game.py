@@ -22,18 +22,29 @@ AVATAR_RING = ("M21,5 H55 A16,16 0 0 1 71,21 V55 A16,16 0 0 1 55,71 H21 A16,16 0
             "M23,11 A12,12 0 0 0 11,23 V53 A12,12 0 0 0 23,65 H53 A12,12 0 0 0 65,53 V23 A12,12 0 0 0 53,11 Z")
 
 
+LEVEL_CIRCLE = 64
+# How far the level circle reaches past the bar's start (46 units right of the circle's left edge).
+BAR_TUCK = LEVEL_CIRCLE - 46
+# Wide enough for the bar of a full level beside the circle, with a margin like the bar's height.
+PILL_W = 192
+
+
 def header_glyphs():
     return {
         # Tinted black by the puzzle header and the social panel.
         "back.png": Art(56, 56, chevron_left(28, 28, 44, WHITE, 9)),
         "menu.png": Art(52, 44, "".join(rect(4, y, 44, 8, 4) for y in (4, 18, 32))),
-        # Tinted black: a see-through dark pill under the white counter text.
-        "progress.png": Art(176, 44, rect(0, 0, 176, 44, 22, fill_opacity=0.32)),
-        "progress-bar.png": Art(122, 20,
+        # Tinted black: a see-through dark pill under the white counter text and the level bar.
+        "progress.png": Art(PILL_W, 44, rect(0, 0, PILL_W, 44, 22, fill_opacity=0.32)),
+        # The header starts the bar 46 units right of the level circle's left edge and moves
+        # it 1.22 units per percent; the BAR_TUCK units beyond the usual 122 stay under the
+        # circle, so the fill seems to come out of the circle's edge and shows a tenth of its
+        # length on a level's first puzzle.
+        "progress-bar.png": Art(122 + BAR_TUCK, 20,
             linear_gradient("bar", [(0, GREEN_LIGHT), (1, GREEN)])
-            + rect(0, 0, 122, 20, 10, fill="url(#bar)")
-            + rect(6, 3, 110, 5, 2.5, fill_opacity=0.35)),
-        "progress-circle.png": Art(64, 64,
+            + rect(0, 0, 122 + BAR_TUCK, 20, 10, fill="url(#bar)")
+            + rect(6, 3, 110 + BAR_TUCK, 5, 2.5, fill_opacity=0.35)),
+        "progress-circle.png": Art(LEVEL_CIRCLE, LEVEL_CIRCLE,
             circle(32, 33, 30, fill=BLUE_DARK)
             + circle(32, 31, 30, fill=WHITE)
             + circle(32, 31, 26, fill=BLUE)),
