@@ -200,6 +200,9 @@ class FairnessTest(unittest.TestCase):
         self.assertEqual(keywords.exclusions("the party", [300], candidates), [800])
         self.assertEqual(keywords.exclusions("a face", [], candidates), [905])
         self.assertEqual(keywords.exclusions("of the", [], candidates), [])
+        # A compound stands for its halves when both are keyword words.
+        self.assertEqual(keywords.exclusions("hotdog", [], candidates), [600, 700])
+        self.assertEqual(keywords.exclusions("hotel", [], candidates), [])
 
 
 class DisplayFormTest(unittest.TestCase):

@@ -7,7 +7,9 @@ records these pictures in its level entry ("excluded_decoys") and the keypad
 never draws them.
 
 Words match as whole words after light stemming (plurals, -ing and -ed forms,
-a possessive "'s"); stop words never match. An answer picture's keyword
+a possessive "'s"); stop words never match. A compound word of the phrase also
+stands for its two halves when both are words of the keyword data, as the
+puzzles spell it ("catfish": cat, fish). An answer picture's keyword
 matches only when few pictures share it: "face", "red" or "pet" would say
 nothing but make the list long.
 """
@@ -19,6 +21,8 @@ EXCLUSIONS_FIELD = "excluded_decoys"
 # A keyword of an answer picture shared by more pictures than this is too
 # general to make a decoy read as that picture.
 TELLING_KEYWORD_LIMIT = 4
+# The shortest half of a compound word that counts ("car" + "pet").
+COMPOUND_PART = 3
 
 STOP_WORDS = frozenset("""
     a an the of and or in on at to for with by from into onto as is are was
@@ -75,6 +79,7 @@ class KeywordIndex:
         # number -> every form of the name's and the keywords' words
         self.said = {int(number): word_forms([entry["name"]] + entry["keywords"])
                      for number, entry in table.items()}
+        self.vocabulary = set().union(*self.said.values())
         sharing = {}
         for found in self.said.values():
             for form in found:
@@ -91,10 +96,21 @@ class KeywordIndex:
     def __contains__(self, number):
         return number in self.said
 
+    def phrase_forms(self, phrase):
+        """The forms of the phrase's words and of the halves of its compound words."""
+        found = set()
+        for word in words(phrase):
+            found |= forms(word)
+            for cut in range(COMPOUND_PART, len(word) - COMPOUND_PART + 1):
+                halves = [forms(word[:cut]), forms(word[cut:])]
+                if all(half & self.vocabulary and not half & STOP_WORDS for half in halves):
+                    found |= halves[0] | halves[1]
+        return found
+
     def exclusions(self, phrase, answers, candidates):
         """The candidate numbers that say a word of the phrase or share a telling
         keyword with an answer picture, sorted."""
-        targets = word_forms([phrase])
+        targets = self.phrase_forms(phrase)
         for number in answers:
             targets |= self.telling.get(number, set())
         return sorted(number for number in candidates
