@@ -38,6 +38,7 @@ public:
     engine::Sprite* getKeypadContainer() const { return keypadContainer; }
     // The tile sprites, in the board's keypad order.
     const std::vector<engine::RefPtr<Emoji>>& getKeypadTiles() const { return keypadTiles; }
+    const std::vector<engine::RefPtr<engine::Sprite>>& getSlotShadows() const { return slotShadows; }
     // The sprites of the tiles in slots, in slot order.
     std::vector<engine::RefPtr<Emoji>> getPlacedTiles() const;
     // Per slot: SLOT_FREE, SLOT_PLAYER or SLOT_EXPOSED.
