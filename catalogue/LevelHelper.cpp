@@ -1,5 +1,7 @@
 #include "catalogue/LevelHelper.h"
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
 #include "host/HostCalls.h"
@@ -20,7 +22,11 @@ LevelHelper* LevelHelper::sharedLevelHelper() {
 
 LevelHelper::LevelHelper()
     : skipList_{1034, 1465, 1466, 1467, 1468, 1469, 1527, 1529} {
-    pos_ = engine::Settings::getInstance()->getInt(kPosKey, 0);
+    // A stored position outside the catalogue would show an empty puzzle nobody can solve: below
+    // it reads as the first puzzle, past it as the end of the game, and a value that is not a
+    // number as a new player's.
+    const double stored = engine::Settings::getInstance()->getNumber(kPosKey).value_or(0);
+    pos_ = static_cast<int>(std::clamp<double>(stored, 0, kTotalQuestions));
     loadFileFor(pos_);
 }
 

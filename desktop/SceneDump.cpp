@@ -9,6 +9,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "desktop/JsonValues.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -19,13 +20,10 @@
 
 namespace {
 
+using jsonvalues::text;
 using rapidjson::Value;
 
-double rounded(float value) { return std::round(value * 100.0) / 100.0; }
-
-Value text(const std::string& s, rapidjson::Document::AllocatorType& allocator) {
-    return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), allocator);
-}
+Value rounded(float value) { return jsonvalues::number(std::round(value * 100.0) / 100.0); }
 
 // The picture a node shows: {"frame": name} or {"file": name}.
 void addPicture(const engine::Node& node, Value& out, rapidjson::Document::AllocatorType& allocator) {

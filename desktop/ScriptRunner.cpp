@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "desktop/JsonValues.h"
 #include "desktop/SceneDump.h"
 #include "desktop/ScriptLine.h"
 #include "desktop/VirtualClock.h"
@@ -60,11 +61,8 @@ Value toJson(const engine::Value& value, rapidjson::Document::AllocatorType& all
         case engine::Value::Type::Null: return Value(rapidjson::kNullType);
         case engine::Value::Type::Bool: return Value(value.asBool());
         case engine::Value::Type::Integer: return Value(static_cast<int64_t>(value.asInt64()));
-        case engine::Value::Type::Double: return Value(value.asDouble());
-        case engine::Value::Type::String: {
-            const std::string s = value.asString();
-            return Value(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), allocator);
-        }
+        case engine::Value::Type::Double: return jsonvalues::number(value.asDouble());
+        case engine::Value::Type::String: return jsonvalues::text(value.asString(), allocator);
         case engine::Value::Type::Vector: {
             Value list(rapidjson::kArrayType);
             for (const auto& item : value.asValueVector()) list.PushBack(toJson(item, allocator), allocator);
@@ -73,7 +71,7 @@ Value toJson(const engine::Value& value, rapidjson::Document::AllocatorType& all
         case engine::Value::Type::Map: {
             Value map(rapidjson::kObjectType);
             for (const auto& [key, item] : value.asValueMap()) {
-                map.AddMember(Value(key.c_str(), allocator), toJson(item, allocator), allocator);
+                map.AddMember(jsonvalues::text(key, allocator), toJson(item, allocator), allocator);
             }
             return map;
         }

@@ -1,5 +1,8 @@
 #include "engine/Settings.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/FileUtils.h"
 #include "engine/Plist.h"
 
@@ -62,6 +65,26 @@ double Settings::getDouble(const std::string& key, double defaultValue) const {
 std::string Settings::getString(const std::string& key, const std::string& defaultValue) const {
     const Value* v = find(key);
     return v ? v->asString() : defaultValue;
+}
+
+std::optional<double> Settings::getNumber(const std::string& key) const {
+    const Value* v = find(key);
+    if (!v) return std::nullopt;
+    double number = 0;
+    switch (v->getType()) {
+        case Value::Type::Integer: return static_cast<double>(v->asInt64());
+        case Value::Type::Double: number = v->asDouble(); break;
+        case Value::Type::String: {
+            const std::string& text = v->asString();
+            char* end = nullptr;
+            number = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+            break;
+        }
+        default: return std::nullopt;
+    }
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 void Settings::setBool(const std::string& key, bool value) {

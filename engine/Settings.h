@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Value.h"
@@ -23,6 +24,9 @@ public:
     float getFloat(const std::string& key, float defaultValue = 0) const;
     double getDouble(const std::string& key, double defaultValue = 0) const;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+    // The number stored under the key: an integer, a finite real, or a text that is wholly one.
+    // Nothing when the key is missing or holds anything else (a word, true or false, NaN).
+    std::optional<double> getNumber(const std::string& key) const;
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);

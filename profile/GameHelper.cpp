@@ -47,6 +47,13 @@ void storeInt(const char* key, int value) {
     store()->flush();
 }
 
+// The stored balance. One that is not a number (a damaged or foreign store) reads as a new
+// player's rather than as none at all; one past the 32-bit range stops at its end.
+int storedCoins() {
+    const double coins = store()->getNumber(kCoins).value_or(kStartingCoins);
+    return static_cast<int>(std::clamp<double>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 std::string exposeKey(int position) { return "ad_used_to_expose_letter_" + std::to_string(position); }
 
 }  // namespace
@@ -66,7 +73,7 @@ GameHelper::GameHelper()
       _fbInvited(store()->getBool(kInvited, false)),
       _tweeted(store()->getBool(kTweeted, false)),
       _pushNotifications(store()->getBool(kPushNotifications, true)),
-      _coins(store()->getInt(kCoins, kStartingCoins)),
+      _coins(storedCoins()),
       _solvedWithoutHint(store()->getInt(kSolvedWithoutHint, 0)),
       _lastRemovedPos(store()->getInt(kLastRemovedPos, -1)) {
     gProfile = this;

@@ -1,10 +1,13 @@
 #include "catalogue/LevelHelper.h"
 
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/FileUtils.h"
+#include "engine/Plist.h"
 #include "engine/Settings.h"
 #include "support/GameTest.h"
 #include "support/RecordingHost.h"
@@ -116,6 +119,30 @@ TEST_F(LevelHelperTest, StartsAtTheStoredPosition) {
     LevelHelper catalogue;
     EXPECT_EQ(catalogue.getPos(), 777);
     EXPECT_EQ(catalogue.getDataString(777, "answer"), "Puzzle\n777");
+}
+
+TEST_F(LevelHelperTest, AStoredPositionOutsideTheCatalogueReadsAsItsNearestEnd) {
+    struct Case {
+        const char* what;
+        engine::Value stored;
+        int pos;
+    };
+    const Case cases[] = {
+        {"negative", engine::Value(-5), 0},
+        {"past the last puzzle", engine::Value(1301), 1300},
+        {"the largest integer", engine::Value(INT_MAX), 1300},
+        {"a huge real", engine::Value(1e300), 1300},
+        {"a fraction", engine::Value(2.7), 2},
+        {"not a number", engine::Value("level five"), 0},
+        {"NaN", engine::Value(std::nan("")), 0},
+    };
+    for (const Case& c : cases) {
+        engine::Settings* settings = engine::Settings::getInstance();
+        ASSERT_TRUE(engine::Plist::writeFile(settings->getFilePath(), engine::Value(engine::ValueMap{{"pos", c.stored}})));
+        settings->reload();
+        LevelHelper catalogue;
+        EXPECT_EQ(catalogue.getPos(), c.pos) << c.what;
+    }
 }
 
 TEST_F(LevelHelperTest, SetPosStoresAndLaterLookupsFollowIt) {

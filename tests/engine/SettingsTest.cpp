@@ -1,9 +1,12 @@
 #include "engine/Settings.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "EngineTestSupport.h"
 #include "engine/FileUtils.h"
+#include "engine/Plist.h"
 
 using namespace engine;
 
@@ -30,6 +33,32 @@ TEST_F(SettingsTest, MissingKeysGiveTheDefault) {
     EXPECT_EQ(settings().getString("send-text", "x"), "x");
     EXPECT_EQ(settings().getFloat("volume", 0.5f), 0.5f);
     EXPECT_FALSE(settings().hasKey("coins"));
+}
+
+TEST_F(SettingsTest, ANumberIsAnIntegerAFiniteRealOrATextThatIsWhollyOne) {
+    struct Case {
+        const char* what;
+        Value stored;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"integer", Value(31), 31.0},
+        {"real", Value(2.5), 2.5},
+        {"text of a number", Value("-40"), -40.0},
+        {"NaN", Value(std::nan("")), std::nullopt},
+        {"infinity", Value(HUGE_VAL), std::nullopt},
+        {"word", Value("many"), std::nullopt},
+        {"number and more", Value("12 coins"), std::nullopt},
+        {"empty text", Value(""), std::nullopt},
+        {"true", Value(true), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        // As another writer left it: the store's own setters only write what they are given.
+        ASSERT_TRUE(Plist::writeFile(settings().getFilePath(), Value(ValueMap{{"coins", c.stored}})));
+        settings().reload();
+        EXPECT_EQ(settings().getNumber("coins"), c.number) << c.what;
+    }
+    EXPECT_EQ(settings().getNumber("missing"), std::nullopt);
 }
 
 TEST_F(SettingsTest, TypedValuesSurviveAFlushAndReload) {

@@ -1,6 +1,7 @@
 #include "profile/GameHelper.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "catalogue/LevelHelper.h"
@@ -8,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/FileUtils.h"
+#include "engine/Plist.h"
 #include "engine/Settings.h"
 #include "support/GameTest.h"
 
@@ -96,6 +98,27 @@ TEST_F(GameHelperTest, CoinsSaturateAtTheThirtyTwoBitLimits) {
     profile()->setCoins(INT_MIN + 5);
     profile()->addCoins(-10, false);
     EXPECT_EQ(profile()->getCoins(), INT_MIN);
+}
+
+TEST_F(GameHelperTest, AStoredBalanceThatIsNotANumberReadsAsANewPlayers) {
+    struct Case {
+        const char* what;
+        engine::Value stored;
+        int coins;
+    };
+    const Case cases[] = {
+        {"a word", engine::Value("lots"), 25},
+        {"true", engine::Value(true), 25},
+        {"NaN", engine::Value(std::nan("")), 25},
+        {"a number as text", engine::Value("40"), 40},
+        {"past the 32-bit range", engine::Value(1e12), INT_MAX},
+        {"far below it", engine::Value(-1e12), INT_MIN},
+    };
+    for (const Case& c : cases) {
+        engine::Settings* settings = engine::Settings::getInstance();
+        ASSERT_TRUE(engine::Plist::writeFile(settings->getFilePath(), engine::Value(engine::ValueMap{{"coins", c.stored}})));
+        EXPECT_EQ(restartedProfile()->getCoins(), c.coins) << c.what;
+    }
 }
 
 TEST_F(GameHelperTest, CoinsAreGroupedByThousands) {

@@ -267,6 +267,18 @@ TEST_F(PuzzleSceneTest, OpeningAfterTheLastPuzzleShowsTheEndAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(savedBoardPath()));
 }
 
+TEST_F(PuzzleSceneTest, AStoredPositionOutsideTheCatalogueShowsAPlayablePuzzleOrTheEnd) {
+    startAt(-5);
+    GameScene* game = openScene();
+    EXPECT_EQ(game->getCurrentPos(), 0);
+    EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+    solve();
+    EXPECT_EQ(LevelHelper::sharedLevelHelper()->getPos(), 1);
+    leaveScene();
+    startAt(99999);
+    EXPECT_TRUE(openScene()->isCompletedShown());
+}
+
 namespace {
 
 struct TileSnapshot {
@@ -400,6 +412,15 @@ TEST_F(PuzzleSceneTest, ASavedBoardThatDoesNotApplyIsIgnored) {
         {"more than 16 tiles", [](engine::ValueMap& root) {
              engine::ValueMap& emojis = root["emojis"].asValueMap();
              emojis["key16"] = emojis["key15"];
+         }},
+        {"a position that is not a number", [](engine::ValueMap& root) {
+             root["emojis"].asValueMap()["key0"].asValueMap()["x"] = engine::Value(std::nan(""));
+         }},
+        {"a position at infinity", [](engine::ValueMap& root) {
+             root["emojis"].asValueMap()["key4"].asValueMap()["y"] = engine::Value(-HUGE_VAL);
+         }},
+        {"a keypad place beyond the screen", [](engine::ValueMap& root) {
+             root["emojis"].asValueMap()["key9"].asValueMap()["iY"] = engine::Value(1e6);
          }},
     };
     for (const Case& c : cases) {

@@ -83,6 +83,8 @@ void PuzzleSceneTest::useScreen(int screenType, bool tallScreen, float height) {
 }
 
 void PuzzleSceneTest::startAt(int position) {
+    // A scene still running leaves before the catalogue it reads is replaced.
+    if (engine::Director::getInstance()->getRunningScene()) leaveScene();
     engine::Settings::getInstance()->setInt("pos", position);
     engine::Settings::getInstance()->flush();
     LevelHelper::resetShared();

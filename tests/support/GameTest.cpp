@@ -31,9 +31,10 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    // The running scene leaves first, while the profile and the catalogue it uses still exist.
+    engine::Director::getInstance()->reset();
     delete GameHelper::sharedGame();
     LevelHelper::resetShared();
-    engine::Director::getInstance()->reset();
     engine::Clock::setSource({});
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
