@@ -14,7 +14,6 @@
 #include "catalogue/LevelFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
-#include "social/SyncHelper.h"
 
 namespace {
 
@@ -82,41 +81,5 @@ void BM_SettingsFlushVersusRawWrite(benchmark::State& state) {
     benchgame::reportRatio(state, ours, plain, 1e6, "us");
 }
 BENCHMARK(BM_SettingsFlushVersusRawWrite)->Unit(benchmark::kMillisecond);
-
-// One inbox change (read the list, change it, write it back whole) with N messages.
-void BM_MessagesRewriteVersusRawWrite(benchmark::State& state) {
-    benchgame::prepare();
-    StoredList file = SyncHelper::messagesFile();
-    engine::ValueVector messages;
-    for (int64_t k = 0; k < state.range(0); ++k) {
-        engine::ValueMap message{{"type", engine::Value("ask")},
-                                 {"fbId", engine::Value(std::to_string(1000000 + k))},
-                                 {"name", engine::Value("Friend number " + std::to_string(k))},
-                                 {"pos", engine::Value(static_cast<int>(k % 1300))},
-                                 {"messageId", engine::Value("req_" + std::to_string(k))}};
-        messages.push_back(engine::Value(message));
-    }
-    file.write(messages);
-    const std::string rawPath = benchgame::writable() + "raw-messages";
-    double ours = 0, plain = 0;
-    int round = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        engine::ValueVector list = file.read();
-        list.front().asValueMap()["name"] = engine::Value("Renamed " + std::to_string(++round));
-        file.write(list);
-        ours += secondsSince(start);
-
-        state.PauseTiming();
-        std::string bytes;
-        engine::FileUtils::readFile(file.path(), bytes);
-        state.ResumeTiming();
-        start = Clock::now();
-        rawWriteAndSync(rawPath, bytes);
-        plain += secondsSince(start);
-    }
-    benchgame::reportRatio(state, ours, plain, 1e6, "us");
-}
-BENCHMARK(BM_MessagesRewriteVersusRawWrite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -145,7 +145,7 @@ plist_t fromValue(const Value& value, int depth) {
         case Value::Type::Bool: return plist_new_bool(value.asBool() ? 1 : 0);
         case Value::Type::Integer: return plist_new_uint(static_cast<uint64_t>(value.asInt64()));
         case Value::Type::Double: return plist_new_real(value.asDouble());
-        case Value::Type::String: return plist_new_string(value.asString().c_str());
+        case Value::Type::String: return plist_new_string(value.stringRef().c_str());
         case Value::Type::Vector: {
             plist_t array = plist_new_array();
             for (const Value& item : value.asValueVector())
@@ -179,14 +179,24 @@ bool Plist::parse(std::string_view data, Value& out) {
     return true;
 }
 
-std::string Plist::toXml(const Value& value) {
+namespace {
+
+// The XML form of a value as libplist allocates it (null when it made none).
+std::unique_ptr<char, MallocFree> xmlOf(const Value& value, uint32_t& length) {
     PlistPtr root(fromValue(value, 0));
     if (!root) root.reset(plist_new_dict());
     char* xml = nullptr;
-    uint32_t length = 0;
+    length = 0;
     plist_to_xml(root.get(), &xml, &length);
-    std::unique_ptr<char, MallocFree> owned(xml);
-    return xml ? std::string(xml, length) : std::string();
+    return std::unique_ptr<char, MallocFree>(xml);
+}
+
+}  // namespace
+
+std::string Plist::toXml(const Value& value) {
+    uint32_t length = 0;
+    auto xml = xmlOf(value, length);
+    return xml ? std::string(xml.get(), length) : std::string();
 }
 
 Plist::ReadResult Plist::readFile(const std::string& path, Value& out) {
@@ -196,8 +206,9 @@ Plist::ReadResult Plist::readFile(const std::string& path, Value& out) {
 }
 
 bool Plist::writeFile(const std::string& path, const Value& value) {
-    std::string xml = toXml(value);
-    return !xml.empty() && FileUtils::writeFileAtomically(path, xml);
+    uint32_t length = 0;
+    auto xml = xmlOf(value, length);
+    return xml && length > 0 && FileUtils::writeFileAtomically(path, std::string_view(xml.get(), length));
 }
 
 namespace {

@@ -126,6 +126,11 @@ std::string Value::asString() const {
     }
 }
 
+const std::string& Value::stringRef() const {
+    static const std::string empty;
+    return _type == Type::String ? _string : empty;
+}
+
 const ValueVector& Value::asValueVector() const {
     static const ValueVector empty;
     return _vector ? *_vector : empty;

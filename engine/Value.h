@@ -44,6 +44,8 @@ public:
     float asFloat() const;
     double asDouble() const;
     std::string asString() const;
+    // The string itself, without a copy; an empty one for other types.
+    const std::string& stringRef() const;
     // The list / dictionary itself; an empty one for other types.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;

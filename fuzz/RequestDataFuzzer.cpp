@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sharedSyncHelper()->getNoOfPendingMessages();
     // One message at a time keeps every run as fast as the first.
     std::remove((fuzzgame::writable() + "messages.plist").c_str());
+    delete sharedSyncHelper();
     return 0;
 }

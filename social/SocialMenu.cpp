@@ -270,6 +270,7 @@ void SocialMenu::clearLayer() {
     tabButtons_.clear();
     avatars_.clear();
     rows_.clear();
+    listedFriends_.clear();
     messagesShade_->setVisible(false);
     friendsShade_->setVisible(false);
 }
@@ -356,7 +357,7 @@ void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
     profile_->playSound("Kivo_TabSwitch");
 }
 
-void SocialMenu::addEventsToBtn(engine::Node* node) {
+void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     // While a claim runs, the dimmed screen takes the touches that no button takes, and they
@@ -368,9 +369,13 @@ void SocialMenu::addEventsToBtn(engine::Node* node) {
         if (busy_ && event->getCurrentTarget() != dim_) return false;
         return touchInside(event->getCurrentTarget(), touch);
     };
-    listener->onTouchEnded = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
+    listener->onTouchEnded = [this, heldByClaim, onTap = std::move(onTap)](engine::Touch* touch, engine::Event* event) {
         engine::Node* target = event->getCurrentTarget();
         if (*heldByClaim || dragging_ || !touchInside(target, touch)) return;
+        if (onTap) {
+            onTap();
+            return;
+        }
         if (target == dim_) {
             if (dim_->convertToNodeSpace(touch->getLocation()).x > PANEL_WIDTH * panelScale_) {
                 clearLayer();
@@ -398,22 +403,6 @@ void SocialMenu::onButtonTapped(engine::Node* node) {
                 openSocialLogin();
             }
             profile_->playSound("Kivo_ButtonClick");
-            break;
-        case HELP_FRIEND:
-        case CLAIM_COINS:
-        case SEND_REQUESTED_COINS:
-        case INSTALL_APP:
-        case CLAIM_DAILY_REWARD:
-        case VIEW_SOLUTION:
-            onMessageButton(node);
-            break;
-        case INVITE_FRIENDS:
-        case SEND_COINS:
-        case REQUEST_COINS:
-        case SEND_TO_ALL:
-        case REQUEST_FROM_ALL:
-        case INVITE_TO_PLAY:
-            onFriendsButton(node);
             break;
         default:
             break;

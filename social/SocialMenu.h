@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/EventKeyboard.h"
 #include "engine/LayerColor.h"
 #include "engine/RefPtr.h"
-#include "engine/Value.h"
+#include "social/CoolDowns.h"
+#include "social/Message.h"
+#include "social/Score.h"
 
 class GameHelper;
 namespace engine {
@@ -22,8 +25,8 @@ class Touch;
 // The social overlay the home, puzzle and help scenes carry at local z-order 1: two tabs on the
 // left edge, a red badge with the number of waiting messages, and a white panel that slides in
 // over a dimmed screen holding either the messages tab or the friends tab. Every list is
-// rebuilt from the social store's files on each tab touch and each social event; nothing of a
-// list outlives its build except the nodes on screen.
+// rebuilt from the social store's records on each tab touch and each social event; each row
+// keeps the record it shows, and its buttons act on that record.
 class SocialMenu : public engine::LayerColor {
 public:
     // Panel width W in panel units.
@@ -53,7 +56,7 @@ public:
     // hide(OPEN_DAILY_REWARDS) opens the daily-reward dialog once the panel is closed.
     static constexpr int OPEN_DAILY_REWARDS = 6;
     // A cool-down of sending or requesting coins lasts this many minutes.
-    static constexpr int COOL_DOWN_MINUTES = 1440;
+    static constexpr int COOL_DOWN_MINUTES = CoolDowns::kMinutes;
     // At most this many rows in each tab.
     static constexpr int MAX_FRIEND_ROWS = 7;
     static constexpr int MAX_MESSAGE_ROWS = 14;
@@ -79,24 +82,27 @@ public:
     void loadFriends();
     void updateNotifications();
     void clearLayer();
-    void addEventsToBtn(engine::Node* node);
+    // The button touch handler; a tap inside runs `onTap` when given, else the tag's action.
+    void addEventsToBtn(engine::Node* node, std::function<void()> onTap = nullptr);
     void addEventsToTabs();
     void showFBConnectButtonWithMessage(const std::string& text);
     void showDailyCoinsDialog();
 
-    // True when the cool-down key was never set or was set `minutes` or more minutes ago.
+    // The cool-down rule (CoolDowns::isOver) for that key.
     bool canRequest(const std::string& key, int minutes) const;
     // The first word of the name of the scores entry with that id ("A friend" when none),
     // shortened to 14 characters plus "..." when longer than 18.
-    std::string getUserNameFromFBId(const std::string& id, const engine::ValueVector& scores) const;
-    // One message row at height y of the content layer.
-    engine::Layer* createRowForMessages(float y, const std::string& avatarId, const std::string& text,
-                                        const std::string& caption, int tag, const std::string& actionData);
+    std::string getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const;
+    // One row at height y of the content layer showing `message`; its button, tagged `tag`
+    // and named `actionData`, acts on that message.
+    engine::Layer* createRowForMessages(float y, const Message& message, const std::string& avatarId,
+                                        const std::string& text, const std::string& caption, int tag,
+                                        const std::string& actionData);
     void showClaimAnimationAndDelete(int index, int coins, engine::Node* button);
-    // Slides the row away, then deletes the message it showed.
+    // Slides the row away and closes the gap; the message it showed is already deleted.
     void animateMessageAndRemove(int index);
-    // Removes the stored message at that index, without notification.
-    void deleteMessage(int index);
+    // Removes the stored message a row shows, without notification.
+    void deleteMessage(const Message& message);
 
     // Listeners of the social events.
     void onNewImageDownloaded(engine::EventCustom* event);
@@ -117,8 +123,7 @@ private:
     struct MessageRow {
         engine::RefPtr<engine::Node> row;
         engine::RefPtr<engine::Node> button;
-        engine::ValueMap message;
-        int storedIndex = 0;
+        Message message;
     };
 
     SocialMenu() = default;
@@ -133,15 +138,19 @@ private:
     void reloadShownList();
     void onTabTouchEnded(engine::Touch* touch, engine::Event* event);
     void onButtonTapped(engine::Node* node);
-    void onFriendsButton(engine::Node* node);
-    void onMessageButton(engine::Node* node);
-    void openFriendPuzzle(int helpAction, const std::string& actionData);
+    void onMessageButton(engine::Node* button);
+    void openFriendPuzzle(int helpAction, const Message& message);
     void claim(engine::Node* button);
+    // Deletes the row's message and slides the row away.
+    void removeRowOf(engine::Node* button);
     void lowerBadge();
     int rowIndexOfButton(const engine::Node* button) const;
     int rowIndexOfRow(const engine::Node* row) const;
-    void finishRowRemoval(const MessageRow& removed);
-    void deleteShownMessage(const MessageRow& shown);
+    void finishRowRemoval(const engine::RefPtr<engine::Node>& row);
+    // Friends tab: the avatar and name of row `index`; returns the row's baseline.
+    float addPersonRow(int index, const std::string& id, const std::string& name);
+    void sendToAll();
+    void requestFromAll();
     void openSocialLogin();
     // Scrolling of the content layer.
     bool onScrollBegan(engine::Touch* touch);
@@ -169,8 +178,6 @@ private:
     int pendingCount_ = 0;
     bool sliding_ = false;
     bool busy_ = false;
-    // A list rebuild that arrived while a claim ran; done when it ends.
-    bool reloadAfterClaim_ = false;
     // The touch being tracked moved far enough to scroll; its end taps nothing.
     bool dragging_ = false;
     bool scrollTouch_ = false;
@@ -178,6 +185,8 @@ private:
     std::vector<engine::RefPtr<engine::Node>> tabButtons_;
     std::vector<engine::RefPtr<engine::Sprite>> avatars_;
     std::vector<MessageRow> rows_;
+    // The friends who play listed in the friends tab, in order.
+    std::vector<Score> listedFriends_;
     std::vector<engine::RefPtr<engine::Node>> claimNodes_;
 
     std::vector<engine::RefPtr<engine::EventListener>> eventListeners_;

@@ -11,6 +11,7 @@
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"
+#include "social/CoolDowns.h"
 #include "social/ShortName.h"
 #include "social/SocialMenu.h"
 #include "social/SocialMenuNodes.h"
@@ -20,8 +21,6 @@ using engine::Vec2;
 
 namespace {
 
-const char* const kSendAllKey = "timer_send_coins_all";
-const char* const kRequestAllKey = "timer_request_coins_all";
 const char* const kLoginText = "Login to Facebook to Send & Receive free coins!";
 const char* const kIntroText = "Pictoria is more fun with friends. Invite them now!";
 const char* const kIntroWithFriendsText = "Invite, Send and Request coins from friends below.";
@@ -30,13 +29,17 @@ const engine::Color3B kAllowedYellow(249, 203, 3);
 const engine::Color3B kAllowedRed(230, 30, 30);
 const engine::Color3B kBlockedGrey(128, 128, 128);
 constexpr float kRowSpacing = 112;
+constexpr int kCoinsPerSend = 10;
+
+void addCaption(engine::Sprite* button, const std::string& text, float size, const engine::Color3B& color) {
+    engine::Label* caption = socialui::label(text, size, color, Vec2(0.5f, 0.65f));
+    caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(caption);
+}
 
 }  // namespace
 
-bool SocialMenu::canRequest(const std::string& key, int minutes) const {
-    const int stored = engine::Settings::getInstance()->getInt(key, 0);
-    return stored == 0 || SyncHelper::currentMinute() - stored >= minutes;
-}
+bool SocialMenu::canRequest(const std::string& key, int minutes) const { return CoolDowns::isOver(key, minutes); }
 
 void SocialMenu::loadFriends() {
     startContent(FRIENDS_TAB);
@@ -54,58 +57,36 @@ void SocialMenu::loadFriends() {
     friendsIntro_->setPosition(0.5f * W, H - 130 - N);
     content_->addChild(friendsIntro_);
 
-    auto addButton = [this](engine::Sprite* button, float x, float y, int tag, const std::string& id) {
+    // Names are generated from the record for whoever looks at the scene; the tap runs `onTap`.
+    auto addButton = [this](engine::Sprite* button, float x, float y, int tag, const std::string& name,
+                            std::function<void()> onTap) {
         button->setPosition(x, y);
         button->setTag(tag);
-        button->setName(id);
+        button->setName(name);
         content_->addChild(button);
         tabButtons_.emplace_back(button);
-        addEventsToBtn(button);
+        addEventsToBtn(button, std::move(onTap));
         return button;
-    };
-    auto addCaption = [](engine::Sprite* button, const std::string& text, float size, const engine::Color3B& color) {
-        engine::Label* caption = socialui::label(text, size, color, Vec2(0.5f, 0.65f));
-        caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-        button->addChild(caption);
     };
 
     engine::Sprite* invite = addButton(socialui::frameSprite("invite-friends.png"), 0.5f * W, H - 210 - N,
-                                       INVITE_FRIENDS, "");
+                                       INVITE_FRIENDS, "", [] { PCInviteFB(); });
     addCaption(invite, "Invite Friend", 30, engine::Color3B::black());
 
     const auto allColour = [this](const char* key) {
         return canRequest(key, COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
     };
-    addCaption(addButton(socialui::tintedFrameSprite("sendtoall.png", allColour(kSendAllKey)), 0.225f * W,
-                         H - 280 - N, SEND_TO_ALL, ""),
+    addCaption(addButton(socialui::tintedFrameSprite("sendtoall.png", allColour(CoolDowns::kSendAllKey)), 0.225f * W,
+                         H - 280 - N, SEND_TO_ALL, "", [this] { sendToAll(); }),
                "Send to All", 17, engine::Color3B::white());
-    addCaption(addButton(socialui::tintedFrameSprite("requestall.png", allColour(kRequestAllKey)), 0.675f * W,
-                         H - 280 - N, REQUEST_FROM_ALL, ""),
+    addCaption(addButton(socialui::tintedFrameSprite("requestall.png", allColour(CoolDowns::kRequestAllKey)),
+                         0.675f * W, H - 280 - N, REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
                "Request from All", 17, engine::Color3B::white());
 
-    const StoredList scoresFile = SyncHelper::scoresFile();
-    if (!scoresFile.exists()) return;
+    SyncHelper* store = sharedSyncHelper();
+    if (!store->scores().exists()) return;
     const std::string ownId = engine::Settings::getInstance()->getString("fbId");
-    const engine::ValueVector scores = scoresFile.read();
-
-    auto addPersonRow = [this](int index, const engine::ValueMap& person) {
-        const float y = panelHeight_ - 375 - kRowSpacing * index - topOffset();
-        const std::string id = person.count("fbId") ? person.at("fbId").asString() : "";
-        engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
-        frame->setPosition(70, y);
-        frame->setScale(1.06f);
-        content_->addChild(frame, 1);
-        engine::Sprite* avatar = createAvatar(AvatarFiles::pathFor(id), FRIEND_PLACEHOLDER);
-        avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
-        avatar->setPosition(70, y);
-        content_->addChild(avatar, 0);
-        const std::string name = person.count("name") ? person.at("name").asString() : "";
-        engine::Label* nameLabel =
-            socialui::label(ShortName::cut(name, 13, 13), 26, engine::Color3B::black(), Vec2(0, 0.5f));
-        nameLabel->setPosition(130, y + 22);
-        content_->addChild(nameLabel);
-        return std::make_pair(id, y);
-    };
+    const std::vector<Score>& scores = store->scores().records();
 
     int rows = 0;
     if (scores.empty()) {
@@ -115,77 +96,84 @@ void SocialMenu::loadFriends() {
         content_->addChild(none);
     } else {
         friendsIntro_->setString(kIntroWithFriendsText);
-        for (const engine::Value& entry : scores) {
+        for (const Score& person : scores) {
             if (rows == MAX_FRIEND_ROWS) break;
-            if (entry.getType() != engine::Value::Type::Map) continue;
-            const engine::ValueMap& person = entry.asValueMap();
-            if (person.count("fbId") && person.at("fbId").asString() == ownId) continue;
-            const auto [id, y] = addPersonRow(rows++, person);
-            for (const auto& [x, tag, text, keyFor] :
-                 {std::make_tuple(180.0f, SEND_COINS, "Send Coins", &SyncHelper::sendCoinsKeyFor),
-                  std::make_tuple(290.0f, REQUEST_COINS, "Request Coins", &SyncHelper::requestCoinsKeyFor)}) {
-                const bool allowed = canRequest(keyFor(id), COOL_DOWN_MINUTES);
-                engine::Sprite* button =
-                    addButton(socialui::tintedFrameSprite("send-coins.png", allowed ? kAllowedYellow : kBlockedGrey),
-                              x, y - 18, tag, id);
-                addCaption(button, text, 12, allowed ? engine::Color3B::black() : engine::Color3B::white());
-            }
+            if (person.id == ownId) continue;
+            const float y = addPersonRow(rows++, person.id, person.name);
+            listedFriends_.push_back(person);
+            const std::string id = person.id;
+            const bool sendAllowed = canRequest(CoolDowns::sendKeyFor(id), COOL_DOWN_MINUTES);
+            engine::Sprite* send = addButton(
+                socialui::tintedFrameSprite("send-coins.png", sendAllowed ? kAllowedYellow : kBlockedGrey), 180,
+                y - 18, SEND_COINS, id, [this, id] {
+                    if (canRequest(CoolDowns::sendKeyFor(id), COOL_DOWN_MINUTES)) PCSendCoins(id.c_str(), kCoinsPerSend);
+                    profile_->playSound("Kivo_ButtonClick");
+                });
+            addCaption(send, "Send Coins", 12, sendAllowed ? engine::Color3B::black() : engine::Color3B::white());
+            const bool requestAllowed = canRequest(CoolDowns::requestKeyFor(id), COOL_DOWN_MINUTES);
+            engine::Sprite* request = addButton(
+                socialui::tintedFrameSprite("send-coins.png", requestAllowed ? kAllowedYellow : kBlockedGrey), 290,
+                y - 18, REQUEST_COINS, id, [this, id] {
+                    if (canRequest(CoolDowns::requestKeyFor(id), COOL_DOWN_MINUTES)) PCRequestCoins(id.c_str());
+                    profile_->playSound("Kivo_ButtonClick");
+                });
+            addCaption(request, "Request Coins", 12, requestAllowed ? engine::Color3B::black() : engine::Color3B::white());
         }
     }
-    if (rows == MAX_FRIEND_ROWS) return;
-
-    const StoredList friendsFile = SyncHelper::friendsFile();
-    if (!friendsFile.exists()) return;
-    for (const engine::Value& entry : friendsFile.read()) {
+    if (rows == MAX_FRIEND_ROWS || !store->friends().exists()) return;
+    for (const Friend& person : store->friends().records()) {
         if (rows == MAX_FRIEND_ROWS) break;
-        if (entry.getType() != engine::Value::Type::Map) continue;
-        const auto [id, y] = addPersonRow(rows++, entry.asValueMap());
-        engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), 205, y - 18, INVITE_TO_PLAY, id);
+        const float y = addPersonRow(rows++, person.id, person.name);
+        const std::string id = person.id;
+        engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), 205, y - 18, INVITE_TO_PLAY,
+                                           id, [this, id] {
+                                               PCInviteFriend(id.c_str());
+                                               profile_->playSound("Kivo_ButtonClick");
+                                           });
         addCaption(button, "Invite to Play", 14, engine::Color3B::white());
     }
 }
 
-void SocialMenu::onFriendsButton(engine::Node* node) {
-    const std::string& id = node->getName();
-    // The ids of the listed friends whose own cool-down of that kind is over, joined by ":".
-    const auto allowedIds = [this](int tag, std::string (*keyFor)(const std::string&)) {
-        std::string ids;
-        for (const auto& button : tabButtons_) {
-            if (button->getTag() != tag || !canRequest(keyFor(button->getName()), COOL_DOWN_MINUTES)) continue;
-            ids += (ids.empty() ? "" : ":") + button->getName();
-        }
-        return ids;
-    };
-    switch (node->getTag()) {
-        case INVITE_FRIENDS:
-            PCInviteFB();
-            break;
-        case SEND_COINS:
-            if (canRequest(SyncHelper::sendCoinsKeyFor(id), COOL_DOWN_MINUTES)) PCSendCoins(id.c_str(), 10);
-            profile_->playSound("Kivo_ButtonClick");
-            break;
-        case REQUEST_COINS:
-            if (canRequest(SyncHelper::requestCoinsKeyFor(id), COOL_DOWN_MINUTES)) PCRequestCoins(id.c_str());
-            profile_->playSound("Kivo_ButtonClick");
-            break;
-        case SEND_TO_ALL:
-            if (canRequest(kSendAllKey, COOL_DOWN_MINUTES)) {
-                const std::string ids = allowedIds(SEND_COINS, &SyncHelper::sendCoinsKeyFor);
-                if (!ids.empty()) PCSendCoins(ids.c_str(), 10);
-            }
-            break;
-        case REQUEST_FROM_ALL:
-            if (canRequest(kRequestAllKey, COOL_DOWN_MINUTES)) {
-                const std::string ids = allowedIds(REQUEST_COINS, &SyncHelper::requestCoinsKeyFor);
-                if (!ids.empty()) PCRequestCoins(ids.c_str());
-                profile_->playSound("Kivo_ButtonClick");
-            }
-            break;
-        case INVITE_TO_PLAY:
-            PCInviteFriend(id.c_str());
-            profile_->playSound("Kivo_ButtonClick");
-            break;
-        default:
-            break;
+float SocialMenu::addPersonRow(int index, const std::string& id, const std::string& name) {
+    const float y = panelHeight_ - 375 - kRowSpacing * index - topOffset();
+    engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
+    frame->setPosition(70, y);
+    frame->setScale(1.06f);
+    content_->addChild(frame, 1);
+    engine::Sprite* avatar = createAvatar(AvatarFiles::pathFor(id), FRIEND_PLACEHOLDER);
+    avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
+    avatar->setPosition(70, y);
+    content_->addChild(avatar, 0);
+    engine::Label* nameLabel = socialui::label(ShortName::cut(name, 13, 13), 26, engine::Color3B::black(), Vec2(0, 0.5f));
+    nameLabel->setPosition(130, y + 22);
+    content_->addChild(nameLabel);
+    return y;
+}
+
+namespace {
+
+// The ids of the listed friends whose own cool-down under `keyFor` is over, joined by ":".
+std::string idsWhoseCoolDownIsOver(const std::vector<Score>& friends, std::string (*keyFor)(const std::string&)) {
+    std::string ids;
+    for (const Score& person : friends) {
+        if (!CoolDowns::isOver(keyFor(person.id))) continue;
+        if (!ids.empty()) ids += ':';
+        ids += person.id;
     }
+    return ids;
+}
+
+}  // namespace
+
+void SocialMenu::sendToAll() {
+    if (!canRequest(CoolDowns::kSendAllKey, COOL_DOWN_MINUTES)) return;
+    const std::string ids = idsWhoseCoolDownIsOver(listedFriends_, &CoolDowns::sendKeyFor);
+    if (!ids.empty()) PCSendCoins(ids.c_str(), kCoinsPerSend);
+}
+
+void SocialMenu::requestFromAll() {
+    if (!canRequest(CoolDowns::kRequestAllKey, COOL_DOWN_MINUTES)) return;
+    const std::string ids = idsWhoseCoolDownIsOver(listedFriends_, &CoolDowns::requestKeyFor);
+    if (!ids.empty()) PCRequestCoins(ids.c_str());
+    profile_->playSound("Kivo_ButtonClick");
 }

@@ -1,7 +1,11 @@
 // The messages tab of the social overlay: one row per stored message, each with one action.
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <deque>
+#include <functional>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -41,30 +45,43 @@ constexpr float kCrownPause = 0.1f;
 constexpr int kPuzzleSceneTag = 2;
 const Vec2 kCrownOffsets[] = {{-40, 80}, {0, 85}, {40, 80}, {-20, 40}, {20, 40}};
 
-std::string text(const engine::ValueMap& message, const char* key) {
-    auto found = message.find(key);
-    return found == message.end() ? std::string() : found->second.asString();
-}
-
-int number(const engine::ValueMap& message, const char* key) {
-    auto found = message.find(key);
-    return found == message.end() ? 0 : found->second.asInt();
-}
-
 std::string formatted(const char* pattern, const std::string& value) {
     char out[256];
     std::snprintf(out, sizeof out, pattern, value.c_str());
     return out;
 }
 
+// What claiming a gift pays: a friend's gift is always worth the same, the house says.
+int giftCoins(const Message& gift) {
+    return gift.senderId == Message::kHouseId ? gift.coins : Message::kFriendGiftCoins;
+}
+
+// The only links an app card may hand to the system: web pages and the two stores' own
+// schemes; anything else ("file:", "javascript:", an app's private scheme) is refused.
+bool isWebOrStoreLink(const std::string& link) {
+    const size_t colon = link.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = link.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "amzn";
+}
+
+// Runs `action` after `seconds` of virtual time on a timer of no node: what the player chose
+// happens even when the overlay that showed it leaves with its scene.
+void runAfter(float seconds, std::function<void()> action) {
+    static uint64_t serial = 0;
+    engine::Director::getInstance()->getScheduler()->schedule([action = std::move(action)](float) { action(); },
+                                                              nullptr, 0, 0, seconds,
+                                                              "social-delayed-" + std::to_string(++serial));
+}
+
 }  // namespace
 
-std::string SocialMenu::getUserNameFromFBId(const std::string& id, const engine::ValueVector& scores) const {
+std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const {
     std::string name = "A friend";
-    for (const engine::Value& entry : scores) {
-        if (entry.getType() != engine::Value::Type::Map) continue;
-        if (text(entry.asValueMap(), "fbId") == id) {
-            name = ShortName::firstWord(text(entry.asValueMap(), "name"));
+    for (const Score& entry : scores) {
+        if (entry.id == id) {
+            name = ShortName::firstWord(entry.name);
             break;
         }
     }
@@ -84,68 +101,67 @@ void SocialMenu::showNoMessages() {
 void SocialMenu::loadMessages() {
     startContent(MESSAGES_TAB);
     addTitle("MESSAGES", 32);
-    const StoredList messagesFile = SyncHelper::messagesFile();
-    const StoredList scoresFile = SyncHelper::scoresFile();
-    const engine::ValueVector messages = messagesFile.exists() ? messagesFile.read() : engine::ValueVector();
-    if (!scoresFile.exists() || messages.empty()) {
+    SyncHelper* store = sharedSyncHelper();
+    const std::deque<Message>& messages = store->inbox().messages();
+    if (!store->scores().exists() || messages.empty()) {
         showNoMessages();
         return;
     }
-    const engine::ValueVector scores = scoresFile.read();
+    const std::vector<Score>& scores = store->scores().records();
     int slot = 0;
-    for (size_t i = 0; i < messages.size() && slot < MAX_MESSAGE_ROWS; ++i) {
-        if (messages[i].getType() != engine::Value::Type::Map) {
-            ++slot;
-            continue;
-        }
-        const engine::ValueMap& message = messages[i].asValueMap();
-        const std::string type = text(message, "type");
-        const std::string sender = text(message, "fbId");
-        std::string avatar = sender, line, caption, data;
+    for (const Message& message : messages) {
+        if (slot == MAX_MESSAGE_ROWS) break;
+        std::string avatar = message.senderId, line, caption, data;
         int tag = 0;
-        if (type == "ask" || type == "solved") {
-            const bool ask = type == "ask";
-            line = formatted(ask ? "%s needs your help with a level." : "%s solved your puzzle!",
-                             getUserNameFromFBId(sender, scores));
-            caption = ask ? "Help" : "View";
-            tag = ask ? HELP_FRIEND : VIEW_SOLUTION;
-            data = std::to_string(number(message, "pos")) + ":" + text(message, "messageId") + ":" + sender;
-        } else if (type == "app_card") {
-            avatar = text(message, "messageId");
-            line = ShortName::cut(text(message, "message"), 35, 34);
-            caption = "Install";
-            tag = INSTALL_APP;
-            data = text(message, "gplayLink") + "^" + text(message, "amazonLink");
-        } else if (type == "free_coins") {
-            line = formatted("%s sent you some coins!", ShortName::cut(ShortName::firstWord(text(message, "name")), 15, 14));
-            caption = "Claim";
-            tag = CLAIM_COINS;
-            data = sender == kHouseId ? std::to_string(number(message, "coins")) : "5";
-        } else if (type == "claim_reward") {
-            // The notice waits unseen while no reward can be claimed, and takes no place.
-            if (!sharedSyncHelper()->isRewardClaimable()) continue;
-            avatar = kHouseId;
-            line = text(message, "message");
-            caption = "Claim";
-            tag = CLAIM_DAILY_REWARD;
-        } else if (type == "request_coins") {
-            line = formatted("%s needs coins!", ShortName::cut(ShortName::firstWord(text(message, "name")), 18, 14));
-            caption = "Send";
-            tag = SEND_REQUESTED_COINS;
-            data = sender;
+        switch (message.kind) {
+            case Message::Kind::Ask:
+            case Message::Kind::Solved: {
+                const bool ask = message.kind == Message::Kind::Ask;
+                line = formatted(ask ? "%s needs your help with a level." : "%s solved your puzzle!",
+                                 getUserNameFromFBId(message.senderId, scores));
+                caption = ask ? "Help" : "View";
+                tag = ask ? HELP_FRIEND : VIEW_SOLUTION;
+                data = std::to_string(message.pos) + ":" + message.id + ":" + message.senderId;
+                break;
+            }
+            case Message::Kind::AppCard:
+                avatar = message.id;
+                line = ShortName::cut(message.text, 35, 34);
+                caption = "Install";
+                tag = INSTALL_APP;
+                data = message.storeLink + "^" + message.otherStoreLink;
+                break;
+            case Message::Kind::FreeCoins:
+                line = formatted("%s sent you some coins!", ShortName::cut(ShortName::firstWord(message.senderName), 15, 14));
+                caption = "Claim";
+                tag = CLAIM_COINS;
+                data = std::to_string(giftCoins(message));
+                break;
+            case Message::Kind::ClaimReward:
+                // The notice waits unseen while no reward can be claimed, and takes no place.
+                if (!store->isRewardClaimable()) continue;
+                avatar = Message::kHouseId;
+                line = message.text;
+                caption = "Claim";
+                tag = CLAIM_DAILY_REWARD;
+                break;
+            case Message::Kind::RequestCoins:
+                line = formatted("%s needs coins!", ShortName::cut(ShortName::firstWord(message.senderName), 18, 14));
+                caption = "Send";
+                tag = SEND_REQUESTED_COINS;
+                data = message.senderId;
+                break;
         }
-        if (tag != 0) {
-            createRowForMessages(panelHeight_ - 270 - topOffset() - kRowHeight * slot, avatar, line, caption, tag, data);
-            rows_.back().message = message;
-            rows_.back().storedIndex = static_cast<int>(i);
-        }
+        createRowForMessages(panelHeight_ - 270 - topOffset() - kRowHeight * slot, message, avatar, line, caption, tag,
+                             data);
         ++slot;
     }
     if (slot == 0) showNoMessages();
 }
 
-engine::Layer* SocialMenu::createRowForMessages(float y, const std::string& avatarId, const std::string& text,
-                                                const std::string& caption, int tag, const std::string& actionData) {
+engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message, const std::string& avatarId,
+                                                const std::string& text, const std::string& caption, int tag,
+                                                const std::string& actionData) {
     const float W = PANEL_WIDTH;
     engine::Layer* row = engine::Layer::create();
     row->setContentSize(engine::Size(W, kRowHeight));
@@ -180,71 +196,62 @@ engine::Layer* SocialMenu::createRowForMessages(float y, const std::string& avat
     separator->setPosition(0.5f * W, 0);
     row->addChild(separator);
 
-    rows_.push_back(MessageRow{row, button, {}, 0});
-    addEventsToBtn(button);
+    rows_.push_back(MessageRow{row, button, message});
+    addEventsToBtn(button, [this, button] { onMessageButton(button); });
     return row;
 }
 
-void SocialMenu::onMessageButton(engine::Node* node) {
-    const std::string data = node->getName();
+void SocialMenu::onMessageButton(engine::Node* button) {
+    const int index = rowIndexOfButton(button);
+    if (index < 0) return;
+    // A copy: acting may take the row away.
+    const Message message = rows_[index].message;
     engine::Settings* settings = engine::Settings::getInstance();
-    switch (node->getTag()) {
-        case HELP_FRIEND:
-        case VIEW_SOLUTION:
-            openFriendPuzzle(node->getTag() == HELP_FRIEND ? 0 : 1, data);
+    switch (message.kind) {
+        case Message::Kind::Ask:
+        case Message::Kind::Solved:
+            openFriendPuzzle(message.kind == Message::Kind::Ask ? SOLVE_FOR_FRIEND : VIEW_FRIEND_SOLUTION, message);
             break;
-        case CLAIM_COINS:
-            claim(node);
+        case Message::Kind::FreeCoins:
+            claim(button);
             break;
-        case SEND_REQUESTED_COINS: {
+        case Message::Kind::RequestCoins: {
             lowerBadge();
-            settings->setString(kArgumentKey, data);
+            const std::string friendId = message.senderId;
+            settings->setString(kArgumentKey, friendId);
             settings->flush();
-            animateMessageAndRemove(rowIndexOfButton(node));
+            removeRowOf(button);
             // Each send keeps its own friend: a second send within the delay must not redirect it.
-            runAction(engine::Sequence::create({engine::DelayTime::create(kSendDelay), engine::CallFunc::create([data] {
-                                                    PCSendCoins(data.c_str(), 10);
-                                                })}));
+            runAfter(kSendDelay, [friendId] { PCSendCoins(friendId.c_str(), 10); });
             profile_->playSound("Kivo_ButtonClick");
             break;
         }
-        case INSTALL_APP: {
+        case Message::Kind::AppCard: {
             lowerBadge();
-            const size_t caret = data.find('^');
-            const std::string storeLink = data.substr(0, caret);
-            const std::string otherLink = caret == std::string::npos ? "" : data.substr(caret + 1);
             const int os = profile_->getOS();
             if (os == 0) break;
-            const std::string link = os == 1 ? storeLink : otherLink;
+            const std::string link = os == 1 ? message.storeLink : message.otherStoreLink;
             settings->setString(kArgumentKey, link);
             settings->flush();
-            animateMessageAndRemove(rowIndexOfButton(node));
-            runAction(engine::Sequence::create({engine::DelayTime::create(kSendDelay), engine::CallFunc::create([link] {
-                                                    engine::UrlOpener::open(link);
-                                                })}));
+            removeRowOf(button);
+            if (isWebOrStoreLink(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
             profile_->playSound("Kivo_ButtonClick");
             break;
         }
-        case CLAIM_DAILY_REWARD:
+        case Message::Kind::ClaimReward:
             clearLayer();
             hide(OPEN_DAILY_REWARDS);
             profile_->playSound("Kivo_ButtonClick");
             break;
-        default:
-            break;
     }
 }
 
-void SocialMenu::openFriendPuzzle(int helpAction, const std::string& actionData) {
+void SocialMenu::openFriendPuzzle(int helpAction, const Message& message) {
     profile_->playSound("Kivo_ButtonClick");
     lowerBadge();
-    // "position:messageId:senderId"
-    const size_t first = actionData.find(':');
-    const std::string rest = first == std::string::npos ? "" : actionData.substr(first + 1);
-    const size_t second = rest.find(':');
-    const int level = std::atoi(actionData.substr(0, first).c_str());
-    const std::string messageId = rest.substr(0, second);
-    const std::string senderId = second == std::string::npos ? "" : rest.substr(second + 1);
+    const int level = message.pos;
+    const std::string senderId = message.senderId;
+    const std::string messageId = message.id;
     hide(0);
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
@@ -261,8 +268,8 @@ void SocialMenu::openFriendPuzzle(int helpAction, const std::string& actionData)
 
 void SocialMenu::claim(engine::Node* button) {
     lowerBadge();
-    const int coins = std::atoi(button->getName().c_str());
-    showClaimAnimationAndDelete(rowIndexOfButton(button), coins, button);
+    const int index = rowIndexOfButton(button);
+    showClaimAnimationAndDelete(index, giftCoins(rows_[index].message), button);
 }
 
 void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
@@ -276,11 +283,9 @@ void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node*
 
     // The gift leaves the inbox together with its coins, so that nothing that happens to the
     // list meanwhile (a rebuild, a closed panel, a scene change) can pay it twice.
-    MessageRow& claimed = rows_[index];
-    deleteShownMessage(claimed);
-    claimed.message.clear();
+    deleteMessage(rows_[index].message);
 
-    engine::Node* row = claimed.row.get();
+    engine::Node* row = rows_[index].row.get();
     const Vec2 start = button->getPosition();
     for (int i = 0; i < 5; ++i) {
         engine::Sprite* crown = socialui::frameSprite("crown.png");
@@ -330,53 +335,32 @@ int SocialMenu::rowIndexOfRow(const engine::Node* row) const {
     return -1;
 }
 
+void SocialMenu::removeRowOf(engine::Node* button) {
+    const int index = rowIndexOfButton(button);
+    if (index < 0) return;
+    // The message leaves the inbox with the action, so that nothing that happens to the list
+    // meanwhile (a rebuild, a closed panel, a scene change) can show it again.
+    deleteMessage(rows_[index].message);
+    animateMessageAndRemove(index);
+}
+
 void SocialMenu::animateMessageAndRemove(int index) {
     if (index < 0 || index >= static_cast<int>(rows_.size())) return;
-    const MessageRow removed = rows_[index];
-    removed.row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-PANEL_WIDTH, 0)));
-    // The end runs on the overlay, so it happens even when the list is rebuilt meanwhile.
+    const engine::RefPtr<engine::Node> row = rows_[index].row;
+    row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-PANEL_WIDTH, 0)));
     runAction(engine::Sequence::create({engine::DelayTime::create(kRowSlideSeconds),
-                                        engine::CallFunc::create([this, removed] { finishRowRemoval(removed); })}));
+                                        engine::CallFunc::create([this, row] { finishRowRemoval(row); })}));
 }
 
-void SocialMenu::finishRowRemoval(const MessageRow& removed) {
-    const int index = rowIndexOfRow(removed.row.get());
-    if (index >= 0) {
-        rows_.erase(rows_.begin() + index);
-        removed.row->removeFromParent();
-        for (size_t i = index; i < rows_.size(); ++i)
-            rows_[i].row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(0, kRowHeight)));
-        if (rows_.empty() && content_) showNoMessages();
-    }
-    if (removed.message.empty()) return;
-    deleteShownMessage(removed);
-    // A list rebuilt during the slide may still show the message just deleted.
-    if (index < 0 && content_ && content_->getTag() == MESSAGES_TAB) loadMessages();
+void SocialMenu::finishRowRemoval(const engine::RefPtr<engine::Node>& row) {
+    // A list rebuilt during the slide no longer has the row.
+    const int index = rowIndexOfRow(row.get());
+    if (index < 0) return;
+    rows_.erase(rows_.begin() + index);
+    row->removeFromParent();
+    for (size_t i = index; i < rows_.size(); ++i)
+        rows_[i].row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(0, kRowHeight)));
+    if (rows_.empty() && content_) showNoMessages();
 }
 
-void SocialMenu::deleteShownMessage(const MessageRow& shown) {
-    const StoredList file = SyncHelper::messagesFile();
-    if (!file.exists()) return;
-    const engine::ValueVector messages = file.read();
-    const engine::Value wanted(shown.message);
-    // The inbox may have changed since the list was built: check the remembered place first,
-    // then look for the same message elsewhere; a message that is gone deletes nothing.
-    int index = -1;
-    if (shown.storedIndex >= 0 && shown.storedIndex < static_cast<int>(messages.size()) &&
-        messages[shown.storedIndex] == wanted) {
-        index = shown.storedIndex;
-    } else {
-        for (size_t i = 0; i < messages.size() && index < 0; ++i)
-            if (messages[i] == wanted) index = static_cast<int>(i);
-    }
-    if (index >= 0) deleteMessage(index);
-}
-
-void SocialMenu::deleteMessage(int index) {
-    const StoredList file = SyncHelper::messagesFile();
-    if (!file.exists()) return;
-    engine::ValueVector messages = file.read();
-    if (index < 0 || index >= static_cast<int>(messages.size())) return;
-    messages.erase(messages.begin() + index);
-    file.write(messages);
-}
+void SocialMenu::deleteMessage(const Message& message) { sharedSyncHelper()->inbox().remove(message); }

@@ -24,8 +24,8 @@ engine::ValueVector StoredList::read() const {
     return items->second.asValueVector();
 }
 
-bool StoredList::write(const engine::ValueVector& items) const {
+bool StoredList::write(engine::ValueVector items) const {
     engine::ValueMap root;
-    root[rootKey_] = engine::Value(items);
+    root[rootKey_] = engine::Value(std::move(items));
     return engine::Plist::writeFile(path(), engine::Value(root));
 }

@@ -4,9 +4,9 @@
 
 #include "engine/Value.h"
 
-// One of the social store's property-list files in the writable folder: a root dictionary
-// whose one key holds an array ("messages.plist" / "messages", "scores.plist" / "scores", ...).
-// The file is always read and written whole.
+// A property-list file of the writable folder whose root dictionary holds one array under
+// one key ("messages.plist" / "messages", "scores.plist" / "scores", ...), read and written
+// whole. The social store's files each have one owner built on it (RecordFile).
 class StoredList {
 public:
     StoredList(std::string fileName, std::string rootKey);
@@ -18,7 +18,7 @@ public:
     // next write cannot destroy what the player had; it then reads as empty.
     engine::ValueVector read() const;
     // Replaces the file with {rootKey: items}, atomically. False when it cannot be written.
-    bool write(const engine::ValueVector& items) const;
+    bool write(engine::ValueVector items) const;
 
 private:
     std::string fileName_;

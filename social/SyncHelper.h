@@ -1,11 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/Value.h"
-#include "social/StoredList.h"
+#include "social/AvatarFetcher.h"
+#include "social/CoolDowns.h"
+#include "social/Friend.h"
+#include "social/Inbox.h"
+#include "social/Message.h"
+#include "social/RecordFile.h"
+#include "social/Score.h"
 
 namespace engine {
 class HttpClient;
@@ -13,9 +17,11 @@ struct HttpResponse;
 }  // namespace engine
 
 // The social store: the player's account, friends with scores, invitable friends, avatar
-// pictures and the message inbox with its cool-down timers. Everything of lasting value is
-// in the settings store and in plist files of the writable folder; this object only adds the
-// temporary message id and the daily-rewards-seen flag. Main thread only.
+// pictures and the message inbox with its cool-down timers. It is the front of the pieces
+// that do the work (HostJson reads the host's texts, Inbox, the two record files, CoolDowns,
+// AvatarFetcher) and says what changed with the social events. Everything of lasting value is
+// in the settings store and in the files of the writable folder, each file with one owner
+// here that keeps its list in memory. Main thread only.
 class SyncHelper {
 public:
     // Event names posted by the social store (no user data).
@@ -28,11 +34,13 @@ public:
     static constexpr const char* GRAPH_ENDPOINT_DEFAULT = "https://graph.facebook.com";
     static constexpr const char* STORAGE_ENDPOINT_KEY = "social-storage-endpoint";
     static constexpr const char* STORAGE_ENDPOINT_DEFAULT = "";
+    // Settings key set once the house gift of a first start was given.
+    static constexpr const char* HOUSE_GIFT_GIVEN_KEY = "house-gift-given";
 
     // A redirect chain longer than this is dropped.
-    static constexpr int MAX_REDIRECTS = 10;
+    static constexpr int MAX_REDIRECTS = AvatarFetcher::kMaxRedirects;
 
-    SyncHelper() = default;
+    SyncHelper();
     virtual ~SyncHelper();
     SyncHelper(const SyncHelper&) = delete;
     SyncHelper& operator=(const SyncHelper&) = delete;
@@ -44,9 +52,15 @@ public:
     virtual bool getDailyRewardsSeen() { return dailyRewardsSeen_; }
     virtual void setDailyRewardsSeen(bool seen) { dailyRewardsSeen_ = seen; }
 
+    // The stored lists, each the one owner of its file.
+    Inbox& inbox() { return inbox_; }
+    RecordFile<Score>& scores() { return scores_; }
+    RecordFile<Friend>& friends() { return friends_; }
+
     // Account, friends and avatars.
     void handleSaveFBAccount(const std::string& id, const std::string& name);
     // A JSON array of {"id", "score", "name"}; rewrites "scores.plist", fetches missing avatars.
+    // A list with no element that can be stored keeps the stored one.
     void handleScoreDownloaded(const std::string& json);
     // A JSON array of {"id", "name", "picture": {"data": {"url"}}}; rewrites "friends.plist".
     void handleFriendsDownloaded(const std::string& json);
@@ -57,7 +71,8 @@ public:
                                   int redirects = 0);
 
     // The inbox ("messages.plist", newest first).
-    void addNewMessageAndNotify(const engine::ValueMap& message, bool notify);
+    void addNewMessageAndNotify(const Message& message, bool notify);
+    // A request of no known kind is not stored.
     void handleRecieveFBRequest(const std::string& requestId, const std::string& senderId,
                                 const std::string& senderName, const std::string& data);
     void createMessageWithTWKFreeCoins(int coins);
@@ -70,22 +85,21 @@ public:
     void deleteMessageWithId(const std::string& id);
     void deleteSolvedMessageWithPos(int pos);
     int getNoOfPendingMessages();
-    // What the splash runs once per launch: the house gift on a first start, then the
+    // What the splash runs once per launch: the house gift once per install, then the
     // daily-reward schedule and its inbox notice brought up to date.
     void prepareInboxAtStart();
 
     // Cool-downs of sending and requesting coins; ids is one id or several joined by ":".
+    // The keys of one confirmation are flushed together.
     void handleRequestCompletedToAll(bool isSend, const std::string& ids);
     // Sets the key to the current minute count and flushes.
     void resetTimer(const std::string& key);
-    // "timer_send_coins_to_<id>" and "timer_request_coins_to_<id>".
-    static std::string sendCoinsKeyFor(const std::string& id);
-    static std::string requestCoinsKeyFor(const std::string& id);
-    // True when the action of a cool-down key may run now: never done, or done 1440 or more
-    // minutes ago.
-    static bool isCoolDownOver(const std::string& key);
+    static std::string sendCoinsKeyFor(const std::string& id) { return CoolDowns::sendKeyFor(id); }
+    static std::string requestCoinsKeyFor(const std::string& id) { return CoolDowns::requestKeyFor(id); }
+    // See CoolDowns::isOver.
+    static bool isCoolDownOver(const std::string& key) { return CoolDowns::isOver(key); }
     // Whole minutes since 1970.
-    static int currentMinute();
+    static int currentMinute() { return CoolDowns::currentMinute(); }
 
     // The pieces between delimiters; empty inner pieces stay, a trailing delimiter adds none.
     static std::vector<std::string> split(const std::string& text, char delimiter);
@@ -95,18 +109,14 @@ public:
     void syncText();
     void onTextDownloadCompleted(engine::HttpClient* client, const engine::HttpResponse& response);
 
-    // The stored files, for the social overlay.
-    static StoredList messagesFile() { return StoredList("messages.plist", "messages"); }
-    static StoredList scoresFile() { return StoredList("scores.plist", "scores"); }
-    static StoredList friendsFile() { return StoredList("friends.plist", "friends"); }
-
 private:
-    void fetchImage(const std::string& path, const std::string& url, int redirects);
-    void sendWithSocialTimeouts(const std::string& url, const std::string& tag,
-                                std::function<void(engine::HttpClient*, const engine::HttpResponse&)> done);
-    // Removes the first message that matches; rewrites and notifies only when one did.
-    void deleteFirstMessage(const std::function<bool(const engine::ValueMap&)>& matches);
+    // Removes the first message that matches; notifies only when one did.
+    void deleteFirstMessage(const std::function<bool(const Message&)>& matches);
 
+    Inbox inbox_;
+    RecordFile<Score> scores_;
+    RecordFile<Friend> friends_;
+    AvatarFetcher avatars_;
     std::string tempMsgId_;
     bool dailyRewardsSeen_ = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/Plist.h"
 #include "engine/Settings.h"
 #include "puzzle/SavedGameState.h"
+#include "social/StoredList.h"
 #include "social/SyncHelper.h"
 
 namespace {
@@ -31,7 +32,6 @@ std::string contentsOf(const std::string& path) {
     return text;
 }
 
-bool listIsEmpty(const StoredList& file) { return file.read().empty(); }
 
 class CorruptFiles : public testing::TestWithParam<const char*> {
 protected:
@@ -47,11 +47,16 @@ protected:
         state.pos = 12;
         state.tiles.push_back({"1_a.png", {1, 2}, {3, 4}, false, false, -1});
         ASSERT_TRUE(engine::Plist::writeFile(folder + SavedGameState::kFileName, state.toValue()));
-        ValueMap entry{{"fbId", Value("7")}, {"name", Value("Ann")}, {"messageId", Value("m1")}};
-        for (const StoredList& file : {SyncHelper::messagesFile(), SyncHelper::scoresFile(), SyncHelper::friendsFile()})
-            ASSERT_TRUE(file.write({Value(entry)}));
+        delete sharedSyncHelper();
+        ValueMap entry{{"type", Value("request_coins")}, {"fbId", Value("7")}, {"name", Value("Ann")},
+                       {"messageId", Value("m1")}};
+        for (const char* file : {"messages", "scores", "friends"})
+            ASSERT_TRUE(StoredList(std::string(file) + ".plist", file).write({Value(entry)}));
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        delete sharedSyncHelper();
+        std::filesystem::remove_all(folder);
+    }
 
     std::map<std::string, StoredFile> files() {
         return {
@@ -68,9 +73,9 @@ protected:
                       Value(engine::Plist::loadMap(folder + SavedGameState::kFileName)));
                   return state.pos == 0 && state.tiles.empty();
               }}},
-            {"messages.plist", {"messages.plist", [] { return listIsEmpty(SyncHelper::messagesFile()); }}},
-            {"scores.plist", {"scores.plist", [] { return listIsEmpty(SyncHelper::scoresFile()); }}},
-            {"friends.plist", {"friends.plist", [] { return listIsEmpty(SyncHelper::friendsFile()); }}},
+            {"messages.plist", {"messages.plist", [] { return sharedSyncHelper()->inbox().messages().empty(); }}},
+            {"scores.plist", {"scores.plist", [] { return sharedSyncHelper()->scores().records().empty(); }}},
+            {"friends.plist", {"friends.plist", [] { return sharedSyncHelper()->friends().records().empty(); }}},
         };
     }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -26,6 +27,9 @@
 #include "engine/Settings.h"
 #include "puzzle/SavedGameState.h"
 #include "social/AvatarFiles.h"
+#include "social/Inbox.h"
+#include "social/RecordFile.h"
+#include "social/StoredList.h"
 #include "social/SyncHelper.h"
 
 namespace {
@@ -50,14 +54,21 @@ std::string writable() { return engine::FileUtils::getInstance()->getWritablePat
 
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
-// A list file holding one entry whose "messageId" / "fbId" is the counter and whose "name"
-// is its check.
-bool writeList(const StoredList& file, const char* idKey, int64_t n) {
-    engine::ValueMap entry{{idKey, engine::Value(std::to_string(n))}, {"name", engine::Value(checkFor(n))}};
-    return file.write({engine::Value(entry)});
+// The social files are written by their owners, as the game writes them: one record whose
+// "messageId" / "fbId" is the counter and whose "name" is its check.
+bool writeMessages(int64_t n) {
+    Message message;
+    message.kind = Message::Kind::RequestCoins;
+    message.id = std::to_string(n);
+    message.senderName = checkFor(n);
+    static RecordFile<Message, std::deque<Message>> inbox(Inbox::kFileName, Inbox::kRootKey);
+    return inbox.replace({message});
 }
+bool writeScores(int64_t n) { return sharedSyncHelper()->scores().replace({Score{std::to_string(n), checkFor(n), 1}}); }
+bool writeFriends(int64_t n) { return sharedSyncHelper()->friends().replace({Friend{std::to_string(n), checkFor(n)}}); }
 
-int64_t storedList(const StoredList& file, const char* rootKey, const char* idKey) {
+int64_t storedList(const char* fileName, const char* rootKey, const char* idKey) {
+    const StoredList file(fileName, rootKey);
     if (!file.exists()) return -1;
     engine::Value root;
     if (engine::Plist::readFile(file.path(), root) != engine::Plist::ReadResult::Ok) return -2;
@@ -109,12 +120,9 @@ std::array<Kind, 6> kinds() {
                           state.tiles.back().id == checkFor(state.pos);
              return whole ? int64_t{state.pos} : int64_t{-2};
          }},
-        {"messages.plist", [](int64_t n) { return writeList(SyncHelper::messagesFile(), "messageId", n); },
-         [] { return storedList(SyncHelper::messagesFile(), "messages", "messageId"); }},
-        {"scores.plist", [](int64_t n) { return writeList(SyncHelper::scoresFile(), "fbId", n); },
-         [] { return storedList(SyncHelper::scoresFile(), "scores", "fbId"); }},
-        {"friends.plist", [](int64_t n) { return writeList(SyncHelper::friendsFile(), "fbId", n); },
-         [] { return storedList(SyncHelper::friendsFile(), "friends", "fbId"); }},
+        {"messages.plist", writeMessages, [] { return storedList("messages.plist", "messages", "messageId"); }},
+        {"scores.plist", writeScores, [] { return storedList("scores.plist", "scores", "fbId"); }},
+        {"friends.plist", writeFriends, [] { return storedList("friends.plist", "friends", "fbId"); }},
         {"avatar", [](int64_t n) { return avatarFor(n).saveJpeg(AvatarFiles::pathFor(kAvatarId)); },
          [] {
              const std::string path = AvatarFiles::pathFor(kAvatarId);
@@ -219,8 +227,10 @@ TEST(CrashSafety, KilledWritersNeverLeaveATornFileOrLoseAReturnedWrite) {
     // Loading clears away the temporary files the killed writers left behind.
     engine::Settings::getInstance()->reload();
     SavedGameState::fromValue(engine::Value(engine::Plist::loadMap(folder + SavedGameState::kFileName)));
-    for (const StoredList& file : {SyncHelper::messagesFile(), SyncHelper::scoresFile(), SyncHelper::friendsFile()})
-        file.read();
+    delete sharedSyncHelper();
+    sharedSyncHelper()->inbox().messages();
+    sharedSyncHelper()->scores().records();
+    sharedSyncHelper()->friends().records();
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());

@@ -38,7 +38,8 @@ TEST_F(DeepSocialJson, IsRejectedOrIgnoredAndStoresNothing) {
     // Closed nesting is well-formed JSON whose elements are not friends.
     store.handleScoreDownloaded(nested("[", "]", true));
     store.handleFriendsDownloaded(nested("[", "]", true));
-    for (const StoredList& file : {SyncHelper::scoresFile(), SyncHelper::friendsFile()}) EXPECT_TRUE(file.read().empty());
+    for (const StoredList& file : {StoredList("scores.plist", "scores"), StoredList("friends.plist", "friends")})
+        EXPECT_TRUE(file.read().empty());
     EXPECT_EQ(store.getNoOfPendingMessages(), 0);
 }
 

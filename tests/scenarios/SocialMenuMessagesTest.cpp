@@ -10,6 +10,7 @@
 #include "help/HelpScene.h"
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
+#include "social/Message.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
 
@@ -156,14 +157,26 @@ TEST_F(SocialMenuMessages, RowTextsCutNamesAndTitles) {
     EXPECT_NE(button(SocialMenu::INSTALL_APP, "https://play.example/c35^https://amazon.example/c35"), nullptr);
 }
 
-TEST_F(SocialMenuMessages, UnknownMessageKeepsItsSlotEmpty) {
+TEST_F(SocialMenuMessages, RequestsOfNoKnownKindTakeNoSlotAndHideNothing) {
+    // An entry of no kind left in the file by an earlier version, and fourteen new requests
+    // of kinds the game does not know, above the house gift.
     writeScores({person("me", "Me")});
     Value untyped(ValueMap{{"fbId", Value("q")}, {"name", Value("Q")}, {"messageId", Value("m0")}});
-    writeMessages({untyped, request("request_coins", "d", "Dee", "m1")});
+    Value gift = request("free_coins", Message::kHouseId, Message::kHouseName, "twk_free_coins");
+    gift.asValueMap()["coins"] = Value(5);
+    writeMessages({untyped, gift});
+    for (int i = 1; i <= 14; ++i)
+        sharedSyncHelper()->handleRecieveFBRequest("u" + std::to_string(i), "f1", "Friend1", "new_kind_" + std::to_string(i));
     open();
+    EXPECT_EQ(menu->getPendingCount(), 1);
     openMessagesTab();
     ASSERT_EQ(messageRows().size(), 1u);
-    EXPECT_NEAR(messageRows()[0]->getPositionY(), menu->getPanelHeight() - 270 - 140, 0.01f);
+    EXPECT_NEAR(messageRows()[0]->getPositionY(), menu->getPanelHeight() - 270, 0.01f);
+    const int coins = GameHelper::sharedGame()->getCoins();
+    tapNode(button(SocialMenu::CLAIM_COINS, "5"));
+    EXPECT_EQ(GameHelper::sharedGame()->getCoins(), coins + 5);
+    advance(1.0f);
+    EXPECT_TRUE(storedMessages().empty());
 }
 
 TEST_F(SocialMenuMessages, HelpLowersTheBadgeAndKeepsTheMessage) {

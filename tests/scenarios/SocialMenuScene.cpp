@@ -197,9 +197,11 @@ std::vector<engine::Node*> SocialMenuScene::messageRows() const {
 
 void SocialMenuScene::writeList(const std::string& file, const std::string& key, const engine::ValueVector& items) {
     ASSERT_TRUE(StoredList(file, key).write(items));
+    // The store keeps what it read: it reads the new file as after a restart.
+    delete sharedSyncHelper();
 }
 
-engine::ValueVector SocialMenuScene::storedMessages() const { return SyncHelper::messagesFile().read(); }
+engine::ValueVector SocialMenuScene::storedMessages() const { return StoredList(Inbox::kFileName, Inbox::kRootKey).read(); }
 
 engine::Value SocialMenuScene::person(const std::string& id, const std::string& name, int score) {
     return engine::Value(engine::ValueMap{{"fbId", engine::Value(id)}, {"name", engine::Value(name)},

@@ -8,7 +8,8 @@
 #include "scenes/PrivacyScene.h"
 #include "scenes/SceneTest.h"
 #include "scenes/SplashScene.h"
-#include "social/SyncHelper.h"
+#include "social/Inbox.h"
+#include "social/StoredList.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(SplashSceneTest, FirstStartHasTheHouseGiftInTheInboxBeforeTheHomeSceneSho
     EXPECT_EQ(sceneTag(), SplashScene::kSceneTag);
     EXPECT_FALSE(GameHelper::sharedGame()->splashFinished);
     finishLoads();
-    const engine::ValueVector messages = SyncHelper::messagesFile().read();
+    const engine::ValueVector messages = StoredList(Inbox::kFileName, Inbox::kRootKey).read();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].asValueMap().at("messageId").asString(), "twk_free_coins");
     EXPECT_EQ(messages[0].asValueMap().at("coins").asInt(), 5);
@@ -31,9 +32,10 @@ TEST_F(SplashSceneTest, FirstStartHasTheHouseGiftInTheInboxBeforeTheHomeSceneSho
 }
 
 TEST_F(SplashSceneTest, AnInboxFromAnEarlierRunGetsNoSecondGift) {
-    SyncHelper::messagesFile().write({});
+    const StoredList inbox(Inbox::kFileName, Inbox::kRootKey);
+    inbox.write({});
     launchPastSplash();
-    EXPECT_TRUE(SyncHelper::messagesFile().read().empty());
+    EXPECT_TRUE(inbox.read().empty());
     EXPECT_EQ(sceneTag(), 1);
 }
 

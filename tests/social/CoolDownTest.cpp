@@ -12,9 +12,9 @@ protected:
     static constexpr int kMinute = static_cast<int>(kNow / 60);
 
     void scoresWith(int entries) {
-        engine::ValueVector scores;
-        for (int i = 0; i < entries; ++i) scores.push_back(message({{"fbId", std::to_string(i)}, {"name", "n"}, {"score", 1}}));
-        ASSERT_TRUE(SyncHelper::scoresFile().write(scores));
+        std::vector<Score> scores;
+        for (int i = 0; i < entries; ++i) scores.push_back(Score{std::to_string(i), "n", 1});
+        ASSERT_TRUE(sharedSyncHelper()->scores().replace(scores));
     }
     void completed(bool isSend, const std::string& ids) {
         ASSERT_TRUE(RecordingHost::callNative("handleRequestCompletedToAll", {isSend ? "true" : "false", ids}));

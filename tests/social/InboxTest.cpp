@@ -34,14 +34,15 @@ struct RequestCase {
 TEST_F(Inbox, ClassifiesRequestDataFirstMatchWins) {
     const RequestCase cases[] = {
         {"free_coins", fromFriend({{"type", "free_coins"}, {"coins", 5}})},
-        {"free_coins1", fromFriend({})},
+        // A kind the game does not know could never be shown or acted on: not stored.
+        {"free_coins1", engine::Value()},
         {"request_coins", fromFriend({{"type", "request_coins"}})},
         {"ask:37", fromFriend({{"type", "ask"}, {"pos", 37}})},
         {"solved:12", fromFriend({{"type", "solved"}, {"pos", 12}})},
         {"solved ask:3", fromFriend({{"type", "ask"}, {"pos", 0}})},
         {"ask:x", fromFriend({{"type", "ask"}, {"pos", 0}})},
         {"ask: +8", fromFriend({{"type", "ask"}, {"pos", 8}})},
-        {"hello", fromFriend({})},
+        {"hello", engine::Value()},
         // Too short to carry a position, or a position no puzzle has: nothing is stored.
         {"ask", engine::Value()},
         {"solved", engine::Value()},
@@ -50,6 +51,7 @@ TEST_F(Inbox, ClassifiesRequestDataFirstMatchWins) {
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.data);
         std::filesystem::remove(folder + "messages.plist");
+        delete sharedSyncHelper();  // reads the inbox afresh
         events.clear();
         receive("req", "7", c.data);
         if (c.stored.isNull()) {
@@ -182,7 +184,7 @@ TEST_F(Inbox, AnUnreadableInboxIsKeptAsideNotOverwritten) {
 TEST_F(Inbox, AListOfTheWrongTypeIsKeptAsideToo) {
     engine::ValueMap root{{"scores", engine::Value("not a list")}};
     ASSERT_TRUE(engine::Plist::writeFile(folder + "scores.plist", engine::Value(root)));
-    EXPECT_TRUE(SyncHelper::scoresFile().read().empty());
+    EXPECT_TRUE(sharedSyncHelper()->scores().records().empty());
     EXPECT_TRUE(fileExists("scores.plist.corrupt"));
 }
 

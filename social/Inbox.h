@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "social/Message.h"
+#include "social/RecordFile.h"
+
+// The player's messages, newest first: the one reader and writer of "messages.plist". The
+// list is read once and kept; the count comes from memory, and every change writes the file
+// once. Posts no event: the social store says when the inbox changed.
+class Inbox {
+public:
+    static constexpr const char* kFileName = "messages.plist";
+    static constexpr const char* kRootKey = "messages";
+
+    Inbox() : file_(kFileName, kRootKey) {}
+
+    bool exists() { return file_.exists(); }
+    const std::deque<Message>& messages() { return file_.records(); }
+    int count() { return static_cast<int>(file_.records().size()); }
+
+    // Stores the message first, before all older ones; false when it could not be written.
+    bool add(Message message) { return file_.insert(0, std::move(message)); }
+    // Removes the first message that matches; false when none does or the file could not be
+    // written.
+    bool removeFirst(const std::function<bool(const Message&)>& matches);
+    // Removes the first message equal to this one (what a row of the messages tab shows).
+    bool remove(const Message& message) {
+        return removeFirst([&message](const Message& stored) { return stored == message; });
+    }
+
+private:
+    RecordFile<Message, std::deque<Message>> file_;
+};

@@ -1,0 +1,18 @@
+#include "social/SocialRequest.h"
+
+#include "engine/HttpClient.h"
+
+namespace {
+
+const int kConnectTimeoutSeconds = 300;
+const int kReadTimeoutSeconds = 600;
+
+}  // namespace
+
+void sendSocialRequest(const std::string& url, const std::string& tag,
+                       std::function<void(engine::HttpClient*, const engine::HttpResponse&)> done) {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTimeoutForConnect(kConnectTimeoutSeconds);
+    client->setTimeoutForRead(kReadTimeoutSeconds);
+    client->send(engine::HttpRequest{url, tag, std::move(done)});
+}
