@@ -252,7 +252,11 @@ void GameScene::populateQuestion() {
 
 bool GameScene::isAnswerOrdered() const { return catalogue->isEmojisOrdered(currentPos); }
 
-bool GameScene::isPuzzlePaid() const { return catalogue->getPos() > currentPos; }
+// From the shared catalogue, not the pointer cached at build time: this is also asked while the
+// scene leaves, by which time a test may have started the catalogue afresh.
+bool GameScene::isPuzzlePaid() const {
+    return LevelHelper::sharedLevelHelper()->getPos() > currentPos;
+}
 
 void GameScene::checkCorrectAnswer() {
     if (!board.isRowFull()) return;
