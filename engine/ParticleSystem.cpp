@@ -18,6 +18,9 @@ float number(const ValueMap& map, const char* key, float fallback = 0) {
     return found == map.end() ? fallback : found->second.asFloat();
 }
 
+// Out of range (or not a number) reads as One, as any unknown enum does.
+int glEnum(float value) { return value >= 0 && value <= 0xFFFF ? static_cast<int>(value) : 1; }
+
 uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 constexpr float kPi = 3.14159265358979f;
@@ -50,7 +53,8 @@ ParticleSystem* ParticleSystem::createWithDictionary(const ValueMap& dictionary,
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& folder) {
     if (!Node::init()) return false;
-    _maxParticles = std::max(0, static_cast<int>(number(d, "maxParticles")));
+    // A file may ask for any number; the game's effects use a few hundred.
+    _maxParticles = static_cast<int>(std::clamp(number(d, "maxParticles"), 0.0f, static_cast<float>(kMaxParticles)));
     _duration = number(d, "duration", -1);
     _life = number(d, "particleLifespan", 1);
     _lifeVariance = number(d, "particleLifespanVariance");
@@ -77,8 +81,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& fo
     _startRotationVariance = number(d, "rotationStartVariance");
     _endRotation = number(d, "rotationEnd");
     _endRotationVariance = number(d, "rotationEndVariance");
-    _blend = BlendFunc{BlendFunc::factorFromGL(static_cast<int>(number(d, "blendFuncSource", 770))),
-                       BlendFunc::factorFromGL(static_cast<int>(number(d, "blendFuncDestination", 771)))};
+    _blend = BlendFunc{BlendFunc::factorFromGL(glEnum(number(d, "blendFuncSource", 770))),
+                       BlendFunc::factorFromGL(glEnum(number(d, "blendFuncDestination", 771)))};
     _emissionRate = _life > 0 ? _maxParticles / _life : 0;
     if (auto found = d.find("textureFileName"); found != d.end()) {
         const std::string name = found->second.asString();
@@ -126,9 +130,15 @@ void ParticleSystem::update(float dt) {
     if (_active && _emissionRate > 0) {
         _emitCounter += dt;
         const float interval = 1.0f / _emissionRate;
-        while (_emitCounter > interval) {
-            if (static_cast<int>(_particles.size()) < _maxParticles) emit();
-            _emitCounter -= interval;
+        // Each whole interval the counter has passed emits one, never more than there is room
+        // for, however short the file makes the interval.
+        const double due =
+            interval > 0 ? std::ceil(static_cast<double>(_emitCounter) / interval) - 1 : double{kMaxParticles};
+        if (due >= 1) {
+            const int room = _maxParticles - static_cast<int>(_particles.size());
+            const int count = due < room ? static_cast<int>(due) : room;
+            for (int i = 0; i < count; ++i) emit();
+            _emitCounter = std::max(0.0f, static_cast<float>(_emitCounter - due * interval));
         }
         _elapsed += dt;
         if (_duration >= 0 && _elapsed >= _duration) stopSystem();

@@ -50,6 +50,8 @@ public:
     bool isActive() const { return _active; }
     size_t getParticleCount() const { return _particles.size(); }
     const std::vector<Particle>& getParticles() const { return _particles; }
+    // The most particles a system holds, whatever its file asks for.
+    static constexpr int kMaxParticles = 5000;
     int getTotalParticles() const { return _maxParticles; }
     float getEmissionRate() const { return _emissionRate; }
     float getDuration() const { return _duration; }

@@ -202,6 +202,32 @@ TEST_F(NodesTest, ParticlesEmitFallAndTheSystemRemovesItselfWhenDone) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+// A file may ask for 83,333,300 particles (7 GB reserved once) or a lifespan so short that one
+// frame would emit forever: the system holds what the game can use and each frame ends.
+TEST_F(NodesTest, ParticlesAFileAsksForAreBounded) {
+    struct Case {
+        float maxParticles, lifespan;
+        int held;
+    };
+    const Case cases[] = {
+        {83333300.0f, 1, engine::ParticleSystem::kMaxParticles},
+        {1e30f, 1, engine::ParticleSystem::kMaxParticles},
+        {100, 1e-30f, 100},
+        {-5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const engine::ValueMap file{{"maxParticles", engine::Value(c.maxParticles)},
+                                    {"particleLifespan", engine::Value(c.lifespan)},
+                                    {"blendFuncSource", engine::Value(1e30f)}};
+        engine::ParticleSystem* system = engine::ParticleSystem::createWithDictionary(file, "");
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTotalParticles(), c.held) << c.maxParticles;
+        system->update(1.0f / 60);
+        EXPECT_LE(system->getParticleCount(), static_cast<size_t>(c.held)) << c.maxParticles;
+        EXPECT_EQ(system->getBlendFunc().source, engine::BlendFunc::Factor::One);
+    }
+}
+
 TEST_F(NodesTest, BackgroundLoadsCallBackOnTheMainThreadInALaterFrame) {
     auto* director = engine::Director::getInstance();
     auto* cache = engine::TextureCache::getInstance();
