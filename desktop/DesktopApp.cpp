@@ -212,6 +212,7 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
             const float dt = static_cast<float>(std::min(now - last, 0.1));
             last = now;
             frame(hooks, dt);
+            window.paceFrame();
         }
         director->setRenderer(nullptr);
     }

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/FramePacer.h"
 #include "engine/MessageBox.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
@@ -15,6 +20,7 @@ struct SdlWindow::Impl {
     std::string error;
     bool mouseDown = false;
     bool ownsMessageBoxes = false;
+    std::optional<FramePacer> pacer;  // only without vsync
     ~Impl() {
         if (ownsMessageBoxes) MessageBox::setPresenter(nullptr);
         renderer.reset();
@@ -49,6 +55,10 @@ SdlWindow::SdlWindow(const std::string& title, int widthPixels, int heightPixels
         _impl->error = SDL_GetError();
         return;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_impl->sdlRenderer, &info) != 0 || (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) {
+        _impl->pacer.emplace();
+    }
     _impl->renderer = std::make_unique<SdlRenderer>(_impl->sdlRenderer, designSize);
 }
 
@@ -62,6 +72,12 @@ Renderer& SdlWindow::renderer() { return *_impl->renderer; }
 
 void SdlWindow::setClearColor(const Color4B& color) {
     if (_impl->renderer) _impl->renderer->setClearColor(color);
+}
+
+void SdlWindow::paceFrame() {
+    if (!_impl->pacer) return;
+    const double wait = _impl->pacer->delayAfterFrame(elapsedSeconds());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 double SdlWindow::elapsedSeconds() const { return SDL_GetTicks64() / 1000.0; }

@@ -37,6 +37,10 @@ public:
     void setClearColor(const Color4B& color);
     // Delivers the pending window events.
     void pollEvents(const Handlers& handlers);
+    // After a frame: waits out the rest of its 1/60 s when the renderer does not wait for the
+    // display itself (SDL's software fallback), so the game never spins a core drawing frames
+    // no one sees.
+    void paceFrame();
     // Seconds since the window opened, for real frame times.
     double elapsedSeconds() const;
     // Presents message boxes as system dialogs over this window while it lives.
