@@ -267,17 +267,17 @@ void SocialMenu::openFriendPuzzle(int helpAction, const Message& message) {
 }
 
 void SocialMenu::claim(engine::Node* button) {
-    lowerBadge();
     const int index = rowIndexOfButton(button);
+    if (index < 0) return;
+    lowerBadge();
     showClaimAnimationAndDelete(index, giftCoins(rows_[index].message), button);
 }
 
 void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
     if (index < 0) return;
     claimNodes_.clear();
-    engine::Settings* settings = engine::Settings::getInstance();
-    settings->setInt(kRowIndexKey, index);
-    settings->flush();
+    // Flushed with the coins below: one flush for the claim.
+    engine::Settings::getInstance()->setInt(kRowIndexKey, index);
     busy_ = true;
     scheduleOnce([this](float) { busy_ = false; }, kClaimBusySeconds, "social-claim-busy");
 

@@ -297,3 +297,70 @@ TEST_F(SocialMenuMessages, RemovalDuringARebuildDeletesOnlyItsOwnMessage) {
     EXPECT_EQ(stored[1].asValueMap().at("messageId").asString(), "m1");
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Cy needs coins!", "Ana needs coins!"}));
 }
+
+TEST_F(SocialMenuMessages, IdsHoldingTheSeparatorReachTheHelpSceneAndTheSolveWhole) {
+    writeScores({person("me", "Me"), person("f1", "Fay")});
+    writeMessages({withPos(request("ask", "f1", "Fay", "fb:req:77"), 37)});
+    open();
+    openMessagesTab();
+    tapNode(button(SocialMenu::HELP_FRIEND, "37:fb:req:77:f1"));
+    advance(1.0f);
+    auto* help = dynamic_cast<HelpScene*>(engine::Director::getInstance()->getRunningScene()->getChildByName("parent"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getLevel(), 37);
+    EXPECT_EQ(help->getFriendId(), "f1");
+    EXPECT_EQ(help->getMessageId(), "fb:req:77");
+
+    help->handleButtonClick();
+    EXPECT_EQ(RecordingHost::calls("solvePuzzle"), (std::vector<HostCall>{{"solvePuzzle", {"37", "f1"}}}));
+    ASSERT_TRUE(RecordingHost::callNative("handleSolveFinished"));
+    EXPECT_TRUE(storedMessages().empty());
+    scene = nullptr;
+    menu = nullptr;
+}
+
+TEST_F(SocialMenuMessages, ASendIsMadeEvenWhenHelpOnAnotherRowChangesTheSceneWithinItsDelay) {
+    writeScores({person("me", "Me"), person("a", "Ana")});
+    writeMessages({request("request_coins", "b", "Bo", "m1"), withPos(request("ask", "a", "Ana", "m2"), 37)});
+    open(2);
+    openMessagesTab();
+    tapNode(button(SocialMenu::SEND_REQUESTED_COINS, "b"));
+    advance(0.1f);
+    tapNode(button(SocialMenu::HELP_FRIEND, "37:m2:a"));
+    advance(0.3f);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), scene) << "the help scene replaced the puzzle scene";
+    EXPECT_TRUE(RecordingHost::calls("sendCoins").empty());
+    advance(0.15f);
+    EXPECT_EQ(RecordingHost::calls("sendCoins"), (std::vector<HostCall>{{"sendCoins", {"b", "10"}}}));
+    ASSERT_EQ(storedMessages().size(), 1u);
+    EXPECT_EQ(storedMessages()[0].asValueMap().at("messageId").asString(), "m2");
+    scene = nullptr;
+    menu = nullptr;
+}
+
+TEST_F(SocialMenuMessages, AppCardLinksOpenOnlyAsWebOrStorePages) {
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    const Case cases[] = {{"https://play.example/a", true}, {"HTTP://play.example/a", true},
+                          {"market://details?id=a", true},  {"amzn://apps/android?p=a", true},
+                          {"file:///etc/passwd", false},      {"javascript:alert(1)", false},
+                          {"intent://x#Intent;end", false},   {"no scheme at all", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        openedUrls.clear();
+        Value card = appCard("card", "Try it");
+        card.asValueMap()["gplayLink"] = Value(c.link);
+        writeScores({person("me", "Me")});
+        writeMessages({card});
+        open();
+        openMessagesTab();
+        tapNode(buttons(SocialMenu::INSTALL_APP).at(0));
+        advance(0.6f);
+        EXPECT_EQ(openedUrls, c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{});
+        EXPECT_TRUE(storedMessages().empty());
+        GameHelper::sharedGame()->setSocialMenuShowing(false);
+        menu = nullptr;
+    }
+}

@@ -92,3 +92,20 @@ TEST_F(CoolDown, SyncTextStoresTheTextOfASuccessfulDownloadOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoolDown, AStampFromTheFutureBlocksForAtMostOneCoolDown) {
+    struct Case {
+        int minutesAhead;  // how far the stamp lies ahead of the clock
+        bool over;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {1440, false}, {1441, true}, {60 * 24 * 365, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutesAhead);
+        engine::Settings::getInstance()->setInt("timer_send_coins_to_a", kMinute + c.minutesAhead);
+        EXPECT_EQ(SyncHelper::isCoolDownOver("timer_send_coins_to_a"), c.over);
+    }
+}
+
+}  // namespace

@@ -189,3 +189,28 @@ TEST_F(Inbox, AListOfTheWrongTypeIsKeptAsideToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Inbox, TheHouseGiftIsGivenOncePerInstallEvenWhenTheInboxIsLost) {
+    sharedSyncHelper()->prepareInboxAtStart();
+    ASSERT_EQ(messages().size(), 1u);
+    engine::Settings::getInstance()->reload();
+    EXPECT_TRUE(engine::Settings::getInstance()->getBool(SyncHelper::HOUSE_GIFT_GIVEN_KEY));
+
+    for (bool corrupt : {true, false}) {
+        SCOPED_TRACE(corrupt ? "unreadable inbox" : "no inbox");
+        if (corrupt) {
+            ASSERT_TRUE(engine::FileUtils::writeFileAtomically(folder + "messages.plist", "<plist><dict><key>"));
+        } else {
+            std::filesystem::remove(folder + "messages.plist");
+        }
+        delete sharedSyncHelper();  // the next start
+        sharedSyncHelper()->prepareInboxAtStart();
+        EXPECT_EQ(sharedSyncHelper()->getNoOfPendingMessages(), 0);
+        EXPECT_FALSE(fileExists("messages.plist"));
+    }
+    EXPECT_TRUE(fileExists("messages.plist.corrupt"));
+}
+
+}  // namespace

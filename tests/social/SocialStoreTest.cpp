@@ -124,3 +124,25 @@ TEST_F(SocialStore, AnIdThatWouldLeaveTheAvatarFolderIsFetchedUnderItsEncodedNam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SocialStore, AListWithNoUsableIdKeepsTheStoredOne) {
+    ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {scoresJson(2)}));
+    ASSERT_TRUE(RecordingHost::callNative("handleFriendsDownloaded", {R"([{"id": "7", "name": "Ann"}])"}));
+    const engine::ValueVector scores = storedList("scores.plist", "scores");
+    const engine::ValueVector friends = storedList("friends.plist", "friends");
+    events.clear();
+    for (const char* json : {R"([{"id": 100, "score": 1, "name": "A"}, {"id": 101, "score": 2, "name": "B"}])",
+                             R"([{"name": "no id"}, 7, "x", null])"}) {
+        SCOPED_TRACE(json);
+        ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {json}));
+        ASSERT_TRUE(RecordingHost::callNative("handleFriendsDownloaded", {json}));
+        EXPECT_EQ(storedList("scores.plist", "scores"), scores);
+        EXPECT_EQ(storedList("friends.plist", "friends"), friends);
+    }
+    EXPECT_EQ(eventCount("SCORE_LOADED_NOTIFICATION"), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
