@@ -313,9 +313,10 @@ void GameScene::showYouAreCorrect(float delay) {
 void GameScene::commitSolvedPuzzle() {
     // Settled in the frame the row is found right, so leaving, going to the background or being
     // killed before the continue button shows loses nothing. The counter still waits for the
-    // flying coin.
-    profile->addCoins(puzzleReward, false);
+    // flying coin. The position is stored first: a process killed between the two writes has
+    // then lost a coin at worst, never kept a puzzle it would be paid for again.
     catalogue->incrementPos();
+    profile->addCoins(puzzleReward, false);
     if (hintUsed) {
         solvedStreak = 0;
     } else {
