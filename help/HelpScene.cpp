@@ -14,12 +14,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/MessageBox.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TransitionSlideInL.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
+#include "puzzle/QuestionFit.h"
 #include "scenes/HomeScene.h"
 #include "social/AvatarFiles.h"
 #include "social/RoundCorneredSprite.h"
@@ -38,6 +40,12 @@ const Color3B kQuestionColour{4, 66, 89};
 constexpr float kHomeSlideSeconds = 0.25f;
 constexpr float kAvatarScale = 0.56f;
 const Vec2 kAvatarOffset{582, -190};  // x, and y below the header row
+// The question box picture's corners: its rounding, border and shadow.
+constexpr float kQuestionBoxCorner = 48;
+// How far the friend's message box's tail hangs below its body.
+constexpr float kMessageTailHeight = 18;
+// Space between the question box and the message above it or the slots below it.
+constexpr float kQuestionBoxGap = 6;
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
@@ -122,7 +130,7 @@ bool HelpScene::init() {
     header = SceneHeader::build(this, layout, style, profile->getCoinsGrouped(),
                                 profile->getLocalizedString("level"));
     buildQuestion();
-    buildFriendMessage();
+    fitQuestionBoxBelow(buildFriendMessage());
     addChild(answerContainer);
     addChild(keypadContainer);
     addOverlays([this](int event) { slideMenuActionCallback(event); });
@@ -137,7 +145,16 @@ bool HelpScene::init() {
 
 void HelpScene::buildQuestion() {
     const float q = layout.questionRowY;
-    questionBox = frameSprite("question-box.png");
+    if (auto* box = engine::Scale9Sprite::createWithSpriteFrameName("question-box.png", engine::Rect())) {
+        // The rounded corners stay as drawn when the box is lower than its picture.
+        const engine::Size picture = box->getOriginalSize();
+        box->setCapInsets(engine::Rect(kQuestionBoxCorner, kQuestionBoxCorner, picture.width - 2 * kQuestionBoxCorner,
+                                       picture.height - 2 * kQuestionBoxCorner));
+        questionBox = box;
+    } else {
+        questionBox = engine::Node::create();  // a sheet without the frame: an empty box
+        questionBox->setAnchorPoint(Vec2(0.5f, 0.5f));
+    }
     questionBox->setPosition(350, q);
     questionBox->setName("questionBox");
     questionBox->setVisible(false);
@@ -152,7 +169,7 @@ void HelpScene::buildQuestion() {
     addChild(questionLabel);
 }
 
-void HelpScene::buildFriendMessage() {
+engine::Node* HelpScene::buildFriendMessage() {
     const float y = layout.headerRowY;
     engine::Sprite* box = frameSprite("solve-message-box.png");
     box->setPosition(350, y - 110);
@@ -167,6 +184,7 @@ void HelpScene::buildFriendMessage() {
 
     engine::Sprite* frame = frameSprite("avatar-frame-shadow.png");
     frame->setPosition(kAvatarOffset.x, y + kAvatarOffset.y);
+    frame->setName("avatarFrame");
     addChild(frame, 1);
 
     // A hidden placeholder until the friend's picture is there (now or when it arrives).
@@ -178,6 +196,17 @@ void HelpScene::buildFriendMessage() {
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * kAvatarScale);
     avatar->setPosition(kAvatarOffset.x, y + kAvatarOffset.y);
     addChild(avatar, 0);
+    return box;
+}
+
+void HelpScene::fitQuestionBoxBelow(const engine::Node* message) {
+    const float q = layout.questionRowY;
+    // The message's tail hangs at its right end, beside the box: the box stays below its body.
+    const float messageBody = message->getBoundingBox().getMinY() + kMessageTailHeight;
+    const float answerTop = layout.answerRowY + layout.answerAreaHeight / 2;
+    const float halfRoom = std::min(messageBody - kQuestionBoxGap - q, q - answerTop - kQuestionBoxGap);
+    const engine::Size picture = questionBox->getContentSize();
+    questionBox->setContentSize(engine::Size(picture.width, std::clamp(2 * halfRoom, 0.0f, picture.height)));
 }
 
 bool HelpScene::showAvatarPicture() {
@@ -224,6 +253,7 @@ void HelpScene::populateQuestion() {
     }
     questionBox->setVisible(true);
     questionLabel->setString(catalogue->getDataString(level, "answer"));
+    fitQuestion(questionLabel, questionBox);
     loadAnswerFrame();
     loadEmojiKeyPad();
     if (mode == VIEW_FRIEND_SOLUTION) populateAnswer();

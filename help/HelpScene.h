@@ -85,7 +85,11 @@ protected:
     bool isAnswerOrdered() const override { return true; }
 
     void buildQuestion();
-    void buildFriendMessage();
+    // The friend's message box, with the avatar beside it; returns the box.
+    engine::Node* buildFriendMessage();
+    // Gives the question box the height the rows leave between the friend's message and the
+    // answer slots (at most its picture's), so that neither overlaps it.
+    void fitQuestionBoxBelow(const engine::Node* message);
     void addHeaderTouchEvents();
     void addEventListeners();
     void removeEventListeners();
@@ -109,7 +113,7 @@ protected:
 
     // Nodes of the screen, children of this layer (the scene graph owns them).
     SceneHeader header;
-    engine::Sprite* questionBox = nullptr;
+    engine::Node* questionBox = nullptr;  // nine-slice, sized to the room by fitQuestionBoxBelow
     engine::Label* questionLabel = nullptr;
     engine::Sprite* avatar = nullptr;
     engine::Sprite* button = nullptr;

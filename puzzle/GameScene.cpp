@@ -15,12 +15,15 @@
 #include "engine/Plist.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/ScaleToFit.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
+#include "puzzle/QuestionFit.h"
 #include "puzzle/SavedGameState.h"
+#include "social/SocialMenu.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -35,6 +38,8 @@ const Color3B kQuestionColour{4, 66, 89};
 const Color4B kCongratsShadow{66, 141, 169, 255};
 const char* const kConfettiFile = "animations/cenfetti/cenfetti-falling.plist";
 const int kRatePromptPosition = 14;
+// Space kept between the end-of-game texts and the social tabs.
+const float kTabsMargin = 8;
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
@@ -243,6 +248,7 @@ void GameScene::populateQuestion() {
     questionLabel->setString(catalogue->getDataString(currentPos, "answer"));
     questionLabel->setAnchorPoint(catalogue->isQueMultiLine(currentPos) ? Vec2(0.5f, 0.5f)
                                                                         : Vec2(0.5f, 0.65f));
+    fitQuestion(questionLabel, questionBox);
     loadAnswerFrame();
     if (!restoreGameState(currentPos)) loadEmojiKeyPad();
     inputReady = true;
@@ -418,6 +424,7 @@ void GameScene::showGameCompletedDialog() {
         }
         label->setName(line.key);
         addChild(label);
+        keepClearOfTheTabs(label);
     }
 
     struct Button {
@@ -452,6 +459,16 @@ void GameScene::showGameCompletedDialog() {
     }
     completedShown = true;
     inputReady = true;
+}
+
+void GameScene::keepClearOfTheTabs(engine::Label* label) {
+    auto* social = dynamic_cast<SocialMenu*>(getChildByName("socialMenu"));
+    if (!social) return;
+    const engine::Rect tabs = social->getClosedTabsBox();
+    const engine::Rect text = label->getBoundingBox();
+    if (text.getMaxY() < tabs.getMinY() || text.getMinY() > tabs.getMaxY()) return;
+    // Centred, so the room is what the tabs leave on both sides.
+    engine::scaleToFit(label, engine::Size(layout.width - 2 * (tabs.getMaxX() + kTabsMargin), 0));
 }
 
 void GameScene::addCongratsButton(engine::Node* button) {

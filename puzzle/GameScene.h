@@ -115,6 +115,9 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void addCongratsButton(engine::Node* button);
+    // Shrinks an end-of-game text that lies beside the social overlay's tabs to the width
+    // they leave free, so that no letter is covered.
+    void keepClearOfTheTabs(engine::Label* label);
     bool onCongratsTouchBegan(engine::Touch* touch, engine::Event* event);
     void onClickCongratsButtons(engine::Touch* touch, engine::Event* event);
 

@@ -27,6 +27,9 @@ namespace {
 
 constexpr const char* kFont = "fonts/Gotham-Rounded-Bold.ttf";
 const engine::Color4B kLabelShadow(0, 0, 0, 69);
+// How far the footer picture's top lies above the small buttons' row; its hill's edge then
+// runs along the row.
+constexpr float kFooterRise = 20;
 
 }  // namespace
 
@@ -72,6 +75,13 @@ bool HomeScene::init() {
         engine::Color4B(101, 213, 255, 255), engine::Color4B(255, 255, 255, 255), width_, height_ - height_ / 3);
     sky->setPosition(0, height_ / 2.5f);
     addChild(sky);
+    // The small buttons stand on a darker hill, on which their white captions read.
+    if (engine::Sprite* footer = engine::Sprite::create("home-footer.png")) {
+        footer->setAnchorPoint(engine::Vec2(0.5f, 1));
+        footer->setPosition(width_ / 2, smallRowY() + kFooterRise);
+        footer->setName("footer");
+        addChild(footer);
+    }
 
     if (engine::Sprite* logo = engine::Sprite::create("logo.png")) {
         logo->setAnchorPoint(engine::Vec2(0.5f, 1));
@@ -122,7 +132,7 @@ engine::Sprite* HomeScene::addSmallButton(const char* name, const char* frame, f
     engine::Sprite* button = engine::Sprite::createWithSpriteFrameName(frame);
     if (!button) return nullptr;
     button->setName(name);
-    button->setPosition(x, 0.1f * height_ + rowOffset_);
+    button->setPosition(x, smallRowY());
     addChild(button);
     // Every label of the row hangs below the trophy, the first button of the row.
     const engine::Node* trophy = trophyButton_ ? trophyButton_ : button;

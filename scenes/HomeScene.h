@@ -51,6 +51,8 @@ private:
     engine::Sprite* addSmallButton(const char* name, const char* frame, float x, const char* textKey);
     void onButton(engine::Node* button);
     void toggleSound();
+    // The row of the trophy, share and sound buttons.
+    float smallRowY() const { return 0.1f * height_ + rowOffset_; }
 
     float width_ = 0;
     float height_ = 0;

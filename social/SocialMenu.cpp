@@ -191,6 +191,11 @@ void SocialMenu::onExit() {
     engine::LayerColor::onExit();
 }
 
+engine::Rect SocialMenu::getClosedTabsBox() const {
+    const engine::Rect tabs = messagesTab_->getBoundingBox().unionWithRect(friendsTab_->getBoundingBox());
+    return engine::Rect(tabs.origin * panelScale_, engine::Size(tabs.size.width * panelScale_, tabs.size.height * panelScale_));
+}
+
 float SocialMenu::topOffset() const { return profile_->tallScreen ? 40.0f : 0.0f; }
 
 bool SocialMenu::isShowing() const { return profile_->getSocialMenuShowing(); }

@@ -117,6 +117,10 @@ public:
     float getPanelHeight() const { return panelHeight_; }
     float getPanelScale() const { return panelScale_; }
     engine::Layer* getContentLayer() const { return content_; }
+    // Where the two tabs stick out over the screen while the panel is closed, in the overlay's
+    // space (the scene's, since the scenes add the overlay at the origin): what the scene's
+    // own texts keep clear of.
+    engine::Rect getClosedTabsBox() const;
 
 private:
     // A row of the messages tab and the stored message it shows.

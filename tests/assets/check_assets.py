@@ -41,7 +41,9 @@ SHEETS = {
     ],
 }
 PICTURES = ["dialog.png", "round-border.png", "dailyrewards.png", "fb-permission.png", "logo.png",
-            "img/mask.png", "img/twk.jpg", "tile/menu-shadow-tile.png"]
+            "home-footer.png", "img/mask.png", "img/twk.jpg", "tile/menu-shadow-tile.png"]
+# How far the home footer's top lies above the small buttons' row (HomeScene's kFooterRise).
+HOME_FOOTER_RISE = 20
 SOUNDS = ["ButtonClick", "BuyItem", "CoinFly", "Correct", "Incorrect", "Letter_Add",
           "Letter_Remove", "LevelUp", "Power_ExposeLetter", "Power_RemoveLetters",
           "Power_SolveQuestion", "TabSwitch", "Window_Appear", "Window_Disappear"]
@@ -261,6 +263,8 @@ class LayoutsFit(unittest.TestCase):
             self.assertTrue(85 <= spot_w <= 104 and spot_h <= 140)
             self.assertLessEqual(size("emoji-shadow.png")[0], 104)
             self.assertLessEqual(size("question-box.png")[0] / 2, 640 - 350)
+            # The help scene's avatar sits beside the box, not on its corner.
+            self.assertLess(350 + size("question-box.png")[0] / 2, 582 - size("avatar-frame-shadow.png")[0] / 2)
 
     def test_question_box_holds_three_lines_of_the_question(self):
         ascent, descent = ImageFont.truetype(str(RESOURCES / GAME_FONT), 52).getmetrics()
@@ -294,6 +298,25 @@ class LayoutsFit(unittest.TestCase):
             self.assertGreater(0.1 * 854 - small_h / 2 - 15 - 14, 0)     # label stays on screen
             self.assertLessEqual(size("logo.png")[1], 854 - (0.45 * 854 + size("button-yellow.png")[1] / 2))
             self.assertLessEqual(size("logo.png")[0], 640)
+
+    def test_home_captions_read_on_the_footer(self):
+        def luminance(rgb):
+            def channel(c):
+                c /= 255
+                return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+            r, g, b = (channel(c) for c in rgb[:3])
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+        for folder in self.folders:
+            with self.subTest(folder=folder.name), Image.open(folder.root / "home-footer.png") as image:
+                pixels = image.convert("RGB")
+                # The 14-unit captions hang 15 units under the buttons' lower edge.
+                caption = HOME_FOOTER_RISE + folder.size("achievments.png")[1] / 2 + 15
+                for depth in range(int(caption - 10), int(caption + 11), 2):
+                    for x in range(80, 561, 40):
+                        rgb = pixels.getpixel((int(x * folder.scale), int(depth * folder.scale)))
+                        # White text on it: a contrast of at least 3 to 1.
+                        self.assertGreaterEqual(1.05 / (luminance(rgb) + 0.05), 3, (x, depth, rgb))
 
     def test_slide_menu_icons_fit_the_shortest_row(self):
         for size in self.each():

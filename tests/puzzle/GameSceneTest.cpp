@@ -235,6 +235,31 @@ TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
     }
 }
 
+TEST_F(PuzzleSceneTest, TheEndOfGameTextsStayClearOfTheSocialTabsOnEveryScreenClass) {
+    struct Case {
+        int type;
+        bool tall;
+        float height;
+    };
+    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall" : ""));
+        useScreen(c.type, c.tall, c.height);
+        startAt(1300);
+        GameScene* game = openScene();
+        for (const char* text : {"congratulations", "beat_the_game", "more_level_add_msg"}) {
+            SCOPED_TRACE(text);
+            const engine::Rect box = testsupport::worldBox(game->getChildByName(text));
+            EXPECT_GE(box.getMinX(), 0);
+            EXPECT_LE(box.getMaxX(), 640);
+            EXPECT_NEAR(box.getMidX(), 320, 0.5f);
+            for (const char* tab : {"messagesTab", "friendsTab"})
+                EXPECT_FALSE(box.intersectsRect(testsupport::worldBox(findNamed(game, tab)))) << tab;
+        }
+        leaveScene();
+    }
+}
+
 TEST_F(PuzzleSceneTest, TheLastPuzzleLeadsToTheEndOfTheGame) {
     startAt(1299);
     GameScene* game = openScene();
@@ -571,6 +596,28 @@ TEST_F(PuzzleSceneTest, TheRewardCoinLandsOnTheHeadersCoinOnEveryScreenClass) {
         const engine::Vec2 symbol = game->getChildByName("coinSymbol")->getPosition();
         EXPECT_NEAR(landing.x, symbol.x, 0.5f);
         EXPECT_NEAR(landing.y, symbol.y, 0.5f);
+    }
+}
+
+TEST_F(PuzzleSceneTest, ThePhraseStaysInsideItsBoxOnEveryScreenClass) {
+    struct Case {
+        int type;
+        bool tall;
+        float height;
+    };
+    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
+    for (const Case& c : cases) {
+        useScreen(c.type, c.tall, c.height);
+        for (int position : {2, 3, 5}) {  // two, three and four lines
+            SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall, " : ", ") + std::to_string(position));
+            std::filesystem::remove(savedBoardPath());
+            startAt(position);
+            GameScene* game = openScene();
+            const engine::Rect box = testsupport::worldBox(game->getChildByName("questionBox"));
+            EXPECT_TRUE(testsupport::liesInside(testsupport::worldBox(game->getChildByName("question")), box));
+            EXPECT_GT(box.getMinX(), testsupport::worldBox(findNamed(game, "friendsTab")).getMaxX());
+            leaveScene();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"
 #include "social/SocialMenu.h"
+#include "support/NodeSearch.h"
 
 namespace {
 
@@ -175,6 +176,22 @@ TEST_F(HomeSceneTest, OnATallScreenEveryRowMovesUp) {
     EXPECT_FLOAT_EQ(find("play")->getPositionY(), 0.45f * height + offset);
     EXPECT_FLOAT_EQ(find("coins")->getPositionY(), 0.27f * height + offset);
     EXPECT_FLOAT_EQ(find("sound")->getPositionY(), 0.1f * height + offset);
+}
+
+// The white captions read only on the footer's darker blue, not on the pale gradient.
+TEST_F(HomeSceneTest, TheSmallButtonsCaptionsLieOnTheFooterOnEveryScreenClass) {
+    const engine::Size frames[] = {{480, 640}, {640, 960}, {720, 1280}, {768, 1024}, {1080, 2340}};
+    for (const engine::Size& frame : frames) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        restartGame(frame.width, frame.height);
+        engine::Node* footer = find("footer");
+        ASSERT_NE(footer, nullptr);
+        const engine::Rect ground = testsupport::worldBox(footer);
+        for (const char* caption : {"trophy_label", "share_label", "sound_label"})
+            EXPECT_TRUE(testsupport::liesInside(testsupport::worldBox(find(caption)), ground)) << caption;
+        EXPECT_LE(ground.getMinY(), 0);
+        EXPECT_LT(ground.getMaxY(), find("sound")->getBoundingBox().getMaxY()) << "the buttons stand on it";
+    }
 }
 
 TEST_F(HomeSceneTest, AnOrdinaryScreenKeepsTheRowsInPlace) {

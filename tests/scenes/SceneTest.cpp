@@ -8,6 +8,7 @@
 #include "catalogue/LevelHelper.h"
 #include "engine/Director.h"
 #include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
 #include "profile/GameHelper.h"
 #include "social/SyncHelper.h"
 #include "engine/Label.h"
@@ -50,13 +51,16 @@ void SceneTest::launchPastSplash(float width, float height) {
     frame();
 }
 
-void SceneTest::restartGame() {
+void SceneTest::restartGame(float width, float height) {
     finishLoads();
     engine::Director::getInstance()->reset();
+    // A new process loads its pictures afresh, from the resource folder of its frame.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
     delete GameHelper::sharedGame();
     LevelHelper::resetShared();
     engine::Settings::getInstance()->reload();
-    launchPastSplash();
+    launchPastSplash(width, height);
 }
 
 void SceneTest::advance(float seconds) {

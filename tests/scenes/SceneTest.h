@@ -32,8 +32,8 @@ protected:
     void launchPastSplash(float width = 800, float height = 1280);
 
     // As if the process ended and the game started again (singletons and engine afresh, the
-    // writable folder kept), up to the scene after the splash.
-    void restartGame();
+    // writable folder kept), on a frame of this size, up to the scene after the splash.
+    void restartGame(float width = 800, float height = 1280);
 
     // Whole 1/60 s frames of virtual time.
     void advance(float seconds);

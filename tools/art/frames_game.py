@@ -58,9 +58,12 @@ def header_glyphs():
 def board_frames():
     shadow_blur = blur_filter("soft", 3)
     return {
-        "question-box.png": Art(540, 190,
-            rect(4, 10, 532, 176, 40, fill=SKY_DARK, fill_opacity=0.35)
-            + rect(4, 4, 532, 176, 40, fill=WHITE, stroke=SKY, stroke_width=5)),
+        # Centred at x 350 on both boards, it ends left of the help scene's avatar (x 582)
+        # and clear of the social tabs; the help scene stretches it lower between its
+        # corners (48 units, the nine-slice insets).
+        "question-box.png": Art(376, 190,
+            rect(4, 10, 368, 176, 40, fill=SKY_DARK, fill_opacity=0.35)
+            + rect(4, 4, 368, 176, 40, fill=WHITE, stroke=SKY, stroke_width=5)),
         "emoji-spot.png": Art(92, 92,
             rect(4, 4, 84, 84, 22, fill=WHITE, fill_opacity=0.55,
                  stroke=SKY_DARK, stroke_width=3, stroke_opacity=0.55)),

@@ -105,6 +105,27 @@ def logo():
     return Art(w, h, body)
 
 
+FOOTER_W, FOOTER_H = 640, 300
+# The hill's top edge lies this far below the picture's top at its highest.
+FOOTER_CREST = 8
+
+
+def home_footer():
+    """The hill the home scene's small buttons stand on.
+
+    Its top edge runs along the buttons' row; the white captions under the buttons
+    (63 units below the row on every screen class) fall on its darker blue, where they
+    read.  Taller than the highest row of a tall screen, it runs off the bottom edge.
+    """
+    w, h = FOOTER_W, FOOTER_H
+    hill = (f"M0,{FOOTER_CREST + 14} C120,{FOOTER_CREST - 4} 220,{FOOTER_CREST - 4} 330,{FOOTER_CREST + 10} "
+            f"C440,{FOOTER_CREST + 24} 540,{FOOTER_CREST + 22} {w},{FOOTER_CREST} V{h} H0 Z")
+    return Art(w, h,
+               linear_gradient("hill", [(0, SKY_DARK), (0.12, "#1e8fe6"), (0.4, BLUE_DARK), (1, BLUE_DARK)])
+               + path(hill, fill=WHITE, fill_opacity=0.6, transform="translate(0,-5)")
+               + path(hill, fill="url(#hill)"))
+
+
 def mask():
     return Art(100, 100, rect(0, 0, 100, 100, 22))
 
@@ -132,6 +153,7 @@ PICTURES = {
     "dailyrewards.png": daily_rewards(),
     "fb-permission.png": fb_permission(),
     "logo.png": logo(),
+    "home-footer.png": home_footer(),
 }
 
 FIXED_PIXEL_PICTURES = {

@@ -1,0 +1,44 @@
+#include <string>
+
+#include "HelpSceneTest.h"
+#include "support/NodeSearch.h"
+
+using testsupport::liesInside;
+using testsupport::worldBox;
+
+namespace {
+
+// The friend's message picture has its tail at its right end, hanging this far below its
+// body, beside the question box.
+constexpr float kMessageTail = 18;
+
+}  // namespace
+
+// On every screen class the friend's message, the avatar, the question box and the answer
+// slots each keep their own place, and the phrase stays inside its box.
+TEST_F(HelpSceneTest, TheMessageAvatarQuestionAndSlotsDoNotOverlapOnEveryScreenClass) {
+    struct Case {
+        int type;
+        bool tall;
+        float height;
+    };
+    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
+    for (const Case& c : cases) {
+        useScreen(c.type, c.tall, c.height);
+        for (int level : {3, 5}) {  // three and four lines of text
+            SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall, level " : ", level ") + std::to_string(level));
+            HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, level);
+            const engine::Rect box = worldBox(scene->getChildByName("questionBox"));
+            const engine::Rect message = worldBox(scene->getChildByName("friendMessage"));
+            const engine::Rect avatar = worldBox(scene->getChildByName("avatarFrame"));
+            EXPECT_GT(box.size.height, 100);
+            EXPECT_LE(box.getMaxY(), message.getMinY() + kMessageTail);
+            EXPECT_FALSE(avatar.intersectsRect(box));
+            EXPECT_GT(box.getMinX(), worldBox(testsupport::findNamed(scene, "friendsTab")).getMaxX());
+            for (int slot = 0; slot < static_cast<int>(scene->getSlotStates().size()); ++slot)
+                EXPECT_LT(worldBox(scene->getAnswerContainer()->getChildByTag(slot)).getMaxY(), box.getMinY());
+            EXPECT_TRUE(liesInside(worldBox(scene->getChildByName("question")), box));
+            leaveScene();
+        }
+    }
+}
