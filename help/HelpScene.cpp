@@ -355,15 +355,20 @@ void HelpScene::addEventListeners() {
         SyncHelper::IMAGE_DOWNLOADED, [this](engine::EventCustom* event) { onImageDownloaded(event); });
     solvedFinishedListener =
         engine::EventListenerCustom::create(kSolvedFinished, [this](engine::EventCustom*) { goHome(true); });
+    // The header shows the player's own coins and level, which a restored profile replaces.
+    profileRestoredListener = engine::EventListenerCustom::create(GameHelper::PROFILE_RESTORED, [this](engine::EventCustom*) {
+        header.showCoins(profile->getCoinsGrouped());
+        updateProgress();
+    });
     for (engine::EventListenerCustom* listener :
-         {coinsChangedListener, imageDownloadedListener, solvedFinishedListener}) {
+         {coinsChangedListener, imageDownloadedListener, solvedFinishedListener, profileRestoredListener}) {
         dispatcher()->addEventListenerWithFixedPriority(listener, 1);
     }
 }
 
 void HelpScene::removeEventListeners() {
     for (engine::EventListenerCustom** listener :
-         {&coinsChangedListener, &imageDownloadedListener, &solvedFinishedListener}) {
+         {&coinsChangedListener, &imageDownloadedListener, &solvedFinishedListener, &profileRestoredListener}) {
         if (*listener) dispatcher()->removeEventListener(*listener);
         *listener = nullptr;
     }

@@ -124,4 +124,5 @@ protected:
     engine::EventListenerCustom* coinsChangedListener = nullptr;
     engine::EventListenerCustom* imageDownloadedListener = nullptr;
     engine::EventListenerCustom* solvedFinishedListener = nullptr;
+    engine::EventListenerCustom* profileRestoredListener = nullptr;
 };

@@ -57,7 +57,7 @@ void GameScene::coinsChangedCallback(engine::EventCustom*) { header.showCoins(pr
 void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
 
 void GameScene::profileRestoredCallback(engine::EventCustom*) {
-    header.coinCounterLabel->setString(profile->getCoinsGrouped());
+    header.showCoins(profile->getCoinsGrouped());
     // A puzzle being solved gives way to the restored one at once; a solved one leads there
     // through continue, and the end of the game has no puzzle to change.
     if (completedShown || board.isRowRight() || catalogue->getPos() == currentPos) return;

@@ -54,3 +54,18 @@ TEST_F(PuzzleSceneTest, ACopyRestoredOnTheCorrectScreenIsReachedThroughContinue)
     EXPECT_EQ(game->getCurrentPos(), kRestoredPosition);
     EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 900);
 }
+
+TEST_F(PuzzleSceneTest, AWrongRowsShakeDueAfterARestoreIsDroppedWithItsBoard) {
+    startAt(kDevicePosition);
+    openScene();
+    const Puzzle puzzle = fixturePuzzle(kDevicePosition);
+    place(puzzle.images[1]);
+    place(puzzle.images[0]);
+    tap(centreOf(tile(puzzle.images[2])));  // full and wrong: judged to shake 0.45 s later
+    advance(0.2f);
+    clearSounds();
+    restoreCopyAt(kRestoredPosition, 900);
+    advance(0.5f);
+    EXPECT_TRUE(sounds().empty()) << "no wrong-answer sound over the restored puzzle";
+    EXPECT_TRUE(scene()->isInputReady());
+}
