@@ -42,6 +42,16 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
+Size Label::measure(const std::string& text, const std::string& fontFile, float fontSize) {
+    TextStyle style;
+    style.fontFile = fontPath(fontFile);
+    style.fontSize = fontSize;
+    style.pixelsPerUnit = Director::getInstance()->getContentScaleFactor();
+    const auto block = style.fontFile.empty() ? std::nullopt : TextRasterizer::layout(text, style);
+    if (!block) return Size();
+    return Size(block->contentWidth / style.pixelsPerUnit, block->contentHeight / style.pixelsPerUnit);
+}
+
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, float maxLineWidth,
                         TextAlignment alignment) {
     if (!Node::init()) return false;

@@ -25,6 +25,10 @@ public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 float maxLineWidth = 0, TextAlignment alignment = TextAlignment::Left);
 
+    // The content size a label of the font and size would have with the text, without effects
+    // or wrapping, in units; what the label would draw.
+    static Size measure(const std::string& text, const std::string& fontFile, float fontSize);
+
     void setString(const std::string& text);
     const std::string& getString() const { return _text; }
 

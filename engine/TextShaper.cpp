@@ -15,10 +15,7 @@ std::mutex& fallbackMutex() {
 }
 
 std::vector<std::string>& fallbackPaths() {
-    static std::vector<std::string> paths{
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-    };
+    static std::vector<std::string> paths = TextShaper::defaultFallbackFonts();
     return paths;
 }
 
@@ -45,6 +42,13 @@ std::optional<TextShaper> TextShaper::open(const std::string& fontFile, int pixe
     auto main = Font::open(fontFile, pixelSize);
     if (!main) return std::nullopt;
     return TextShaper(std::move(main));
+}
+
+std::vector<std::string> TextShaper::defaultFallbackFonts() {
+    return {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    };
 }
 
 void TextShaper::setFallbackFonts(std::vector<std::string> paths) {

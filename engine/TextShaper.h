@@ -36,6 +36,7 @@ public:
     // The fonts tried, in order, for characters the main font lacks. Default: DejaVu Sans Bold
     // (Latin, Greek, Cyrillic and symbols) and Droid Sans Fallback (Chinese, Japanese, Korean).
     static void setFallbackFonts(std::vector<std::string> paths);
+    static std::vector<std::string> defaultFallbackFonts();
 
     ShapedLine shape(const std::string& utf8) const;
     int measure(const std::string& utf8) const { return shape(utf8).width; }

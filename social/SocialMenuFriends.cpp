@@ -29,6 +29,10 @@ const engine::Color3B kAllowedYellow(249, 203, 3);
 const engine::Color3B kAllowedRed(230, 30, 30);
 const engine::Color3B kBlockedGrey(128, 128, 128);
 constexpr float kRowSpacing = 112;
+constexpr float kNameSize = 26;
+constexpr float kNameLeft = 130;
+// Room for a name from its left edge to a margin inside the panel's right edge.
+constexpr float kNameRoom = SocialMenu::PANEL_WIDTH - kNameLeft - 10;
 constexpr int kCoinsPerSend = 10;
 
 void addCaption(engine::Sprite* button, const std::string& text, float size, const engine::Color3B& color) {
@@ -144,8 +148,10 @@ float SocialMenu::addPersonRow(int index, const std::string& id, const std::stri
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
     avatar->setPosition(70, y);
     content_->addChild(avatar, 0);
-    engine::Label* nameLabel = socialui::label(ShortName::cut(name, 13, 13), 26, engine::Color3B::black(), Vec2(0, 0.5f));
-    nameLabel->setPosition(130, y + 22);
+    const std::string shown = ShortName::cutToWidth(
+        name, 13, 13, kNameRoom, [](const std::string& text) { return socialui::textWidth(text, kNameSize); });
+    engine::Label* nameLabel = socialui::label(shown, kNameSize, engine::Color3B::black(), Vec2(0, 0.5f));
+    nameLabel->setPosition(kNameLeft, y + 22);
     content_->addChild(nameLabel);
     return y;
 }

@@ -36,6 +36,8 @@ const char* const kHouseAvatar = "img/twk.jpg";
 const char* const kArgumentKey = "temp_parm1";
 const char* const kRowIndexKey = "temp_parm1_int";
 constexpr float kRowHeight = 140;
+constexpr float kTextSize = 21;
+constexpr float kTextWidth = SocialMenu::PANEL_WIDTH - 115 - 15;
 constexpr float kRowSlideSeconds = 0.25f;
 constexpr float kSendDelay = 0.5f;
 constexpr float kHelpSceneDelay = 0.3f;
@@ -49,6 +51,13 @@ std::string formatted(const char* pattern, const std::string& value) {
     char out[256];
     std::snprintf(out, sizeof out, pattern, value.c_str());
     return out;
+}
+
+// A sender's name as a row shows it: the character rule, then no wider than a line of the
+// row, so that the name itself never breaks across lines.
+std::string shownName(const std::string& name, size_t longest, size_t kept) {
+    return ShortName::cutToWidth(name, longest, kept, kTextWidth,
+                                 [](const std::string& text) { return socialui::textWidth(text, kTextSize); });
 }
 
 // What claiming a gift pays: a friend's gift is always worth the same, the house says.
@@ -85,7 +94,7 @@ std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::ve
             break;
         }
     }
-    return ShortName::cut(name, 18, 14);
+    return shownName(name, 18, 14);
 }
 
 void SocialMenu::showNoMessages() {
@@ -132,7 +141,7 @@ void SocialMenu::loadMessages() {
                 data = message.storeLink + "^" + message.otherStoreLink;
                 break;
             case Message::Kind::FreeCoins:
-                line = formatted("%s sent you some coins!", ShortName::cut(ShortName::firstWord(message.senderName), 15, 14));
+                line = formatted("%s sent you some coins!", shownName(ShortName::firstWord(message.senderName), 15, 14));
                 caption = "Claim";
                 tag = CLAIM_COINS;
                 data = std::to_string(giftCoins(message));
@@ -146,7 +155,7 @@ void SocialMenu::loadMessages() {
                 tag = CLAIM_DAILY_REWARD;
                 break;
             case Message::Kind::RequestCoins:
-                line = formatted("%s needs coins!", ShortName::cut(ShortName::firstWord(message.senderName), 18, 14));
+                line = formatted("%s needs coins!", shownName(ShortName::firstWord(message.senderName), 18, 14));
                 caption = "Send";
                 tag = SEND_REQUESTED_COINS;
                 data = message.senderId;
@@ -177,7 +186,7 @@ engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message,
     avatar->setPosition(60, 84);
     row->addChild(avatar, 0);
 
-    engine::Label* line = socialui::label(text, 21, engine::Color3B::black(), Vec2(0, 0.5f), W - 115 - 15);
+    engine::Label* line = socialui::label(text, kTextSize, engine::Color3B::black(), Vec2(0, 0.5f), kTextWidth);
     line->setPosition(115, 80);
     row->addChild(line);
 

@@ -17,13 +17,21 @@ engine::Sprite* tintedFrameSprite(const std::string& frame, const engine::Color3
     return sprite;
 }
 
+namespace {
+const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
+}  // namespace
+
 engine::Label* label(const std::string& text, float fontSize, const engine::Color3B& color, const engine::Vec2& anchor,
                      float maxLineWidth, engine::TextAlignment alignment) {
     engine::Label* label =
-        engine::Label::createWithTTF(text, "fonts/Gotham-Rounded-Bold.ttf", fontSize, maxLineWidth, alignment);
+        engine::Label::createWithTTF(text, kFont, fontSize, maxLineWidth, alignment);
     label->setColor(color);
     label->setAnchorPoint(anchor);
     return label;
+}
+
+float textWidth(const std::string& text, float fontSize) {
+    return engine::Label::measure(text, kFont, fontSize).width;
 }
 
 }  // namespace socialui

@@ -23,4 +23,7 @@ engine::Sprite* tintedFrameSprite(const std::string& frame, const engine::Color3
 engine::Label* label(const std::string& text, float fontSize, const engine::Color3B& color, const engine::Vec2& anchor,
                      float maxLineWidth = 0, engine::TextAlignment alignment = engine::TextAlignment::Left);
 
+// How wide a text is drawn in the overlay's font at that size, units.
+float textWidth(const std::string& text, float fontSize);
+
 }  // namespace socialui

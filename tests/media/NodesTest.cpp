@@ -13,6 +13,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/TextRasterizer.h"
+#include "engine/Texture.h"
 #include "media/EngineFixture.h"
 #include "media/PixelChecks.h"
 #include "media/TestFont.h"
@@ -166,6 +167,38 @@ TEST_F(NodesTest, LabelContentSizeIsTheMeasuredTextInUnits) {
     EXPECT_LE(label->getContentSize().width, 60);
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 5);
     EXPECT_EQ(label->getString(), "a few words that wrap");
+}
+
+// Remembers the revision of every texture drawn.
+class TextureRevisions : public engine::Renderer {
+public:
+    std::vector<std::pair<const engine::Texture*, uint64_t>> drawn;
+    void drawTriangles(const engine::Texture* texture, const engine::Vertex*, size_t, const uint16_t*, size_t,
+                       engine::BlendFunc) override {
+        drawn.emplace_back(texture, texture ? texture->getRevision() : 0);
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+};
+
+TEST_F(NodesTest, LabelDrawsItsPictureOnlyWhenDrawnAfterAChange) {
+    engine::Label* label = engine::Label::createWithTTF("Hello", testFontPath(), 20);
+    label->setTextColor(engine::Color4B(4, 66, 89, 255));
+    label->enableShadow(engine::Color4B(0, 0, 0, 69), Size(0, -1));
+    label->setString("Hello again");
+    label->enableGlow(engine::Color4B(66, 141, 169, 255));
+    TextureRevisions renderer;
+    label->visit(renderer, engine::AffineTransform::identity());
+    label->visit(renderer, engine::AffineTransform::identity());
+    ASSERT_EQ(renderer.drawn.size(), 2u);
+    EXPECT_EQ(renderer.drawn[0].second, 1u) << "one picture for all the setters before the first draw";
+    EXPECT_EQ(renderer.drawn[1], renderer.drawn[0]) << "and none while nothing changes";
+
+    label->setTextColor(engine::Color4B(255, 0, 0, 255));
+    label->setTextColor(engine::Color4B(0, 0, 255, 255));
+    label->visit(renderer, engine::AffineTransform::identity());
+    EXPECT_EQ(renderer.drawn[2].first, renderer.drawn[0].first);
+    EXPECT_EQ(renderer.drawn[2].second, 2u);
 }
 
 TEST_F(NodesTest, LabelWithoutItsFontMeasuresNothing) {

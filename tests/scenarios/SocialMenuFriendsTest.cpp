@@ -90,6 +90,29 @@ TEST_F(SocialMenuFriends, LongNamesAreCutAfterThirteenCharacters) {
     EXPECT_TRUE(showsText("Zoë Søren Kie...")) << "characters, not bytes";
 }
 
+TEST_F(SocialMenuFriends, WideNamesAreCutByTheirDrawnWidthToStayInThePanel) {
+    const std::string cjk = "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E";  // 山田太郎
+    writeScores({person("me", "Me"), person("a", "WWWWWWWWWWWWW"), person("b", "Hana Kobayashi"),
+                 person("c", cjk + cjk + cjk), person("d", "Zo\xC3\xAB \xF0\x9F\x8C\xB8")});
+    open();
+    openFriendsTab();
+    const engine::Layer* panel = menu->getContentLayer();
+    const float panelRight = panel->convertToWorldSpace(engine::Vec2(panel->getContentSize().width, 0)).x;
+    std::vector<std::string> names;
+    for (engine::Label* label : labels(panel)) {
+        if (label->getFontSize() != 26) continue;
+        names.push_back(label->getString());
+        const float right = label->convertToWorldSpace(engine::Vec2(label->getContentSize().width, 0)).x;
+        EXPECT_LE(right, panelRight) << label->getString();
+    }
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0].substr(names[0].size() - 3), "...");
+    EXPECT_LT(names[0].size(), 16u) << "fewer W than the character rule keeps";
+    EXPECT_EQ(names[3], "Zo\xC3\xAB \xF0\x9F\x8C\xB8") << "a short name stays whole";
+    // The CJK name is cut between whole letters (three bytes each).
+    EXPECT_EQ((names[2].size() - 3) % 3, 0u);
+}
+
 TEST_F(SocialMenuFriends, CoolDownGreysTheButtonsForADay) {
     writeScores({person("me", "Me"), person("a", "Ana"), person("b", "Bo")});
     engine::Settings* settings = engine::Settings::getInstance();

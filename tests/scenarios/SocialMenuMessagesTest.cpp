@@ -11,6 +11,8 @@
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/Message.h"
+#include "social/ShortName.h"
+#include "social/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
 
@@ -155,6 +157,22 @@ TEST_F(SocialMenuMessages, RowTextsCutNamesAndTitles) {
     EXPECT_NE(button(SocialMenu::HELP_FRIEND, "37:m1:a"), nullptr);
     EXPECT_NE(button(SocialMenu::VIEW_SOLUTION, "12:m2:b"), nullptr);
     EXPECT_NE(button(SocialMenu::INSTALL_APP, "https://play.example/c35^https://amazon.example/c35"), nullptr);
+}
+
+TEST_F(SocialMenuMessages, WideNamesAreCutToOneLineOfTheRow) {
+    writeScores({person("me", "Me"), person("a", "WWWWWWWWWWWWWWWWW")});
+    writeMessages({withPos(request("ask", "a", "ignored", "m1"), 37), request("free_coins", "c", "MMMMMMMMMMMMMMM", "m2"),
+                   request("request_coins", "d", "Zo\xC3\xAB\xF0\x9F\x8C\xB8", "m3")});
+    open();
+    openMessagesTab();
+    const std::vector<std::string> texts = rowTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    for (const std::string& text : texts) {
+        const std::string name = ShortName::firstWord(text);
+        EXPECT_LE(socialui::textWidth(name, 21), SocialMenu::PANEL_WIDTH - 115 - 15) << text;
+    }
+    EXPECT_EQ(texts[0].find("..."), texts[0].find(' ') - 3) << texts[0];
+    EXPECT_EQ(texts[2], "Zo\xC3\xAB\xF0\x9F\x8C\xB8 needs coins!");
 }
 
 TEST_F(SocialMenuMessages, RequestsOfNoKnownKindTakeNoSlotAndHideNothing) {
