@@ -309,7 +309,7 @@ void GameScene::showYouAreCorrect(float delay) {
              engine::JumpTo::create(0.2f, shadow->getPosition() - down, 20, 2)}));
     }
     correctBanner->setPosition(layout.width / 2,
-                               layout.questionRowY + questionLabel->getContentSize().height / 2 + 10);
+                               layout.questionRowY + questionLabel->getBoundingBox().size.height / 2 + 10);
     correctBanner->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.15f), engine::ScaleTo::create(0.3f, 1)}));
     questionLabel->runAction(engine::MoveBy::create(0.15f, Vec2(0, -50)));

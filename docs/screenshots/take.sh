@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 game=$(cd "${1:-$here/../../build}" && pwd)/desktop/pictoria
 resources=$here/../../resources
 frames="480x640 640x960 720x1280 768x1024 1080x2340"
+clock=1800000000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,6 +31,21 @@ settings_with() {
 puzzle_604() { settings_with "$1" pos 604; }
 # The last puzzle solved, with the largest balance the counter can hold.
 game_completed() { settings_with "$1" pos 1300 coins 2147483647; }
+# A reward claimable at the runner's --clock, whose stored streak day is no day of the streak.
+daily_reward_day_7() { settings_with "$1" nextRewardScheduledTime "$clock" nextRewardScheduledDay 7; }
+# 1234 coin gifts in the inbox.
+many_messages() {
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo '<plist version="1.0"><dict><key>messages</key><array>'
+        i=0
+        while [ $i -lt 1234 ]; do
+            echo "<dict><key>type</key><string>free_coins</string><key>fbId</key><string>7</string><key>name</key><string>Ana</string><key>messageId</key><string>m$i</string></dict>"
+            i=$((i + 1))
+        done
+        echo '</array></dict></plist>'
+    } >"$1/messages.plist"
+}
 friend_pictures() {
     mkdir -p "$1/avatars"
     for id in 100000000000004 100000000000005; do cp "$resources/w800/img/twk.jpg" "$1/avatars/$id.jpg"; done
@@ -58,6 +74,8 @@ for frame in $frames; do
     run "$frame" game-completed game_completed --scene puzzle
     run "$frame" dialogs "" --scene puzzle
     run "$frame" rate "" --scene rate
+    run "$frame" daily-rewards daily_reward_day_7 --scene puzzle --clock "$clock"
+    run "$frame" badge many_messages --scene home
     run "$frame" help friend_pictures --scene help
     run "$frame" help-view friend_pictures --scene help-view
     run "$frame" help-demo "" --host demo --scene home
