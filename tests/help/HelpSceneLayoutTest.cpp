@@ -17,16 +17,10 @@ constexpr float kMessageTail = 18;
 // On every screen class the friend's message, the avatar, the question box and the answer
 // slots each keep their own place, and the phrase stays inside its box.
 TEST_F(HelpSceneTest, TheMessageAvatarQuestionAndSlotsDoNotOverlapOnEveryScreenClass) {
-    struct Case {
-        int type;
-        bool tall;
-        float height;
-    };
-    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
-    for (const Case& c : cases) {
+    for (const ScreenClass& c : kScreenClasses) {
         useScreen(c.type, c.tall, c.height);
         for (int level : {3, 5}) {  // three and four lines of text
-            SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall, level " : ", level ") + std::to_string(level));
+            SCOPED_TRACE(c.name + std::string(", level ") + std::to_string(level));
             HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, level);
             const engine::Rect box = worldBox(scene->getChildByName("questionBox"));
             const engine::Rect message = worldBox(scene->getChildByName("friendMessage"));

@@ -236,14 +236,8 @@ TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
 }
 
 TEST_F(PuzzleSceneTest, TheEndOfGameTextsStayClearOfTheSocialTabsOnEveryScreenClass) {
-    struct Case {
-        int type;
-        bool tall;
-        float height;
-    };
-    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall" : ""));
+    for (const ScreenClass& c : kScreenClasses) {
+        SCOPED_TRACE(c.name);
         useScreen(c.type, c.tall, c.height);
         startAt(1300);
         GameScene* game = openScene();
@@ -572,14 +566,8 @@ TEST_F(PuzzleSceneTest, TheCoinCounterStaysBetweenTheCoinAndThePlusUpToTheLarges
 
 // The coin flies in a straight line for 0.4 s: two samples tell where it will land.
 TEST_F(PuzzleSceneTest, TheRewardCoinLandsOnTheHeadersCoinOnEveryScreenClass) {
-    struct Case {
-        int type;
-        bool tall;
-        float height;
-    };
-    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall" : ""));
+    for (const ScreenClass& c : kScreenClasses) {
+        SCOPED_TRACE(c.name);
         std::filesystem::remove(savedBoardPath());
         useScreen(c.type, c.tall, c.height);
         startAt(2);
@@ -600,16 +588,10 @@ TEST_F(PuzzleSceneTest, TheRewardCoinLandsOnTheHeadersCoinOnEveryScreenClass) {
 }
 
 TEST_F(PuzzleSceneTest, ThePhraseStaysInsideItsBoxOnEveryScreenClass) {
-    struct Case {
-        int type;
-        bool tall;
-        float height;
-    };
-    const Case cases[] = {{0, false, 854}, {1, false, 960}, {3, false, 1048}, {2, false, 1136}, {2, true, 1386.67f}};
-    for (const Case& c : cases) {
+    for (const ScreenClass& c : kScreenClasses) {
         useScreen(c.type, c.tall, c.height);
         for (int position : {2, 3, 5}) {  // two, three and four lines
-            SCOPED_TRACE(std::to_string(c.type) + (c.tall ? " tall, " : ", ") + std::to_string(position));
+            SCOPED_TRACE(c.name + std::string(", position ") + std::to_string(position));
             std::filesystem::remove(savedBoardPath());
             startAt(position);
             GameScene* game = openScene();

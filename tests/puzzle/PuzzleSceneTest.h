@@ -14,6 +14,18 @@
 // assets are the repository's own but for the level files, which come from fixturePuzzle.
 class PuzzleSceneTest : public testsupport::GameTest {
 public:
+    // A screen class as the launch picks it, with its design height (for useScreen).
+    struct ScreenClass {
+        int type;
+        bool tall;
+        float height;
+        const char* name;
+    };
+    // The five: classes 0, 1, 3 and 2, and 2 with the tall-screen flag.
+    static constexpr ScreenClass kScreenClasses[] = {
+        {0, false, 854, "class 0"}, {1, false, 960, "class 1"}, {3, false, 1048, "class 3"},
+        {2, false, 1136, "class 2"}, {2, true, 1386.67f, "class 2 tall"}};
+
     struct Puzzle {
         std::string answer;
         std::vector<std::string> images;
