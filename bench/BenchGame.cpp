@@ -36,6 +36,7 @@ void prepare(int position) {
     folder = std::string(mkdtemp(pattern)) + "/";
     engine::Director* director = engine::Director::getInstance();
     director->reset();
+    director->setFrameSize(800, 1310);
     director->setDesignResolutionSize(640, 1048);
     director->setContentScaleFactor(1.25f);
     engine::FileUtils* files = engine::FileUtils::getInstance();

@@ -7,8 +7,8 @@ namespace benchmark {
 class State;
 }
 
-// The game over the repository's resources, as the desktop runs it headless: a 640 x 1048
-// design area on the "w800" art, silent audio, no Java host, and a fresh writable folder on
+// The game over the repository's resources, as the desktop runs it headless: an 800 x 1310
+// frame showing a 640 x 1048 design area on the "w800" art, silent audio, no Java host, and a fresh writable folder on
 // the disk for every benchmark (so that fsync costs what it costs on a real device, and no
 // benchmark sees what another left behind).
 namespace benchgame {

@@ -3,9 +3,12 @@
 // its frame), and what 200 more puzzles add to the resident memory.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -13,6 +16,7 @@
 #include "catalogue/LevelHelper.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/backend/sdl/SoftwareScreen.h"
 #include "puzzle/Emoji.h"
@@ -36,10 +40,17 @@ GameScene* runningPuzzle() {
     return running ? dynamic_cast<GameScene*>(running->getChildByName("parent")) : nullptr;
 }
 
-// Seconds each frame took, and those of the frames whose continue tap built the next puzzle.
+// Seconds each frame took, and those of the frames whose continue tap built the next puzzle
+// (also in CPU time of the main thread: what is left is waiting, for the disk mostly).
 struct FrameTimes {
-    std::vector<double> all, continueTaps;
+    std::vector<double> all, continueTaps, continueTapsCpu;
 };
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // Plays up to `count` puzzles from the running puzzle scene; calls `afterContinue` after each
 // continue tap's frame. Returns how many it solved.
@@ -64,7 +75,14 @@ int playPuzzles(int count, FrameTimes& times, const std::function<void()>& after
             if (next == nullptr) break;
             ++solved;
             for (int k = 0; k < 90; ++k) frame(nullptr);  // the correct sequence plays out
+            // It lasts 1.5 s on a phone: background decoding has had that long by the tap.
+            while (engine::TextureCache::getInstance()->pendingCount() > 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                director->mainLoop(0);
+            }
+            const double cpu = threadCpuSeconds();
             times.continueTaps.push_back(frame([next] { tapAt(next); }));
+            times.continueTapsCpu.push_back(threadCpuSeconds() - cpu);
             if (afterContinue) afterContinue();
             continue;
         }
@@ -118,6 +136,7 @@ void BM_BotPlaysEveryPuzzle(benchmark::State& state) {
         state.counters["puzzles_per_s"] = seconds > 0 ? solved / seconds : 0;
         reportFrames(state, "frame_", times.all);
         reportFrames(state, "continue_", times.continueTaps);
+        reportFrames(state, "continue_cpu_", times.continueTapsCpu);
         // A frame is 1/60 s: the continue tap's share of it.
         state.counters["continue_p99_budget_%"] = percentile(times.continueTaps, 0.99) * 60 * 100;
         director->reset();

@@ -16,7 +16,9 @@
 #include "bench/BenchGame.h"
 #include "bench/PuzzleBench.h"
 #include "catalogue/LevelHelper.h"
+#include "engine/AffineTransform.h"
 #include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -46,6 +48,16 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
     director->reset();
 }
 BENCHMARK(BM_PuzzleFrameHeadless);
+
+// Takes every draw and does nothing: visiting a scene with it makes all that its first frame
+// needs (labels are rasterised when first drawn), without the cost of drawing.
+class NoDrawing : public engine::Renderer {
+public:
+    void drawTriangles(const engine::Texture*, const engine::Vertex*, size_t, const uint16_t*, size_t,
+                       engine::BlendFunc) override {}
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+};
 
 // What a minimal program does to show the same scene: each tile's file read and decoded by
 // libwebp, each label's text rendered by SDL_ttf from a font opened once.
@@ -110,7 +122,8 @@ private:
 
 // createScene runs populateQuestion: arg 0 the phrase, the slots and a fresh keypad; arg 1 the
 // board restored from "savedgamestate.plist"; arg 2 the end-of-game screen after the last
-// puzzle. The tiles are decoded afresh each time, as for a puzzle never seen before.
+// puzzle. Timed up to a scene ready to draw (its labels rasterised), from no other puzzle
+// running and its tiles decoded afresh, as for a puzzle never seen before.
 void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const int lastPosition = [] {
@@ -128,15 +141,20 @@ void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
         std::remove(saved.c_str());
     }
     PlainSceneBuild plainBuild;
+    NoDrawing noDrawing;
     double ours = 0, plain = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The scene that left saved its board; a fresh keypad needs none.
+        director->replaceScene(engine::Scene::create());
+        director->mainLoop(puzzlebench::kFrame);
+        if (kind != 1) std::remove(saved.c_str());
         engine::TextureCache::getInstance()->removeUnusedTextures();
         state.ResumeTiming();
 
         Clock::time_point start = Clock::now();
         engine::Scene* built = GameScene::createScene();
-        benchmark::DoNotOptimize(built);
+        built->visit(noDrawing, engine::AffineTransform::identity());
         ours += secondsSince(start);
 
         state.PauseTiming();
@@ -149,8 +167,6 @@ void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
         state.PauseTiming();
         director->replaceScene(built);
         director->mainLoop(puzzlebench::kFrame);
-        // The scene that left saved its board; a fresh keypad needs none.
-        if (kind != 1) std::remove(saved.c_str());
         state.ResumeTiming();
     }
     static const char* const kKinds[] = {"fresh keypad", "restored board", "end of game"};

@@ -26,7 +26,7 @@ Emoji* Emoji::create(const std::string& name) {
 }
 
 bool Emoji::init(const std::string& name) {
-    const std::string file = "emojis/" + name;
+    const std::string file = kFolder + name;
     if (!engine::FileUtils::getInstance()->isFileExist(file) || !initWithFile(file, shownPixels())) {
         // The placeholder: an untextured square as large as the picture would be.
         if (!engine::Sprite::init()) return false;

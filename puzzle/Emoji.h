@@ -11,6 +11,7 @@
 class Emoji : public engine::Sprite {
 public:
     static constexpr float kPictureSize = 160;  // pixels
+    static constexpr const char* kFolder = "emojis/";
 
     // A tile for the picture name (such as "0123.webp"), marked for automatic release.
     static Emoji* create(const std::string& name);

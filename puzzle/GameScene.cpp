@@ -290,6 +290,8 @@ void GameScene::showYouAreCorrect(float delay) {
     // last tile) shows nothing more.
     if (isPuzzlePaid()) return;
     commitSolvedPuzzle();
+    // The next puzzle's tiles decode while this one's celebration plays.
+    prefetchKeypad(catalogue->getPos());
     profile->playSound("Kivo_Correct");
     askFriendsButton->setVisible(false);
     useHintButton->setVisible(false);

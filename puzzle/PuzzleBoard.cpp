@@ -20,6 +20,7 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
@@ -174,12 +175,7 @@ Emoji* PuzzleBoard::addTileSprite(const std::string& name) {
 }
 
 void PuzzleBoard::loadEmojiKeyPad() {
-    for (const BoardModel::Slot& slot : board.slots()) addTileSprite(slot.answer);
-    while (keypadTiles.size() < BoardLayout::kKeypadSize) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%04d.webp", getWrongEmoji());
-        if (!addTileSprite(name)) break;
-    }
+    for (const std::string& name : keypadPictures(boardPosition(), engine::Random::generator())) addTileSprite(name);
     shuffleKeypad(keypadTiles);
     for (size_t j = 0; j < keypadTiles.size(); ++j) {
         const Vec2 home = layout.keypadHome(static_cast<int>(j));
@@ -190,19 +186,34 @@ void PuzzleBoard::loadEmojiKeyPad() {
     addTouchEventsToEmojis();
 }
 
-int PuzzleBoard::getWrongEmoji() {
-    // The sprites drawn so far, answers first: the board gets its tiles once the keypad is shuffled.
+std::vector<std::string> PuzzleBoard::keypadPictures(int position, std::mt19937& generator) const {
+    LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
+    std::vector<std::string> pictures;
     std::vector<int> answerIndices;
     std::vector<int> keypadIndices;
-    for (size_t k = 0; k < keypadTiles.size(); ++k) {
-        if (k < board.slots().size()) answerIndices.push_back(keypadTiles[k]->getIdx());
-        keypadIndices.push_back(keypadTiles[k]->getIdx());
+    for (int i = 0; i < catalogue->getNoOfEmojis(position); ++i) {
+        pictures.push_back(catalogue->getEmoji(position, i));
+        answerIndices.push_back(Emoji::indexOfName(pictures.back()));
+        keypadIndices.push_back(answerIndices.back());
     }
+    while (pictures.size() < BoardLayout::kKeypadSize) {
+        const int decoy = decoyRule.draw(generator, answerIndices, keypadIndices, catalogue->getSkipList(),
+                                         catalogue->getExcludedDecoys(position));
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.webp", decoy);
+        pictures.emplace_back(name);
+        keypadIndices.push_back(Emoji::indexOfName(name));
+    }
+    return pictures;
+}
+
+void PuzzleBoard::prefetchKeypad(int position) const {
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
-    lastDecoyNumber = decoyRule.draw(engine::Random::generator(), answerIndices, keypadIndices,
-                                     catalogue->getSkipList(),
-                                     catalogue->getExcludedDecoys(boardPosition()));
-    return lastDecoyNumber;
+    if (position < 0 || position >= catalogue->getTotalQuestions()) return;
+    std::mt19937 sameDraws = engine::Random::generator();
+    for (const std::string& name : keypadPictures(position, sameDraws)) {
+        engine::TextureCache::getInstance()->addImageAsync(Emoji::kFolder + name, Emoji::shownPixels(), nullptr);
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <random>
 #include <vector>
 
 #include "engine/LayerColor.h"
@@ -77,7 +78,13 @@ protected:
     void resetBoard();
     void loadAnswerFrame();
     void loadEmojiKeyPad();
-    int getWrongEmoji();
+    // The pictures of a position's keypad before the shuffle: its answers, then the decoys that
+    // `generator` draws.
+    std::vector<std::string> keypadPictures(int position, std::mt19937& generator) const;
+    // Starts decoding in the background the pictures of a position's keypad (its answers, and
+    // the decoys the shared generator will draw unless something else draws from it first), so
+    // that showing that puzzle finds them decoded.
+    void prefetchKeypad(int position) const;
     // Shows a saved board in place of a fresh keypad: a tile sprite for each of its tiles, at the
     // saved positions. False, and nothing shown, when the record does not fit the row built by
     // loadAnswerFrame or puts a tile off the screen.
@@ -132,7 +139,6 @@ protected:
     engine::Sprite* answerContainer = nullptr;  // children of the scene, which owns them
     engine::Sprite* keypadContainer = nullptr;
     bool inputReady = false;
-    int lastDecoyNumber = 0;
     BoardModel board;
     // Counts the boards shown, so a delayed step can tell the board it was meant for.
     int boardNumber = 0;
