@@ -13,16 +13,13 @@ void pointMakerPagesAtDemoHost() {
     const std::string base = HostAutomation::demoGraphBase();
     if (base.empty()) return;
     engine::Settings* settings = engine::Settings::getInstance();
-    settings->setString(MakerPages::SITE_KEY, base + "/");
-    settings->setString(MakerPages::DATA_SITE_KEY, base + "/");
-    settings->flush();
+    settings->setStringForRun(MakerPages::SITE_KEY, base + "/");
+    settings->setStringForRun(MakerPages::DATA_SITE_KEY, base + "/");
 }
 
 void pointSocialGraphAtDemoHost() {
     if (!EmbeddedJvm::isRunning()) return;
     const std::string base = HostAutomation::demoGraphBase();
     if (base.empty()) return;
-    engine::Settings* settings = engine::Settings::getInstance();
-    settings->setString(SyncHelper::GRAPH_ENDPOINT_KEY, base);
-    settings->flush();
+    engine::Settings::getInstance()->setStringForRun(SyncHelper::GRAPH_ENDPOINT_KEY, base);
 }

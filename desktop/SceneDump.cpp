@@ -43,6 +43,47 @@ void addPicture(const engine::Node& node, Value& out, rapidjson::Document::Alloc
     if (frame.empty() && !file.empty()) out.AddMember("file", text(file, allocator), allocator);
 }
 
+const char* stateName(engine::WebView::PageState state) {
+    switch (state) {
+        case engine::WebView::PageState::Empty:
+            return "empty";
+        case engine::WebView::PageState::Loading:
+            return "loading";
+        case engine::WebView::PageState::Shown:
+            return "shown";
+        case engine::WebView::PageState::Failed:
+            return "failed";
+    }
+    return "";
+}
+
+Value rectJson(const engine::Rect& rect, rapidjson::Document::AllocatorType& allocator) {
+    Value box(rapidjson::kArrayType);
+    for (float v : {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height}) box.PushBack(rounded(v), allocator);
+    return box;
+}
+
+// What the page shows: its state, title, text, scroll position and links (each with the
+// part of it on screen).
+Value pageJson(const engine::WebView& web, rapidjson::Document::AllocatorType& allocator) {
+    Value page(rapidjson::kObjectType);
+    page.AddMember("state", Value(stateName(web.getPageState()), allocator), allocator);
+    page.AddMember("title", text(web.getPageTitle(), allocator), allocator);
+    page.AddMember("text", text(web.getPageText(), allocator), allocator);
+    page.AddMember("scroll", rounded(web.getScroll()), allocator);
+    page.AddMember("maxScroll", rounded(web.getMaxScroll()), allocator);
+    Value links(rapidjson::kArrayType);
+    for (const engine::WebView::Link& link : web.getLinks()) {
+        Value entry(rapidjson::kObjectType);
+        entry.AddMember("text", text(link.text, allocator), allocator);
+        entry.AddMember("url", text(link.url, allocator), allocator);
+        entry.AddMember("rect", rectJson(link.rect, allocator), allocator);
+        links.PushBack(entry, allocator);
+    }
+    page.AddMember("links", links, allocator);
+    return page;
+}
+
 void collect(engine::Node* node, const std::function<bool(const engine::Node&)>& matches, engine::Node*& found) {
     // A node shrunk to nothing (a closed dialog's box) draws nothing of itself or its children.
     if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return;
@@ -80,9 +121,7 @@ Value SceneDump::toJson(const engine::Node& node, rapidjson::Document::Allocator
     out.AddMember("tag", node.getTag(), allocator);
     float rect[4];
     worldRect(node, rect);
-    Value box(rapidjson::kArrayType);
-    for (float v : rect) box.PushBack(rounded(v), allocator);
-    out.AddMember("rect", box, allocator);
+    out.AddMember("rect", rectJson(engine::Rect(rect[0], rect[1], rect[2], rect[3]), allocator), allocator);
     out.AddMember("visible", node.isVisible(), allocator);
     out.AddMember("opacity", static_cast<unsigned>(node.getOpacity()), allocator);
     Value color(rapidjson::kArrayType);
@@ -94,6 +133,7 @@ Value SceneDump::toJson(const engine::Node& node, rapidjson::Document::Allocator
     }
     if (const auto* web = dynamic_cast<const engine::WebView*>(&node)) {
         out.AddMember("url", text(web->getUrl(), allocator), allocator);
+        out.AddMember("page", pageJson(*web, allocator), allocator);
     }
     addPicture(node, out, allocator);
     Value children(rapidjson::kArrayType);

@@ -1,10 +1,13 @@
 #include "engine/Director.h"
 
+#include <algorithm>
+
 #include "engine/AffineTransform.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TransitionScene.h"
+#include "engine/WebView.h"
 
 namespace engine {
 
@@ -40,6 +43,7 @@ void Director::drawFrame() {
     if (!_renderer) return;
     _renderer->beginFrame();
     for (Node* root : getDrawRoots()) root->visit(*_renderer, AffineTransform::identity());
+    drawWebViews(*_renderer);
     _renderer->endFrame();
 }
 
@@ -125,6 +129,18 @@ void Director::setNotificationNode(Node* node) {
         node->onEnter();
         node->onEnterTransitionDidFinish();
     }
+}
+
+void Director::addWebView(WebView* view) {
+    if (view && std::find(_webViews.begin(), _webViews.end(), view) == _webViews.end()) _webViews.push_back(view);
+}
+
+void Director::drawWebViews(Renderer& renderer) const {
+    for (WebView* view : _webViews) view->drawOverGame(renderer);
+}
+
+void Director::removeWebView(WebView* view) {
+    _webViews.erase(std::remove(_webViews.begin(), _webViews.end(), view), _webViews.end());
 }
 
 void Director::setDesignResolutionSize(float width, float height) { _designSize = Size(width, height); }

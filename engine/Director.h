@@ -18,6 +18,7 @@ class Node;
 class Renderer;
 class Scene;
 class TransitionScene;
+class WebView;
 
 // Runs the frame loop on virtual time and owns the scene stack, the scheduler, the action
 // manager, the event dispatcher and the main-thread queue. Main thread only (except the queue).
@@ -70,6 +71,16 @@ public:
     void setNotificationNode(Node* node);
     Node* getNotificationNode() const { return _notificationNode.get(); }
 
+    // Web views lie over the game as a phone's native views lie over its drawing surface:
+    // each one in the running scene is drawn after the scenes and the notification node, and
+    // hears touches before them. A web view adds itself on entering and removes itself on
+    // leaving; the list is in the order they entered.
+    void addWebView(WebView* view);
+    void removeWebView(WebView* view);
+    const std::vector<WebView*>& getWebViews() const { return _webViews; }
+    // Draws the web views over what the draw roots drew; whatever draws a frame calls it last.
+    void drawWebViews(Renderer& renderer) const;
+
     // Design area in units (640 x H, set by the application frame); the visible area equals it.
     void setDesignResolutionSize(float width, float height);
     Size getVisibleSize() const { return _designSize; }
@@ -109,6 +120,7 @@ private:
     RefPtr<Scene> _runningScene;
     bool _sceneChangePending = false;
     RefPtr<Node> _notificationNode;
+    std::vector<WebView*> _webViews;  // not retained: each removes itself when it leaves
     Renderer* _renderer = nullptr;
     Scheduler _scheduler;
     ActionManager _actionManager;

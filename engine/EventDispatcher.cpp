@@ -9,6 +9,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Node.h"
+#include "engine/WebView.h"
 
 namespace engine {
 
@@ -24,15 +25,21 @@ struct DrawPosition {
     bool visible;
 };
 
-// Numbers every node of the drawn trees in draw order.
-void number(Node* node, bool visibleChain, std::unordered_map<const Node*, DrawPosition>& out) {
-    bool visible = visibleChain && node->isVisible();
-    const std::vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) number(children[i], visible, out);
-    out[node] = DrawPosition{out.size(), visible};
-    for (; i < children.size(); ++i) number(children[i], visible, out);
-}
+struct DrawOrder {
+    std::unordered_map<const Node*, DrawPosition> positions;
+    size_t next = 0;
+
+    // Numbers every node of a drawn tree in draw order; a node numbered again (a web view,
+    // drawn over everything after its tree) takes its later place.
+    void number(Node* node, bool visibleChain) {
+        bool visible = visibleChain && node->isVisible();
+        const std::vector<Node*>& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) number(children[i], visible);
+        positions[node] = DrawPosition{next++, visible};
+        for (; i < children.size(); ++i) number(children[i], visible);
+    }
+};
 
 bool canHear(const EventListener* listener) {
     if (!listener->isRegistered() || !listener->isEnabled()) return false;
@@ -113,8 +120,10 @@ std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* n
 
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type, bool forTouch,
                                                                      const std::string* name) const {
-    std::unordered_map<const Node*, DrawPosition> positions;
-    for (Node* root : Director::getInstance()->getDrawRoots()) number(root, true, positions);
+    DrawOrder order;
+    for (Node* root : Director::getInstance()->getDrawRoots()) order.number(root, true);
+    for (WebView* view : Director::getInstance()->getWebViews()) order.number(view, view->isShownOnScreen());
+    const auto& positions = order.positions;
 
     struct Candidate {
         EventListener* listener;

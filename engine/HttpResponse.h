@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,11 @@ struct HttpResponse {
     std::string headers;    // raw header text as received, lines ending in CR LF
     std::string body;       // raw bytes
     std::string error;      // why it failed, for logs and tests
+
+    // Where a redirect points: the value of the first "Location" header line, blanks around
+    // it removed. Only a line that starts with the name counts, so "Content-Location:" is not
+    // taken for it; the name in any case (HTTP/2 sends it in lower case).
+    std::optional<std::string> location() const;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ void Settings::reload() {
 
 const Value* Settings::find(const std::string& key) const {
     ensureLoaded();
+    if (auto run = _runValues.find(key); run != _runValues.end()) return &run->second;
     auto it = _values.find(key);
     if (it == _values.end()) return nullptr;
     Value::Type type = it->second.getType();
@@ -116,6 +117,10 @@ void Settings::setString(const std::string& key, const std::string& value) {
     ensureLoaded();
     _values[key] = Value(value);
 }
+
+void Settings::setStringForRun(const std::string& key, const std::string& value) { _runValues[key] = Value(value); }
+
+void Settings::clearRunValues() { _runValues.clear(); }
 
 bool Settings::hasKey(const std::string& key) const { return find(key) != nullptr; }
 

@@ -35,6 +35,12 @@ public:
     void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
 
+    // A value for this run only: reads of the key see it instead of what is stored, while the
+    // stored value, getAll() and the file never do (addresses of a server that lives as long
+    // as the process). Kept until the process ends or clearRunValues().
+    void setStringForRun(const std::string& key, const std::string& value);
+    void clearRunValues();
+
     bool hasKey(const std::string& key) const;
     void removeKey(const std::string& key);
     // Every key and its value, for inspection.
@@ -55,6 +61,7 @@ private:
 
     mutable bool _loaded = false;
     mutable ValueMap _values;
+    ValueMap _runValues;
 };
 
 }  // namespace engine

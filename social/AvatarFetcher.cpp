@@ -1,7 +1,5 @@
 #include "social/AvatarFetcher.h"
 
-#include <strings.h>
-
 #include <optional>
 
 #include "engine/HttpResponse.h"
@@ -15,26 +13,6 @@ namespace {
 
 bool isRedirect(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-// The value of the first "Location" header line, blanks around it removed. Only a line that
-// starts with the name counts, so "Content-Location:" is not taken for it; HTTP/2 sends
-// names in lower case.
-std::optional<std::string> locationHeader(const std::string& headers) {
-    static const std::string name = "location:";
-    for (size_t start = 0; start < headers.size();) {
-        size_t end = headers.find('\n', start);
-        if (end == std::string::npos) end = headers.size();
-        if (end - start >= name.size() && strncasecmp(headers.c_str() + start, name.c_str(), name.size()) == 0) {
-            const std::string value = headers.substr(start + name.size(), end - start - name.size());
-            const char* blanks = " \t\r";
-            const size_t first = value.find_first_not_of(blanks);
-            if (first == std::string::npos) return std::nullopt;
-            return value.substr(first, value.find_last_not_of(blanks) - first + 1);
-        }
-        start = end + 1;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -52,7 +30,7 @@ void AvatarFetcher::onAnswer(const engine::HttpResponse& response, int redirects
     if (!response.succeeded) return;
     if (isRedirect(response.statusCode)) {
         if (redirects >= kMaxRedirects) return;
-        auto location = locationHeader(response.headers);
+        auto location = response.location();
         if (!location) return;
         auto next = engine::UrlReference::resolve(response.url, *location);
         if (next) fetch(response.tag, *next, redirects + 1);

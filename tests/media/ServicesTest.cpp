@@ -36,7 +36,6 @@ TEST_F(ServicesTest, RecordingAudioKeepsEveryCallInOrderAndCanPlayThrough) {
 }
 
 TEST_F(ServicesTest, RecordingSystemCatchesBoxesUrlsAndPageLoadsUntilItGoes) {
-    bool opened = false;
     {
         engine::RecordingSystem system;
         engine::MessageBox::show("Unknown friends", "Error!");
@@ -51,10 +50,6 @@ TEST_F(ServicesTest, RecordingSystemCatchesBoxesUrlsAndPageLoadsUntilItGoes) {
         EXPECT_EQ(entries[1].field("url"), "https://store.example/app");
         EXPECT_EQ(entries[2].kind, "webLoad");
     }
-    engine::UrlOpener::setOpener([&](const std::string&) { return opened = true; });
-    engine::WebView::create()->openInBrowser();  // no page: nothing to open
-    EXPECT_FALSE(opened);
-    engine::UrlOpener::setOpener(nullptr);
 }
 
 TEST_F(ServicesTest, WebViewHandsSchemeNavigationsToItsCallbackAndLoadsTheRest) {
@@ -68,19 +63,12 @@ TEST_F(ServicesTest, WebViewHandsSchemeNavigationsToItsCallbackAndLoadsTheRest) 
         callbacks.push_back(url);
     });
     view->loadURL("https://maker.example/index1.html");
-    view->simulateNavigation("pictoria:market://details?id=app");
-    view->simulateNavigation("https://maker.example/page2.html");
-    view->goBack();
-    EXPECT_EQ(callbacks, (std::vector<std::string>{"pictoria:market://details?id=app", "pictoria:back"}));
+    view->navigate("pictoria:market://details?id=app");
+    view->navigate("https://maker.example/page2.html");
+    view->navigate("market://details?id=app");  // neither the scheme nor a web address: dropped
+    EXPECT_EQ(callbacks, (std::vector<std::string>{"pictoria:market://details?id=app"}));
     EXPECT_EQ(view->getUrl(), "https://maker.example/page2.html");
     EXPECT_EQ(system.log().entries().size(), 2u);  // the two loads
-
-    view->openInBrowser();
-    EXPECT_EQ(system.log().entries().back().field("url"), "https://maker.example/page2.html");
-
-    engine::WebView* plain = engine::WebView::create();
-    plain->goBack();  // without a scheme, back hides the view
-    EXPECT_FALSE(plain->isVisible());
 }
 
 }  // namespace

@@ -95,10 +95,10 @@ TEST_F(HomeSceneTest, TheMoreAppsPageClosesOnBackAndOpensOtherLinksOutside) {
     home()->showMoreApps();
     engine::WebView* page = home()->moreAppsView();
     const std::string scheme = MakerPages::moreAppsScheme();
-    page->simulateNavigation(scheme + ":market://details?id=com.tallowick.other");
+    page->navigate(scheme + ":market://details?id=com.tallowick.other");
     EXPECT_TRUE(page->isVisible());
     EXPECT_THAT(system("openUrl", "url"), ElementsAre("market://details?id=com.tallowick.other"));
-    page->simulateNavigation(scheme + ":back");
+    page->navigate(scheme + ":back");
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(system("openUrl", "url").size(), 1u);
 }

@@ -151,7 +151,7 @@ TEST_F(PrivacySceneTest, APlainWebLinkInThePartnerListOpensTheBrowser) {
         if (auto* view = dynamic_cast<engine::WebView*>(child)) partners = view;
     ASSERT_NE(partners, nullptr);
     EXPECT_EQ(partners->getUrl(), MakerPages::dataPageUrl("ad_consent"));
-    partners->simulateNavigation("http://partner.example/privacy");
+    partners->navigate("http://partner.example/privacy");
     EXPECT_THAT(system("openUrl", "url"), ElementsAre("http://partner.example/privacy"));
     frame();
     EXPECT_EQ(sceneTag(), PrivacyScene::kSceneTag);

@@ -301,10 +301,10 @@ TEST_F(SlideMenuTest, TheMoreAppsPageBackClosesAndOtherLinksOpenOutside) {
     menu->showMoreApps();
     engine::WebView* page = menu->moreAppsView();
     const std::string scheme = MakerPages::moreAppsScheme();
-    page->simulateNavigation(scheme + ":https://play.google.com/store/apps/details?id=x");
+    page->navigate(scheme + ":https://play.google.com/store/apps/details?id=x");
     EXPECT_THAT(system("openUrl", "url"), ElementsAre("https://play.google.com/store/apps/details?id=x"));
     EXPECT_TRUE(page->isVisible());
-    page->simulateNavigation(scheme + ":back");
+    page->navigate(scheme + ":back");
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(calls("showBannerAd").size(), 1u);
 }

@@ -24,6 +24,7 @@ void GameTest::SetUp() {
     files->setSearchPaths({});
     files->setWritablePath((folder / "data").string());
     engine::Settings::getInstance()->reload();
+    engine::Settings::getInstance()->clearRunValues();
     engine::Director::getInstance()->reset();
     auto recording = std::make_unique<engine::RecordingAudio>();
     audio = recording.get();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
@@ -49,6 +50,7 @@ void SoftwareScreen::drawFrame(const std::vector<Node*>& roots) {
     if (!_impl->renderer) return;
     _impl->renderer->beginFrame();
     for (Node* root : roots) root->visit(*_impl->renderer, AffineTransform::identity());
+    Director::getInstance()->drawWebViews(*_impl->renderer);
     _impl->renderer->endFrame();
 }
 

@@ -25,7 +25,8 @@ public:
     void setClearColor(const Color4B& color);
     // Off: every shape through SDL's triangles (to compare the blits with).
     void setFastPaths(bool enabled);
-    // Clears, draws the trees bottom first (each from the world's origin), and finishes.
+    // Clears, draws the trees bottom first (each from the world's origin) and the web views
+    // over them, and finishes.
     void drawFrame(const std::vector<Node*>& roots);
     // What is on the screen now, rows from the top: the screen's own buffer, valid until the
     // next frame is drawn.
