@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "desktop/JsonValues.h"
@@ -25,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
+#include "engine/WebView.h"
 #include "engine/backend/sdl/SoftwareScreen.h"
 
 namespace {
@@ -104,6 +106,20 @@ engine::Node* topmostInDrawRoots(const std::function<bool(const engine::Node&)>&
         if (engine::Node* top = SceneDump::topmost(root, matches)) found = top;
     }
     return found;
+}
+
+// The centre of the on-screen part of a link with exactly that text in the topmost web view
+// that shows one; web views lie over everything else.
+std::optional<engine::Vec2> pageLinkCentre(const std::string& text) {
+    const auto& views = engine::Director::getInstance()->getWebViews();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (!(*view)->isShownOnScreen()) continue;
+        for (const engine::WebView::Link& link : (*view)->getLinks()) {
+            if (link.text == text && link.rect.size.width > 0)
+                return engine::Vec2(link.rect.getMidX(), link.rect.getMidY());
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -269,11 +285,14 @@ bool ScriptRunner::execute(const std::string& command, const std::vector<std::st
             const auto* l = dynamic_cast<const engine::Label*>(&node);
             return l != nullptr && l->getString() == wanted;
         });
-        if (label == nullptr) {
-            error = "no visible label with the text \"" + wanted + "\"";
+        if (auto link = pageLinkCentre(wanted)) {
+            tap(*link);
+        } else if (label != nullptr) {
+            tap(centreOf(*label));
+        } else {
+            error = "no visible label or page link with the text \"" + wanted + "\"";
             return false;
         }
-        tap(centreOf(*label));
     } else if (command == "tap-node") {
         if (args.size() != 1) {
             error = "expected tap-node NAME";

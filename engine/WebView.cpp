@@ -60,6 +60,28 @@ std::string collapsedBlanks(const std::string& text) {
     return out;
 }
 
+// The text of an element as lines: every block (and line break) starts a new one.
+void collectLines(const litehtml::element::ptr& element, std::vector<std::string>& lines) {
+    const litehtml::style_display display = element->get_display();
+    if (display == litehtml::display_none) return;
+    if (element->is_break()) {
+        lines.emplace_back();
+        return;
+    }
+    if (element->get_children_count() == 0) {
+        litehtml::tstring text;
+        element->get_text(text);
+        lines.back() += text;
+        return;
+    }
+    const bool block = display != litehtml::display_inline && display != litehtml::display_inline_block &&
+                       display != litehtml::display_inline_text;
+    if (block) lines.emplace_back();
+    for (size_t i = 0; i < element->get_children_count(); ++i)
+        collectLines(element->get_child(static_cast<int>(i)), lines);
+    if (block) lines.emplace_back();
+}
+
 Rect intersection(const Rect& a, const Rect& b) {
     const float minX = std::max(a.getMinX(), b.getMinX()), maxX = std::min(a.getMaxX(), b.getMaxX());
     const float minY = std::max(a.getMinY(), b.getMinY()), maxY = std::min(a.getMaxY(), b.getMaxY());
@@ -232,9 +254,16 @@ std::string WebView::getPageTitle() const { return _container ? _container->titl
 std::string WebView::getPageText() const {
     if (!_document || !_document->root()) return "";
     litehtml::element::ptr body = _document->root()->select_one("body");
-    litehtml::tstring text;
-    (body ? body : _document->root())->get_text(text);
-    return collapsedBlanks(text);
+    std::vector<std::string> lines(1);
+    collectLines(body ? body : _document->root(), lines);
+    std::string text;
+    for (const std::string& line : lines) {
+        const std::string collapsed = collapsedBlanks(line);
+        if (collapsed.empty()) continue;
+        if (!text.empty()) text += '\n';
+        text += collapsed;
+    }
+    return text;
 }
 
 std::vector<WebView::Link> WebView::getLinks() const {
@@ -249,10 +278,15 @@ std::vector<WebView::Link> WebView::getLinks() const {
         anchor->get_text(text);
         link.text = collapsedBlanks(text);
         link.url = _container->resolve(anchor->get_attr("href", ""));
+        // Inline boxes lie in the space of the element's own position; placement is absolute.
+        const litehtml::position placement = anchor->get_placement();
+        const litehtml::position& own = anchor->get_position();
         litehtml::position::vector boxes;
         anchor->get_inline_boxes(boxes);
-        if (boxes.empty()) boxes.push_back(anchor->get_placement());
-        for (const litehtml::position& box : boxes) {
+        if (boxes.empty()) boxes.push_back(own);
+        for (litehtml::position box : boxes) {
+            box.x += placement.x - own.x;
+            box.y += placement.y - own.y;
             const Rect onScreen = intersection(world.apply(canvas.toView(box)), screen);
             if (onScreen.size.width > 0) {
                 link.rect = link.rect.size.width > 0 ? link.rect.unionWithRect(onScreen) : onScreen;

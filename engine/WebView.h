@@ -65,7 +65,7 @@ public:
 
     PageState getPageState() const { return _state; }
     std::string getPageTitle() const;
-    // The page's text as read from top to bottom, blanks collapsed.
+    // The page's text as read from top to bottom: a line per block, blanks collapsed.
     std::string getPageText() const;
     std::vector<Link> getLinks() const;
 

@@ -73,7 +73,7 @@ final class DemoPages {
                         + " .about p { margin: 8px 0 0 0; }"
                         + " .name { font-size: 26px; font-weight: bold; }"
                         + " .app:after { display: block; clear: both; content: \"\"; }",
-                "<div class=\"bar\"><a href=\"" + SCHEME + "back\">Back</a>More games</div>" + apps
+                "<div class=\"bar\"><a href=\"" + SCHEME + "back\">Back</a> More games</div>" + apps
                         + "<p style=\"margin: 24px; font-size: 16px; color: #777777\">More games by the makers"
                         + " of Pictoria.</p>");
     }

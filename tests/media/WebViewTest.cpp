@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CpuRenderer.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/HttpClient.h"
+#include "engine/LayerColor.h"
+#include "engine/RecordingHttpTransport.h"
+#include "engine/Scene.h"
+#include "engine/UrlOpener.h"
+#include "engine/WebView.h"
+#include "media/EngineFixture.h"
+#include "media/PixelChecks.h"
+
+namespace {
+
+using engine::Size;
+using engine::Vec2;
+using engine::WebView;
+
+const std::string kSite = "http://pages.test/";
+
+std::string page(const std::string& body, const std::string& style = "") {
+    return "<html><head><title>Test page</title><style>" + style + "</style></head><body>" + body + "</body></html>";
+}
+
+// A running scene, pages answered from a table, and the frame drawn into a picture of the
+// design area (640 × 960 pixels, one per unit).
+class WebViewTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto transport = std::make_unique<engine::RecordingHttpTransport>();
+        http = transport.get();
+        engine::HttpClient::setInstance(std::make_unique<engine::HttpClient>(
+            std::move(transport), [](std::function<void()> work) {
+                engine::Director::getInstance()->getMainThreadQueue()->post(std::move(work));
+            }));
+        engine::UrlOpener::setOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->setRenderer(nullptr);
+        EngineFixture::TearDown();
+        engine::HttpClient::setInstance(nullptr);
+        engine::UrlOpener::setOpener(nullptr);
+    }
+
+    // A view of `size` with its bottom-left corner at `origin`, showing `html` from kSite + path.
+    WebView* showPage(const std::string& path, const std::string& html, Size size = Size(400, 300),
+                      Vec2 origin = Vec2(100, 200)) {
+        http->respond(kSite + path, 200, html);
+        WebView* view = WebView::create();
+        view->setAnchorPoint(Vec2(0, 0));
+        view->setPosition(origin);
+        view->setContentSize(size);
+        scene->addChild(view);
+        view->loadURL(kSite + path);
+        frame();
+        return view;
+    }
+
+    void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
+
+    engine::Image drawnFrame() {
+        engine::Image image = solidImage(640, 960, 0, 0, 0, 255);
+        engine::CpuRenderer renderer(image, engine::AffineTransform(1, 0, 0, -1, 0, 960));
+        engine::Director::getInstance()->setRenderer(&renderer);
+        frame();
+        engine::Director::getInstance()->setRenderer(nullptr);
+        return image;
+    }
+
+    void tap(const Vec2& at) {
+        auto* director = engine::Director::getInstance();
+        director->dispatchTouch(engine::Touch::Phase::Began, 1, at);
+        director->dispatchTouch(engine::Touch::Phase::Ended, 1, at);
+        frame();
+    }
+
+    void drag(const Vec2& from, const Vec2& to) {
+        auto* director = engine::Director::getInstance();
+        director->dispatchTouch(engine::Touch::Phase::Began, 1, from);
+        director->dispatchTouch(engine::Touch::Phase::Moved, 1, (from + to) * 0.5f);
+        director->dispatchTouch(engine::Touch::Phase::Moved, 1, to);
+        director->dispatchTouch(engine::Touch::Phase::Ended, 1, to);
+        frame();
+    }
+
+    static const WebView::Link* link(const WebView& view, const std::string& text) {
+        static std::vector<WebView::Link> links;
+        links = view.getLinks();
+        for (const auto& l : links)
+            if (l.text == text) return &l;
+        return nullptr;
+    }
+
+    static Vec2 centre(const WebView::Link& l) { return Vec2(l.rect.getMidX(), l.rect.getMidY()); }
+
+    engine::RecordingHttpTransport* http = nullptr;
+    engine::Scene* scene = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(WebViewTest, DrawsThePageOverEverythingInItsScene) {
+    scene->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 640, 960), -1);
+    WebView* view = showPage("boxes.html", page("<div style=\"height: 100px; background-color: #0000ff\"></div>",
+                                                "body { margin: 0; background-color: #00ff00; }"));
+    // A node drawn after the view in its scene, over part of it: the page still lies on top.
+    scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 0, 255), 640, 300), 5);
+    ASSERT_EQ(view->getPageState(), WebView::PageState::Shown);
+
+    const engine::Image image = drawnFrame();
+    // Rows from the top: the view spans y 200..500 (units, y up), so rows 460..760.
+    expectRgba(image, 300, 470, 0, 0, 255, 255);   // the page's first 100 pixels: the blue block
+    expectRgba(image, 300, 700, 0, 255, 0, 255);   // below it the page's background, over the yellow layer
+    expectRgba(image, 50, 700, 255, 255, 0, 255);  // the yellow layer beside the view
+    expectRgba(image, 50, 300, 255, 0, 0, 255);    // the red backdrop above both
+}
+
+TEST_F(WebViewTest, DrawsTextInTheColourOfItsStyleAndNothingWhereThePageIsEmpty) {
+    WebView* view = showPage("text.html", page("<p style=\"font-size: 40px; color: #000000\">Hello there</p>",
+                                               "body { margin: 0; } p { margin: 0; }"));
+    EXPECT_EQ(view->getPageText(), "Hello there");
+    const engine::Image image = drawnFrame();
+    int dark = 0;
+    for (int y = 460; y < 520; ++y)
+        for (int x = 100; x < 500; ++x) dark += image.pixel(x, y)[0] < 100 ? 1 : 0;
+    EXPECT_GT(dark, 500) << "the words are drawn in black at the page's top";
+    for (int y = 560; y < 760; y += 10)
+        for (int x = 100; x < 500; x += 10) expectRgba(image, x, y, 255, 255, 255, 255);  // opaque white page
+}
+
+TEST_F(WebViewTest, ShowsPicturesFetchedForThePageAtTheirOwnSize) {
+    engine::Image red = solidImage(60, 40, 255, 0, 0, 255);
+    const std::string file = ::testing::TempDir() + "/page-picture.png";
+    ASSERT_TRUE(red.savePng(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    http->respond(kSite + "pics/red.png", 200, png);
+    WebView* view = showPage("picture.html", page("<img src=\"pics/red.png\"><p>after</p>", "body { margin: 0; }"));
+    frame();  // the picture arrives and the page is laid out again
+
+    const engine::Image image = drawnFrame();
+    expectRgba(image, 130, 480, 255, 0, 0, 255);   // inside the 60 × 40 picture at the page's corner
+    expectRgba(image, 170, 480, 255, 255, 255, 255);
+    EXPECT_EQ(view->getPageText(), "after");
+}
+
+TEST_F(WebViewTest, FollowsEachLinkByItsRule) {
+    WebView* view = showPage("links.html",
+                             page("<p><a href=\"app:back\">Back</a></p><p><a href=\"next.html\">Next page</a></p>"
+                                  "<p><a href=\"mailto:someone@pages.test\">Write</a></p>"
+                                  "<p><a href=\"http://elsewhere.test/x\">Elsewhere</a></p>"));
+    view->setJavascriptInterfaceScheme("app");
+    std::vector<std::string> callbacks;
+    view->setOnJSCallback([&](WebView*, const std::string& url) { callbacks.push_back(url); });
+    http->respond(kSite + "next.html", 200, page("<p>Second</p>"));
+
+    ASSERT_NE(link(*view, "Back"), nullptr);
+    EXPECT_EQ(link(*view, "Next page")->url, kSite + "next.html");
+    tap(centre(*link(*view, "Back")));
+    EXPECT_EQ(callbacks, std::vector<std::string>{"app:back"});
+
+    tap(centre(*link(*view, "Write")));  // neither the scheme nor a web address
+    EXPECT_EQ(view->getUrl(), kSite + "links.html");
+
+    tap(centre(*link(*view, "Next page")));  // a plain link loads in the view
+    EXPECT_EQ(view->getUrl(), kSite + "next.html");
+    frame();
+    EXPECT_EQ(view->getPageText(), "Second");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(callbacks.size(), 1u);
+}
+
+TEST_F(WebViewTest, AWebSchemeAsTheInterfaceSchemeHandsPlainLinksToTheCallback) {
+    WebView* view = showPage("partners.html", page("<ul><li><a href=\"partners/a.html\">Partner A</a></li></ul>"));
+    view->setJavascriptInterfaceScheme("http");
+    view->setOnJSCallback([](WebView*, const std::string& url) { engine::UrlOpener::open(url); });
+    tap(centre(*link(*view, "Partner A")));
+    EXPECT_EQ(opened, std::vector<std::string>{kSite + "partners/a.html"});
+    EXPECT_EQ(view->getUrl(), kSite + "partners.html");
+}
+
+TEST_F(WebViewTest, ADragScrollsThePageWithinItsLengthAndFollowsNoLink) {
+    std::string body = "<p><a href=\"app:top\">Top</a></p>";
+    for (int i = 0; i < 30; ++i) body += "<p>Line " + std::to_string(i) + "</p>";
+    WebView* view = showPage("long.html", page(body, "p { margin: 0; height: 50px; } body { margin: 0; }"));
+    view->setJavascriptInterfaceScheme("app");
+    int callbacks = 0;
+    view->setOnJSCallback([&](WebView*, const std::string&) { ++callbacks; });
+    EXPECT_FLOAT_EQ(view->getMaxScroll(), 31 * 50 - 300);
+
+    const Vec2 top = centre(*link(*view, "Top"));
+    drag(top, top + Vec2(0, 200));  // starts on the link: a drag, not a tap
+    EXPECT_FLOAT_EQ(view->getScroll(), 200);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(link(*view, "Top")->rect.size.width, 0) << "scrolled out of sight";
+
+    for (int i = 0; i < 6; ++i) drag(Vec2(300, 250), Vec2(300, 450));
+    EXPECT_FLOAT_EQ(view->getScroll(), view->getMaxScroll());
+    drag(Vec2(300, 450), Vec2(300, 205));
+    EXPECT_FLOAT_EQ(view->getScroll(), view->getMaxScroll() - 245);
+}
+
+TEST_F(WebViewTest, TakesTouchesBeforeNodesDrawnAboveItInItsScene) {
+    WebView* view = showPage("plain.html", page("<p>Nothing to tap</p>"));
+    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 640, 960);
+    scene->addChild(cover, 10);
+    int coverTouches = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) { return ++coverTouches, true; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+
+    tap(Vec2(300, 300));  // on the view
+    EXPECT_EQ(coverTouches, 0);
+    tap(Vec2(50, 50));  // beside it
+    EXPECT_EQ(coverTouches, 1);
+    view->setVisible(false);
+    tap(Vec2(300, 300));
+    EXPECT_EQ(coverTouches, 2);
+}
+
+TEST_F(WebViewTest, FollowsRedirectsAndShowsANoticeForAPageItCannotGet) {
+    http->respond(kSite + "old", 302, "", "HTTP/1.1 302 Found\r\nLocation: /new\r\n\r\n");
+    http->respond(kSite + "new", 200, page("<p>Moved here</p>"));
+    WebView* view = showPage("start", page("<p><a href=\"old\">Old</a> <a href=\"gone\">Gone</a></p>"));
+    tap(centre(*link(*view, "Old")));
+    frame();
+    EXPECT_EQ(view->getPageState(), WebView::PageState::Shown);
+    EXPECT_EQ(view->getPageText(), "Moved here");
+
+    view->loadURL(kSite + "gone");  // no answer at all
+    EXPECT_EQ(view->getPageState(), WebView::PageState::Loading);
+    frame();
+    EXPECT_EQ(view->getPageState(), WebView::PageState::Failed);
+    EXPECT_NE(view->getPageText().find("could not be loaded"), std::string::npos) << view->getPageText();
+}
+
+TEST_F(WebViewTest, ScalesAWidePageToFitWhenAsked) {
+    WebView* view = showPage("wide.html", page("<div style=\"width: 800px; height: 600px; background-color: #0000ff\"></div>",
+                                               "body { margin: 0; }"));
+    EXPECT_FLOAT_EQ(view->getMaxScroll(), 300);
+    view->setScalesPageToFit(true);
+    EXPECT_FLOAT_EQ(view->getMaxScroll(), 0) << "800 × 600 shrunk to 400 × 300";
+    const engine::Image image = drawnFrame();
+    expectRgba(image, 495, 755, 0, 0, 255, 255);  // the block reaches the view's bottom-right corner
+}
+
+}  // namespace
