@@ -20,6 +20,7 @@ protected:
     }
     void TearDown() override {
         FileUtils::getInstance()->setWritablePath(folder.path());
+        settings().clearRunValues();
         settings().reload();
     }
     Settings& settings() { return *Settings::getInstance(); }
@@ -59,6 +60,20 @@ TEST_F(SettingsTest, ANumberIsAnIntegerAFiniteRealOrATextThatIsWhollyOne) {
         EXPECT_EQ(settings().getNumber("coins"), c.number) << c.what;
     }
     EXPECT_EQ(settings().getNumber("missing"), std::nullopt);
+}
+
+TEST_F(SettingsTest, RunValuesAreReadButNeverStored) {
+    settings().setString("site", "https://stored.example/");
+    settings().setStringForRun("site", "http://127.0.0.1:5000/");
+    settings().setStringForRun("graph", "http://127.0.0.1:5000");
+    EXPECT_EQ(settings().getString("site"), "http://127.0.0.1:5000/");
+    EXPECT_TRUE(settings().hasKey("graph"));
+    EXPECT_EQ(settings().getAll().count("graph"), 0u);
+    ASSERT_TRUE(settings().flush());
+    settings().clearRunValues();
+    settings().reload();
+    EXPECT_EQ(settings().getString("site"), "https://stored.example/");
+    EXPECT_FALSE(settings().hasKey("graph"));
 }
 
 TEST_F(SettingsTest, TypedValuesSurviveAFlushAndReload) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <future>
 
+#include "desktop/DemoPages.h"
 #include "desktop/HostAutomation.h"
 #include "engine/CurlHttpTransport.h"
 #include "engine/EventCustom.h"
@@ -8,8 +10,14 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/JniSupport.h"
+#include "engine/Plist.h"
+#include "engine/Settings.h"
+#include "engine/WebView.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
+#include "scenes/MakerPages.h"
+#include "social/SyncHelper.h"
+#include "support/CannedHttp.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -121,6 +129,62 @@ TEST_F(DemoHostTest, AvatarsAreServedOnLoopbackBehindARedirect) {
     EXPECT_EQ(image->height(), 100);
 
     EXPECT_EQ(fetch(base + "/../etc/passwd").statusCode, 404);
+}
+
+TEST_F(DemoHostTest, ThePageAddressesHoldForTheRunAndAreNeverStored) {
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setString(MakerPages::SITE_KEY, "https://maker.example/");  // the player's own
+    pointMakerPagesAtDemoHost();
+    pointSocialGraphAtDemoHost();
+    const std::string base = HostAutomation::demoGraphBase();
+    EXPECT_EQ(MakerPages::moreAppsUrl().rfind(base + "/index1.html?app=", 0), 0u) << MakerPages::moreAppsUrl();
+    EXPECT_EQ(MakerPages::dataPageUrl("license"), base + "/license");
+    EXPECT_EQ(settings->getString(SyncHelper::GRAPH_ENDPOINT_KEY), base);
+
+    ASSERT_TRUE(settings->flush());
+    const engine::ValueMap stored = engine::Plist::loadMap(settings->getFilePath());
+    EXPECT_EQ(stored.at(MakerPages::SITE_KEY).asString(), "https://maker.example/");
+    EXPECT_EQ(stored.count(MakerPages::DATA_SITE_KEY), 0u);
+    EXPECT_EQ(stored.count(SyncHelper::GRAPH_ENDPOINT_KEY), 0u);
+    EXPECT_EQ(settings->getAll().count(MakerPages::DATA_SITE_KEY), 0u);
+}
+
+TEST_F(DemoHostTest, ServesTheThreePagesWithLinksThatFollowTheirRules) {
+    const std::string base = HostAutomation::demoGraphBase();
+    testsupport::CannedHttp pages;
+    auto shown = [&](const std::string& path) {
+        const engine::HttpResponse response = fetch(base + path);
+        EXPECT_EQ(response.statusCode, 200) << path;
+        pages.serve(base + path, response.body);
+        engine::RefPtr<engine::WebView> view = engine::WebView::create();
+        view->setContentSize(engine::Size(560, 700));
+        view->loadURL(base + path);
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        EXPECT_EQ(view->getPageState(), engine::WebView::PageState::Shown) << path;
+        return view;
+    };
+
+    auto licence = shown("/license");
+    const std::string text = licence->getPageText();
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4) << "a title and paragraphs: " << text;
+
+    auto partners = shown("/ad_consent");
+    ASSERT_GE(partners->getLinks().size(), 2u);
+    for (const auto& link : partners->getLinks()) {
+        EXPECT_EQ(link.url.rfind(base + "/partners/", 0), 0u) << "a plain web address: " << link.url;
+        EXPECT_EQ(fetch(link.url).statusCode, 200) << link.url;
+    }
+
+    auto moreApps = shown("/index1.html");
+    const std::string scheme = std::string(MakerPages::SCHEME_DEFAULT) + ":";
+    int storeLinks = 0, backLinks = 0;
+    for (const auto& link : moreApps->getLinks()) {
+        EXPECT_EQ(link.url.rfind(scheme, 0), 0u) << link.url;
+        backLinks += link.url == scheme + "back" ? 1 : 0;
+        storeLinks += link.url.rfind(scheme + "https://", 0) == 0 && !link.text.empty() ? 1 : 0;
+    }
+    EXPECT_EQ(backLinks, 1);
+    EXPECT_GE(storeLinks, 2);
 }
 
 }  // namespace

@@ -8,14 +8,13 @@
 
 #include "engine/CpuRenderer.h"
 #include "engine/EventListenerTouchOneByOne.h"
-#include "engine/HttpClient.h"
 #include "engine/LayerColor.h"
-#include "engine/RecordingHttpTransport.h"
 #include "engine/Scene.h"
 #include "engine/UrlOpener.h"
 #include "engine/WebView.h"
 #include "media/EngineFixture.h"
 #include "media/PixelChecks.h"
+#include "support/CannedHttp.h"
 
 namespace {
 
@@ -35,12 +34,8 @@ class WebViewTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto transport = std::make_unique<engine::RecordingHttpTransport>();
-        http = transport.get();
-        engine::HttpClient::setInstance(std::make_unique<engine::HttpClient>(
-            std::move(transport), [](std::function<void()> work) {
-                engine::Director::getInstance()->getMainThreadQueue()->post(std::move(work));
-            }));
+        canned = std::make_unique<testsupport::CannedHttp>();
+        http = &canned->transport();
         engine::UrlOpener::setOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -51,7 +46,7 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->setRenderer(nullptr);
         EngineFixture::TearDown();
-        engine::HttpClient::setInstance(nullptr);
+        canned.reset();
         engine::UrlOpener::setOpener(nullptr);
     }
 
@@ -106,6 +101,7 @@ protected:
 
     static Vec2 centre(const WebView::Link& l) { return Vec2(l.rect.getMidX(), l.rect.getMidY()); }
 
+    std::unique_ptr<testsupport::CannedHttp> canned;
     engine::RecordingHttpTransport* http = nullptr;
     engine::Scene* scene = nullptr;
     std::vector<std::string> opened;

@@ -11,7 +11,10 @@
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"
 #include "social/SocialMenu.h"
+#include "support/CannedHttp.h"
 #include "support/NodeSearch.h"
+
+#include <map>
 
 namespace {
 
@@ -100,6 +103,39 @@ TEST_F(HomeSceneTest, TheMoreAppsPageClosesOnBackAndOpensOtherLinksOutside) {
     EXPECT_THAT(system("openUrl", "url"), ElementsAre("market://details?id=com.tallowick.other"));
     page->navigate(scheme + ":back");
     EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(system("openUrl", "url").size(), 1u);
+}
+
+TEST_F(HomeSceneTest, TheMoreAppsPageLiesOverTheSocialTabsAndItsLinksReachTheScene) {
+    testsupport::CannedHttp http;
+    engine::Settings::getInstance()->setString(MakerPages::SITE_KEY, "http://maker.test/");
+    const std::string scheme = MakerPages::moreAppsScheme();
+    http.serve(MakerPages::moreAppsUrl(),
+               "<html><body><p><a href=\"" + scheme + ":back\">Back</a></p><p><a href=\"" + scheme +
+                   ":https://store.test/other\">Other game</a></p></body></html>");
+    launchPastSplash();
+    const float height = engine::Director::getInstance()->getVisibleSize().height;
+    const engine::Vec2 messagesTab(20, height - 275);
+
+    tapNode("more_apps");
+    frame();
+    engine::WebView* page = home()->moreAppsView();
+    ASSERT_EQ(page->getPageState(), engine::WebView::PageState::Shown);
+    tap(messagesTab);
+    advance(0.5f);
+    EXPECT_FALSE(profile()->getSocialMenuShowing()) << "the page takes the tap, not the tab under it";
+
+    std::map<std::string, engine::Vec2> links;
+    for (const auto& link : page->getLinks()) links[link.text] = {link.rect.getMidX(), link.rect.getMidY()};
+    tap(links.at("Other game"));
+    EXPECT_THAT(system("openUrl", "url"), ElementsAre("https://store.test/other"));
+    EXPECT_TRUE(page->isVisible());
+    tap(links.at("Back"));
+    EXPECT_FALSE(page->isVisible());
+
+    tap(messagesTab);
+    advance(0.5f);
+    EXPECT_TRUE(profile()->getSocialMenuShowing()) << "with the page closed the tab answers";
     EXPECT_EQ(system("openUrl", "url").size(), 1u);
 }
 

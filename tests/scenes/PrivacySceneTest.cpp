@@ -4,6 +4,7 @@
 #include "scenes/MakerPages.h"
 #include "scenes/PrivacyScene.h"
 #include "scenes/SceneTest.h"
+#include "support/CannedHttp.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ protected:
         engine::Director::getInstance()->replaceScene(PrivacyScene::createScene(true));
         frame();
         advance(PrivacyScene::kFirstScreenDelay);
+    }
+    engine::WebView* pageView() const {
+        for (engine::Node* child : running()->getChildren().at(0)->getChildren())
+            if (auto* view = dynamic_cast<engine::WebView*>(child)) return view;
+        return nullptr;
+    }
+    void tapLink(const engine::WebView& view, const std::string& text) {
+        for (const auto& link : view.getLinks())
+            if (link.text == text) return tap({link.rect.getMidX(), link.rect.getMidY()});
+        ADD_FAILURE() << "no link " << text;
     }
     void click(const char* name) {
         engine::Node* button = find(name);
@@ -142,6 +153,34 @@ TEST_F(PrivacySceneTest, BackInConsentModeGoesHomeWithoutAnAnswer) {
     EXPECT_THAT(calls("notifyConsent"), IsEmpty());
     EXPECT_TRUE(engine::Settings::getInstance()->getBool("show_terms", false));
     EXPECT_THAT(sounds(), testing::Contains("Kivo_ButtonClick"));
+}
+
+TEST_F(PrivacySceneTest, BothScreensShowTheSitesPagesAndOpenOnlyTheLinksTapped) {
+    testsupport::CannedHttp http;
+    engine::Settings::getInstance()->setString(MakerPages::DATA_SITE_KEY, "http://data.test/");
+    http.serve("http://data.test/license",
+               "<html><body><p>Licence text.</p><p>Read the <a href=\"privacy.html\">privacy notice</a>.</p></body></html>");
+    http.serve("http://data.test/ad_consent",
+               "<html><body><ul><li><a href=\"/partners/one.html\">Partner One</a></li></ul></body></html>");
+    startOnTerms();
+    frame();
+    engine::WebView* terms = pageView();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->getPageText(), "Licence text.\nRead the privacy notice.");
+    const engine::Rect area = terms->getBoundingBox();
+    tap({area.getMidX(), area.getMinY() + 10});  // the page below its text
+    EXPECT_THAT(system("openUrl", "url"), IsEmpty());
+    tapLink(*terms, "privacy notice");
+    EXPECT_THAT(system("openUrl", "url"), ElementsAre("http://data.test/privacy.html"));
+
+    click("terms_accept");
+    frame();
+    engine::WebView* partners = pageView();
+    ASSERT_NE(partners, nullptr);
+    tapLink(*partners, "Partner One");
+    EXPECT_THAT(system("openUrl", "url"),
+                ElementsAre("http://data.test/privacy.html", "http://data.test/partners/one.html"));
+    EXPECT_EQ(sceneTag(), PrivacyScene::kSceneTag);
 }
 
 TEST_F(PrivacySceneTest, APlainWebLinkInThePartnerListOpensTheBrowser) {
