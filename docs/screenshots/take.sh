@@ -69,7 +69,7 @@ run() {
 
 for frame in $frames; do
     mkdir -p "$here/$frame"
-    run "$frame" navigation ""
+    run "$frame" navigation "" --host demo
     run "$frame" puzzle puzzle_604 --scene puzzle
     run "$frame" game-completed game_completed --scene puzzle
     run "$frame" dialogs "" --scene puzzle
