@@ -52,9 +52,12 @@ Color4B colorOf(litehtml::web_color color, uint8_t opacity) {
 }  // namespace
 
 Rect PageCanvas::toView(const litehtml::position& box) const {
-    const float bottom = viewHeight + scroll - static_cast<float>(box.y + box.height) * zoom;
-    return Rect(static_cast<float>(box.x) * zoom, bottom, static_cast<float>(box.width) * zoom,
-                static_cast<float>(box.height) * zoom);
+    return toView(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                  static_cast<float>(box.height));
+}
+
+Rect PageCanvas::toView(float x, float y, float width, float height) const {
+    return Rect(x * zoom, viewHeight + scroll - (y + height) * zoom, width * zoom, height * zoom);
 }
 
 PageContainer::PageContainer(std::string pageUrl, LinkHandler onLink, std::function<void()> onPictureArrived)
@@ -131,22 +134,24 @@ void PageContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
     const auto& font = *reinterpret_cast<const PageFont*>(hFont);
     if (!isBlank(text)) {
         Texture* texture = textTexture(font, text);
-        const litehtml::position box(pos.x, pos.y, rounded(texture->getPixelsWide() / _pixelsPerUnit),
-                                     rounded(texture->getPixelsHigh() / _pixelsPerUnit));
+        const Rect box = canvas.toView(static_cast<float>(pos.x), static_cast<float>(pos.y),
+                                       texture->getPixelsWide() / _pixelsPerUnit,
+                                       texture->getPixelsHigh() / _pixelsPerUnit);
         Vertex corners[4];
-        Quad::build(corners, canvas.world, canvas.toView(box),
+        Quad::build(corners, canvas.world, box,
                     Quad::texCoords(*texture, Rect(Vec2(), texture->getContentSizeInPixels())),
                     colorOf(color, canvas.opacity));
         canvas.renderer->drawQuad(texture, corners, BlendFunc::alphaNonPremultiplied());
     }
-    const int thickness = std::max(1, font.size / 16);
-    const int baseline = pos.y + font.ascent;
-    if (font.decoration & litehtml::font_decoration_underline)
-        fillRect(canvas, litehtml::position(pos.x, baseline + thickness, pos.width, thickness), color);
-    if (font.decoration & litehtml::font_decoration_linethrough)
-        fillRect(canvas, litehtml::position(pos.x, baseline - font.size * 3 / 10, pos.width, thickness), color);
-    if (font.decoration & litehtml::font_decoration_overline)
-        fillRect(canvas, litehtml::position(pos.x, pos.y, pos.width, thickness), color);
+    // Lines at least a pixel thick, so that they show on small screens too.
+    const float thickness = std::max(font.size / 16.0f, 1 / (_pixelsPerUnit * canvas.zoom));
+    const auto line = [&](float y) {
+        fillRect(canvas, canvas.toView(static_cast<float>(pos.x), y, static_cast<float>(pos.width), thickness), color);
+    };
+    const float baseline = static_cast<float>(pos.y + font.ascent);
+    if (font.decoration & litehtml::font_decoration_underline) line(baseline + thickness);
+    if (font.decoration & litehtml::font_decoration_linethrough) line(baseline - font.size * 0.3f);
+    if (font.decoration & litehtml::font_decoration_overline) line(static_cast<float>(pos.y));
 }
 
 int PageContainer::pt_to_px(int pt) const { return rounded(pt * 96.0f / 72.0f); }
@@ -156,9 +161,13 @@ int PageContainer::get_default_font_size() const { return kDefaultFontSize; }
 const litehtml::tchar_t* PageContainer::get_default_font_name() const { return "sans-serif"; }
 
 void PageContainer::fillRect(const PageCanvas& canvas, const litehtml::position& box, litehtml::web_color color) const {
-    if (color.alpha == 0 || box.width <= 0 || box.height <= 0) return;
+    if (box.width > 0 && box.height > 0) fillRect(canvas, canvas.toView(box), color);
+}
+
+void PageContainer::fillRect(const PageCanvas& canvas, const Rect& viewRect, litehtml::web_color color) const {
+    if (color.alpha == 0) return;
     Vertex corners[4];
-    Quad::build(corners, canvas.world, canvas.toView(box), Quad::TexCoords{}, colorOf(color, canvas.opacity));
+    Quad::build(corners, canvas.world, viewRect, Quad::TexCoords{}, colorOf(color, canvas.opacity));
     canvas.renderer->drawQuad(nullptr, corners, BlendFunc::alphaNonPremultiplied());
 }
 
@@ -258,13 +267,18 @@ void PageContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
 void PageContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
                                  const litehtml::position& box, bool) {
     const PageCanvas& canvas = canvasOf(hdc);
-    auto side = [&](const litehtml::border& border, const litehtml::position& area) {
-        if (border.width > 0 && border.style > litehtml::border_style_hidden) fillRect(canvas, area, border.color);
+    const float onePixel = 1 / (_pixelsPerUnit * canvas.zoom);
+    const auto x = static_cast<float>(box.x), y = static_cast<float>(box.y);
+    const auto w = static_cast<float>(box.width), h = static_cast<float>(box.height);
+    // Each side at least a pixel wide, so that thin borders show on small screens too.
+    auto side = [&](const litehtml::border& border, auto area) {
+        if (border.width > 0 && border.style > litehtml::border_style_hidden)
+            fillRect(canvas, area(std::max(static_cast<float>(border.width), onePixel)), border.color);
     };
-    side(borders.top, litehtml::position(box.x, box.y, box.width, borders.top.width));
-    side(borders.bottom, litehtml::position(box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width));
-    side(borders.left, litehtml::position(box.x, box.y, borders.left.width, box.height));
-    side(borders.right, litehtml::position(box.right() - borders.right.width, box.y, borders.right.width, box.height));
+    side(borders.top, [&](float t) { return canvas.toView(x, y, w, t); });
+    side(borders.bottom, [&](float t) { return canvas.toView(x, y + h - t, w, t); });
+    side(borders.left, [&](float t) { return canvas.toView(x, y, t, h); });
+    side(borders.right, [&](float t) { return canvas.toView(x + w - t, y, t, h); });
 }
 
 void PageContainer::set_caption(const litehtml::tchar_t* caption) { _title = caption ? caption : ""; }

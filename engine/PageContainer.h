@@ -31,6 +31,7 @@ struct PageCanvas {
     uint8_t opacity = 255;
 
     Rect toView(const litehtml::position& box) const;
+    Rect toView(float x, float y, float width, float height) const;
 };
 
 // Gives litehtml what it needs to lay out and draw a page with the engine's own means: text
@@ -105,6 +106,7 @@ private:
     Texture* textTexture(const PageFont& font, const std::string& text);
     std::string pictureUrl(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl) const;
     void fillRect(const PageCanvas& canvas, const litehtml::position& box, litehtml::web_color color) const;
+    void fillRect(const PageCanvas& canvas, const Rect& viewRect, litehtml::web_color color) const;
     void drawPicture(const PageCanvas& canvas, const Texture& texture, const litehtml::position& box) const;
     void drawDisc(const PageCanvas& canvas, const litehtml::position& box, litehtml::web_color color, bool ring) const;
     static const PageCanvas& canvasOf(litehtml::uint_ptr hdc) { return *reinterpret_cast<const PageCanvas*>(hdc); }

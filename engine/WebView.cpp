@@ -283,10 +283,15 @@ std::vector<WebView::Link> WebView::getLinks() const {
         const litehtml::position& own = anchor->get_position();
         litehtml::position::vector boxes;
         anchor->get_inline_boxes(boxes);
-        if (boxes.empty()) boxes.push_back(own);
-        for (litehtml::position box : boxes) {
+        for (litehtml::position& box : boxes) {
             box.x += placement.x - own.x;
             box.y += placement.y - own.y;
+        }
+        // A link around a picture alone has no line boxes of its own: its children show it.
+        for (size_t i = 0; i < anchor->get_children_count(); ++i)
+            boxes.push_back(anchor->get_child(static_cast<int>(i))->get_placement());
+        for (const litehtml::position& box : boxes) {
+            if (box.width <= 0 || box.height <= 0) continue;
             const Rect onScreen = intersection(world.apply(canvas.toView(box)), screen);
             if (onScreen.size.width > 0) {
                 link.rect = link.rect.size.width > 0 ? link.rect.unionWithRect(onScreen) : onScreen;
