@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
-#include "engine/Font.h"
+#include "engine/EmojiPictures.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/PageFonts.h"
@@ -88,15 +88,15 @@ void PageContainer::draw(litehtml::document& document, const PageCanvas& canvas,
 litehtml::uint_ptr PageContainer::create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                               litehtml::font_style italic, unsigned int decoration,
                                               litehtml::font_metrics* fm) {
-    const std::string file = PageFonts::fileFor(faceName ? faceName : "", weight, italic == litehtml::fontStyleItalic);
-    std::shared_ptr<Font> font = file.empty() ? nullptr : Font::open(file, std::max(1, rounded(size * _pixelsPerUnit)));
-    if (!font) return 0;
     auto face = std::make_unique<PageFont>();
-    face->font = std::move(font);
+    face->file = PageFonts::fileFor(faceName ? faceName : "", weight, italic == litehtml::fontStyleItalic);
+    if (face->file.empty()) return 0;
+    face->shaper = TextShaper::open(face->file, std::max(1, rounded(size * _pixelsPerUnit)));
+    if (!face->shaper) return 0;
     face->decoration = decoration;
     face->size = size;
-    face->height = std::max(1, rounded(face->font->lineHeight() / _pixelsPerUnit));
-    face->ascent = std::clamp(rounded(face->font->ascent() / _pixelsPerUnit), 0, face->height);
+    face->height = std::max(1, rounded(face->shaper->lineHeight() / _pixelsPerUnit));
+    face->ascent = std::clamp(rounded(face->shaper->baseline() / _pixelsPerUnit), 0, face->height);
     if (fm) {
         fm->height = face->height;
         fm->ascent = face->ascent;
@@ -118,13 +118,24 @@ void PageContainer::delete_font(litehtml::uint_ptr hFont) {
 
 int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     if (hFont == 0 || text == nullptr) return 0;
-    return rounded(reinterpret_cast<const PageFont*>(hFont)->font->measure(text) / _pixelsPerUnit);
+    return rounded(reinterpret_cast<const PageFont*>(hFont)->shaper->measure(text) / _pixelsPerUnit);
 }
 
-Texture* PageContainer::textTexture(const PageFont& font, const std::string& text) {
-    auto& texture = _texts[{&font, text}];
-    if (!texture) texture = Texture::create(font.font->renderLine(text));
-    return texture.get();
+const PageContainer::DrawnText* PageContainer::drawnText(const PageFont& font, const std::string& text) {
+    auto found = _texts.find({&font, text});
+    if (found != _texts.end()) return &found->second;
+    TextStyle style;
+    style.fontFile = font.file;
+    style.fontSize = static_cast<float>(font.size);
+    style.pixelsPerUnit = _pixelsPerUnit;
+    std::optional<RasterizedText> drawn = TextRasterizer::rasterize(text, style);
+    if (!drawn) return nullptr;
+    DrawnText& entry = _texts[{&font, text}];
+    entry.texture = Texture::create(std::move(drawn->image));
+    entry.contentLeft = drawn->contentLeft;
+    entry.contentTop = drawn->contentTop;
+    entry.emoji = std::move(drawn->emoji);
+    return &entry;
 }
 
 void PageContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
@@ -132,16 +143,23 @@ void PageContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
     if (hFont == 0 || text == nullptr) return;
     const PageCanvas& canvas = canvasOf(hdc);
     const auto& font = *reinterpret_cast<const PageFont*>(hFont);
-    if (!isBlank(text)) {
-        Texture* texture = textTexture(font, text);
-        const Rect box = canvas.toView(static_cast<float>(pos.x), static_cast<float>(pos.y),
-                                       texture->getPixelsWide() / _pixelsPerUnit,
-                                       texture->getPixelsHigh() / _pixelsPerUnit);
-        Vertex corners[4];
-        Quad::build(corners, canvas.world, box,
-                    Quad::texCoords(*texture, Rect(Vec2(), texture->getContentSizeInPixels())),
+    const DrawnText* drawn = isBlank(text) ? nullptr : drawnText(font, text);
+    if (drawn != nullptr) {
+        const float left = static_cast<float>(pos.x) - drawn->contentLeft / _pixelsPerUnit;
+        const float top = static_cast<float>(pos.y) - drawn->contentTop / _pixelsPerUnit;
+        const Texture& texture = *drawn->texture;
+        drawPicture(canvas, texture,
+                    canvas.toView(left, top, texture.getPixelsWide() / _pixelsPerUnit,
+                                  texture.getPixelsHigh() / _pixelsPerUnit),
                     colorOf(color, canvas.opacity));
-        canvas.renderer->drawQuad(texture, corners, BlendFunc::alphaNonPremultiplied());
+        for (const PlacedEmoji& emoji : drawn->emoji) {
+            if (Texture* picture = EmojiPictures::texture(emoji.picture, emoji.side)) {
+                const float side = emoji.side / _pixelsPerUnit;
+                drawPicture(canvas, *picture,
+                            canvas.toView(left + emoji.left / _pixelsPerUnit, top + emoji.top / _pixelsPerUnit, side, side),
+                            Color4B(255, 255, 255, canvas.opacity));
+            }
+        }
     }
     // Lines at least a pixel thick, so that they show on small screens too.
     const float thickness = std::max(font.size / 16.0f, 1 / (_pixelsPerUnit * canvas.zoom));
@@ -172,10 +190,14 @@ void PageContainer::fillRect(const PageCanvas& canvas, const Rect& viewRect, lit
 }
 
 void PageContainer::drawPicture(const PageCanvas& canvas, const Texture& texture, const litehtml::position& box) const {
+    drawPicture(canvas, texture, canvas.toView(box), Color4B(255, 255, 255, canvas.opacity));
+}
+
+void PageContainer::drawPicture(const PageCanvas& canvas, const Texture& texture, const Rect& viewRect,
+                                Color4B tint) const {
     Vertex corners[4];
-    Quad::build(corners, canvas.world, canvas.toView(box),
-                Quad::texCoords(texture, Rect(Vec2(), texture.getContentSizeInPixels())),
-                Color4B(255, 255, 255, canvas.opacity));
+    Quad::build(corners, canvas.world, viewRect, Quad::texCoords(texture, Rect(Vec2(), texture.getContentSizeInPixels())),
+                tint);
     canvas.renderer->drawQuad(&texture, corners, BlendFunc::alphaNonPremultiplied());
 }
 

@@ -5,18 +5,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/AffineTransform.h"
+#include "engine/Color4B.h"
 #include "engine/Rect.h"
 #include "engine/RefPtr.h"
+#include "engine/TextRasterizer.h"
+#include "engine/TextShaper.h"
 #include "engine/Texture.h"
 
 namespace engine {
 
-class Font;
 class Renderer;
 
 // Where a page is drawn: the renderer, the view's node-to-world map and how page pixels lie
@@ -35,7 +38,8 @@ struct PageCanvas {
 };
 
 // Gives litehtml what it needs to lay out and draw a page with the engine's own means: text
-// through Font (faces picked by PageFonts), pictures fetched over the HttpClient and decoded
+// through the TextShaper and TextRasterizer (faces picked by PageFonts, with the fallback
+// fonts and emoji pictures labels use), pictures fetched over the HttpClient and decoded
 // by Image, drawing through the Renderer. Main thread only.
 class PageContainer : public litehtml::document_container {
 public:
@@ -92,7 +96,8 @@ public:
 
 private:
     struct PageFont {
-        std::shared_ptr<Font> font;
+        std::string file;
+        std::optional<TextShaper> shaper;
         unsigned int decoration = 0;
         int ascent = 0;  // CSS pixels
         int height = 0;
@@ -102,12 +107,19 @@ private:
         RefPtr<Texture> texture;  // null until it has arrived (or when it never can)
     };
 
-    // The texture of one run of text: white coverage, tinted when drawn.
-    Texture* textTexture(const PageFont& font, const std::string& text);
+    // One run of text drawn: white glyphs to tint, and the emoji to draw over them untinted.
+    struct DrawnText {
+        RefPtr<Texture> texture;
+        int contentLeft = 0;  // where the text's line box starts in the picture, pixels
+        int contentTop = 0;
+        std::vector<PlacedEmoji> emoji;
+    };
+    const DrawnText* drawnText(const PageFont& font, const std::string& text);
     std::string pictureUrl(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl) const;
     void fillRect(const PageCanvas& canvas, const litehtml::position& box, litehtml::web_color color) const;
     void fillRect(const PageCanvas& canvas, const Rect& viewRect, litehtml::web_color color) const;
     void drawPicture(const PageCanvas& canvas, const Texture& texture, const litehtml::position& box) const;
+    void drawPicture(const PageCanvas& canvas, const Texture& texture, const Rect& viewRect, Color4B tint) const;
     void drawDisc(const PageCanvas& canvas, const litehtml::position& box, litehtml::web_color color, bool ring) const;
     static const PageCanvas& canvasOf(litehtml::uint_ptr hdc) { return *reinterpret_cast<const PageCanvas*>(hdc); }
 
@@ -120,7 +132,7 @@ private:
     int _viewportWidth = 0;
     int _viewportHeight = 0;
     std::vector<std::unique_ptr<PageFont>> _fonts;
-    std::map<std::pair<const PageFont*, std::string>, RefPtr<Texture>> _texts;
+    std::map<std::pair<const PageFont*, std::string>, DrawnText> _texts;
     std::map<std::string, Picture> _pictures;
     const PageCanvas* _drawing = nullptr;  // during draw(), for the clips
     int _clipDepth = 0;
