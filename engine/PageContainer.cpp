@@ -1,6 +1,5 @@
 #include "engine/PageContainer.h"
 
-#include <litehtml/url.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/PageFonts.h"
 #include "engine/Quad.h"
 #include "engine/Renderer.h"
+#include "engine/UrlReference.h"
 
 namespace engine {
 
@@ -34,9 +34,10 @@ bool hasScheme(const std::string& reference) {
     return true;
 }
 
+// A reference that cannot be read against the base is kept as it is (and so goes nowhere).
 std::string resolveAgainst(const std::string& base, const std::string& reference) {
     if (hasScheme(reference) || base.empty()) return reference;
-    return litehtml::resolve(litehtml::url(base), litehtml::url(reference)).string();
+    return UrlReference::resolve(base, reference).value_or(reference);
 }
 
 bool isBlank(const char* text) {

@@ -14,6 +14,7 @@
 #include "engine/Quad.h"
 #include "engine/Renderer.h"
 #include "engine/Touch.h"
+#include "engine/UrlReference.h"
 
 namespace engine {
 
@@ -181,10 +182,9 @@ void WebView::fetch(const std::string& url, int redirectsLeft) {
 
 void WebView::arrived(const HttpResponse& response, int redirectsLeft) {
     if (response.succeeded && response.statusCode >= 300 && response.statusCode < 400 && redirectsLeft > 0) {
-        if (auto location = response.location()) {
-            PageContainer base(response.url, nullptr, nullptr);
-            return fetch(base.resolve(*location), redirectsLeft - 1);
-        }
+        const std::optional<std::string> location = response.location();
+        if (auto next = location ? UrlReference::resolve(response.url, *location) : std::nullopt)
+            return fetch(*next, redirectsLeft - 1);
     }
     if (response.succeeded && response.statusCode >= 200 && response.statusCode < 300) {
         show(response.body, response.url, PageState::Shown);
