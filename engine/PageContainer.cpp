@@ -50,6 +50,14 @@ Color4B colorOf(litehtml::web_color color, uint8_t opacity) {
     return Color4B(color.red, color.green, color.blue, static_cast<uint8_t>(color.alpha * opacity / 255));
 }
 
+// One pixel of the window (or screenshot) in page pixels: the design area is stretched onto
+// the frame, whatever the pictures' content scale.
+float onScreenPixel(const PageCanvas& canvas) {
+    const Director* director = Director::getInstance();
+    const float pixelsPerUnit = director->getFrameSize().width / director->getVisibleSize().width;
+    return 1 / (std::max(pixelsPerUnit, 0.01f) * canvas.zoom);
+}
+
 }  // namespace
 
 Rect PageCanvas::toView(const litehtml::position& box) const {
@@ -163,7 +171,7 @@ void PageContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
         }
     }
     // Lines at least a pixel thick, so that they show on small screens too.
-    const float thickness = std::max(font.size / 16.0f, 1 / (_pixelsPerUnit * canvas.zoom));
+    const float thickness = std::max(font.size / 16.0f, onScreenPixel(canvas));
     const auto line = [&](float y) {
         fillRect(canvas, canvas.toView(static_cast<float>(pos.x), y, static_cast<float>(pos.width), thickness), color);
     };
@@ -290,7 +298,7 @@ void PageContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
 void PageContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
                                  const litehtml::position& box, bool) {
     const PageCanvas& canvas = canvasOf(hdc);
-    const float onePixel = 1 / (_pixelsPerUnit * canvas.zoom);
+    const float onePixel = onScreenPixel(canvas);
     const auto x = static_cast<float>(box.x), y = static_cast<float>(box.y);
     const auto w = static_cast<float>(box.width), h = static_cast<float>(box.height);
     // Each side at least a pixel wide, so that thin borders show on small screens too.
