@@ -203,6 +203,8 @@ void GameScene::onEnter() {
     addHeaderTouchEvents();
     addSceneEventListeners();
     header.showCoins(profile->getCoinsGrouped());
+    // A profile restored while another scene covered this one.
+    followCataloguePosition();
     PCShowAd();
 }
 

@@ -97,6 +97,9 @@ public:
     // The host restored a profile ahead of the device: the counter shows its coins, and a
     // puzzle being solved makes way for the one at the restored position.
     void profileRestoredCallback(engine::EventCustom* event);
+    // Shows the catalogue's puzzle when the catalogue has moved away from one being solved (a
+    // restored profile); a solved puzzle and the end of the game stay.
+    void followCataloguePosition();
 
     int getCurrentPos() const { return currentPos; }
     bool isAwaitingContinue() const { return awaitingContinue; }

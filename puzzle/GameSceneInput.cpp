@@ -58,8 +58,12 @@ void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(cu
 
 void GameScene::profileRestoredCallback(engine::EventCustom*) {
     header.showCoins(profile->getCoinsGrouped());
-    // A puzzle being solved gives way to the restored one at once; a solved one leads there
-    // through continue, and the end of the game has no puzzle to change.
+    followCataloguePosition();
+}
+
+void GameScene::followCataloguePosition() {
+    // A puzzle being solved gives way to the catalogue's at once; a solved one leads there through
+    // continue, and the end of the game has no puzzle to change.
     if (completedShown || board.isRowRight() || catalogue->getPos() == currentPos) return;
     populateQuestion();
 }

@@ -1,6 +1,8 @@
 // The host's cloud copy of the profile arriving while the puzzle scene is on screen.
 #include "PuzzleSceneTest.h"
 #include "catalogue/LevelHelper.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Label.h"
 #include "engine/Settings.h"
 #include "profile/GameHelper.h"
@@ -68,4 +70,17 @@ TEST_F(PuzzleSceneTest, AWrongRowsShakeDueAfterARestoreIsDroppedWithItsBoard) {
     advance(0.5f);
     EXPECT_TRUE(sounds().empty()) << "no wrong-answer sound over the restored puzzle";
     EXPECT_TRUE(scene()->isInputReady());
+}
+
+TEST_F(PuzzleSceneTest, ACopyRestoredWhileAnotherSceneCoversThePuzzleIsShownOnReturn) {
+    startAt(kDevicePosition);
+    GameScene* game = openScene();
+    engine::Director::getInstance()->pushScene(engine::Scene::create());  // as the consent screen does
+    advance(1.0f / 60);
+    restoreCopyAt(kRestoredPosition, 900);
+    engine::Director::getInstance()->popScene();
+    advance(1.0f / 60);
+    ASSERT_EQ(scene(), game);
+    EXPECT_EQ(game->getCurrentPos(), kRestoredPosition);
+    EXPECT_EQ(labelText(game, "coinCount"), "900");
 }
