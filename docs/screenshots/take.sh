@@ -80,6 +80,7 @@ for frame in $frames; do
     run "$frame" help-view friend_pictures --scene help-view
     run "$frame" help-demo "" --host demo --scene home
     run "$frame" social "" --host demo
+    run "$frame" names "" --host demo --scene home
     run "$frame" banner "" --host demo --scene puzzle
     echo "$frame done"
 done

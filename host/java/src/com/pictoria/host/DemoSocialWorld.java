@@ -33,15 +33,16 @@ final class DemoSocialWorld {
         }
     }
 
-    // Names with accents and emoji on purpose: they must survive the trip into the game.
+    // Names with accents, emoji and CJK on purpose: they must survive the trip into the game
+    // and draw there.
     static final List<Person> PLAYERS = List.of(
             new Person(PLAYER_ID, PLAYER_NAME, 42),
             new Person("100000000000002", "Ana Lucía", 120),
-            new Person("100000000000003", "Zoë 🌸", 87),
+            new Person("100000000000003", "Zoë🌸", 87),
             new Person("100000000000004", "Marco Rossi", 63),
             new Person("100000000000005", "Søren Kierkegård", 31),
             new Person("100000000000006", "Priya 🎉 Patel", 15),
-            new Person("100000000000007", "Tomás Núñez", 9));
+            new Person("100000000000007", "山田 美咲", 9));
 
     static final List<Person> INVITABLE = List.of(
             new Person("200000000000001", "Hana Kobayashi", 0),
@@ -84,7 +85,7 @@ final class DemoSocialWorld {
     /** One request of each kind the inbox knows. */
     List<Request> requests() {
         return List.of(
-                new Request("req_1001", PLAYERS.get(1).id, PLAYERS.get(1).name, "free_coins"),
+                new Request("req_1001", PLAYERS.get(6).id, PLAYERS.get(6).name, "free_coins"),
                 new Request("req_1002", PLAYERS.get(2).id, PLAYERS.get(2).name, "request_coins"),
                 new Request("req_1003", PLAYERS.get(3).id, PLAYERS.get(3).name, "ask:37"),
                 new Request("req_1004", PLAYERS.get(4).id, PLAYERS.get(4).name, "solved:12"));
