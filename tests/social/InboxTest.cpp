@@ -214,3 +214,21 @@ TEST_F(Inbox, TheHouseGiftIsGivenOncePerInstallEvenWhenTheInboxIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Inbox, AChangeThatCannotBeWrittenIsUndone) {
+    EXPECT_EQ(sharedSyncHelper()->getNoOfPendingMessages(), 0);
+    // A folder where the file belongs: the rename over it fails.
+    std::filesystem::create_directories(folder + "messages.plist/in-the-way");
+    receive("lost", "7", "free_coins");
+    EXPECT_EQ(sharedSyncHelper()->getNoOfPendingMessages(), 0);
+    EXPECT_EQ(eventCount("MESSAGES_UPDATED_NOTIFICATION"), 0);
+
+    std::filesystem::remove_all(folder + "messages.plist");
+    receive("kept", "7", "request_coins");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(first("messageId"), "kept");
+}
+
+}  // namespace
