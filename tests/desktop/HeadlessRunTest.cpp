@@ -139,4 +139,49 @@ TEST_F(HeadlessRun, RejectsAnUnknownSceneAndABadCommandLine) {
     EXPECT_EQ(run("", {"--frame", "big"}), 2);
 }
 
+// Depth first, the first node of that type.
+const rapidjson::Value* findByType(const rapidjson::Value& node, const char* type) {
+    if (std::string(node["type"].GetString()) == type) return &node;
+    for (const auto& child : node["children"].GetArray()) {
+        if (const auto* found = findByType(child, type)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(HeadlessRun, PrintsAShownPageAndTapsItsLinksByTheirText) {
+    ASSERT_EQ(run("tap-text More Apps\n"
+                  "settle\n"
+                  "print scene\n"
+                  "tap-text Tile Tide\n"
+                  "tap-text Back\n"
+                  "print system\n"
+                  "print scene\n",
+                  {"--host", "demo", "--scene", "home"}),
+              0)
+        << err.str();
+    const auto lines = jsonLines();
+    ASSERT_GE(lines.size(), 3u);
+    const rapidjson::Value* view = findByType(lines.front(), "WebView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE((*view)["visible"].GetBool());
+    const rapidjson::Value& page = (*view)["page"];
+    EXPECT_STREQ(page["state"].GetString(), "shown");
+    EXPECT_NE(std::string(page["text"].GetString()).find("Tile Tide"), std::string::npos);
+    bool back = false;
+    for (const auto& link : page["links"].GetArray()) {
+        if (std::string(link["text"].GetString()) == "Back") {
+            back = std::string(link["url"].GetString()) == "tallowick:back" && link["rect"][2].GetDouble() > 0;
+        }
+    }
+    EXPECT_TRUE(back) << "the page's way back, on screen";
+
+    bool opened = false;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        opened |= lines[i].HasMember("kind") && std::string(lines[i]["kind"].GetString()) == "openUrl" &&
+                  std::string(lines[i]["url"].GetString()).find("tile_tide") != std::string::npos;
+    }
+    EXPECT_TRUE(opened) << out.str();
+    EXPECT_FALSE((*findByType(lines.back(), "WebView"))["visible"].GetBool());
+}
+
 }  // namespace
