@@ -51,13 +51,16 @@ protected:
     std::ostringstream err;
 };
 
-const rapidjson::Value* findByName(const rapidjson::Value& node, const char* name) {
-    if (node.HasMember("name") && std::string(node["name"].GetString()) == name) return &node;
+// Depth first, the first node whose text field holds exactly `value`.
+const rapidjson::Value* findBy(const rapidjson::Value& node, const char* field, const char* value) {
+    if (node.HasMember(field) && std::string(node[field].GetString()) == value) return &node;
     for (const auto& child : node["children"].GetArray()) {
-        if (const auto* found = findByName(child, name)) return found;
+        if (const auto* found = findBy(child, field, value)) return found;
     }
     return nullptr;
 }
+
+const rapidjson::Value* findByName(const rapidjson::Value& node, const char* name) { return findBy(node, "name", name); }
 
 TEST_F(HeadlessRun, TapsWaitsAndPrintsTheSceneAndState) {
     ASSERT_EQ(run("# a click on the coin counts\n"
@@ -139,15 +142,6 @@ TEST_F(HeadlessRun, RejectsAnUnknownSceneAndABadCommandLine) {
     EXPECT_EQ(run("", {"--frame", "big"}), 2);
 }
 
-// Depth first, the first node of that type.
-const rapidjson::Value* findByType(const rapidjson::Value& node, const char* type) {
-    if (std::string(node["type"].GetString()) == type) return &node;
-    for (const auto& child : node["children"].GetArray()) {
-        if (const auto* found = findByType(child, type)) return found;
-    }
-    return nullptr;
-}
-
 TEST_F(HeadlessRun, PrintsAShownPageAndTapsItsLinksByTheirText) {
     ASSERT_EQ(run("tap-text More Apps\n"
                   "settle\n"
@@ -161,7 +155,7 @@ TEST_F(HeadlessRun, PrintsAShownPageAndTapsItsLinksByTheirText) {
         << err.str();
     const auto lines = jsonLines();
     ASSERT_GE(lines.size(), 3u);
-    const rapidjson::Value* view = findByType(lines.front(), "WebView");
+    const rapidjson::Value* view = findBy(lines.front(), "type", "WebView");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE((*view)["visible"].GetBool());
     const rapidjson::Value& page = (*view)["page"];
@@ -181,7 +175,7 @@ TEST_F(HeadlessRun, PrintsAShownPageAndTapsItsLinksByTheirText) {
                   std::string(lines[i]["url"].GetString()).find("tile_tide") != std::string::npos;
     }
     EXPECT_TRUE(opened) << out.str();
-    EXPECT_FALSE((*findByType(lines.back(), "WebView"))["visible"].GetBool());
+    EXPECT_FALSE((*findBy(lines.back(), "type", "WebView"))["visible"].GetBool());
 }
 
 }  // namespace
