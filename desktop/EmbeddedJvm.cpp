@@ -1,5 +1,6 @@
 #include "desktop/EmbeddedJvm.h"
 
+#include <dlfcn.h>
 #include <jni.h>
 
 #include <algorithm>
@@ -76,9 +77,16 @@ bool EmbeddedJvm::start(const Options& options, std::string* error) {
     args.options = vmOptions.data();
     args.ignoreUnrecognized = JNI_FALSE;
 
+    // Loaded only when a host is wanted: linked in, the JVM's library alone would add 5 MB to
+    // every run's resident memory, with no host or not.
+    void* library = dlopen(PICTORIA_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (library == nullptr) return fail(std::string("the Java VM library did not load: ") + dlerror());
+    using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
+    auto create = reinterpret_cast<CreateJavaVm>(dlsym(library, "JNI_CreateJavaVM"));
+    if (create == nullptr) return fail("the Java VM library has no JNI_CreateJavaVM");
     JavaVM* vm = nullptr;
     void* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) return fail("the Java VM did not start");
+    if (create(&vm, &env, &args) != JNI_OK) return fail("the Java VM did not start");
     engine::JniSupport::setJavaVM(vm);
 
     // The natives are registered from here rather than loaded by the Java side, so the one

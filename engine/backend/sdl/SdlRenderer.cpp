@@ -216,29 +216,25 @@ void SdlRenderer::drawGradient(const PixelQuad& quad, const SDL_Rect& target, Bl
     Gradient& gradient = _gradients[key];
     gradient.lastUsedFrame = _frame;
     if (gradient.texture == nullptr) {
-        gradient.texture =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, target.w, target.h);
+        // One line of colours, stretched across: a screen-sized picture would cost a frame's worth
+        // of memory for nothing.
+        gradient.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             vertical ? 1 : target.w, vertical ? target.h : 1);
         if (gradient.texture == nullptr) {
             _gradients.erase(key);
             return;
         }
         // Colours at pixel centres, as the triangles interpolate them.
-        std::vector<uint8_t> pixels(static_cast<size_t>(target.w) * target.h * 4);
         const int steps = vertical ? target.h : target.w;
-        std::vector<Color4B> ramp(static_cast<size_t>(steps));
+        std::vector<uint8_t> pixels(static_cast<size_t>(steps) * 4);
         for (int i = 0; i < steps; ++i) {
             const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(steps);
-            ramp[i] = Color4B(mix(quad.first.r, quad.second.r, t), mix(quad.first.g, quad.second.g, t),
-                              mix(quad.first.b, quad.second.b, t), mix(quad.first.a, quad.second.a, t));
+            uint8_t* p = &pixels[static_cast<size_t>(i) * 4];
+            p[0] = mix(quad.first.r, quad.second.r, t), p[1] = mix(quad.first.g, quad.second.g, t);
+            p[2] = mix(quad.first.b, quad.second.b, t), p[3] = mix(quad.first.a, quad.second.a, t);
         }
-        for (int y = 0; y < target.h; ++y) {
-            uint8_t* row = pixels.data() + static_cast<size_t>(y) * target.w * 4;
-            for (int x = 0; x < target.w; ++x) {
-                const Color4B& c = ramp[vertical ? y : x];
-                row[x * 4] = c.r, row[x * 4 + 1] = c.g, row[x * 4 + 2] = c.b, row[x * 4 + 3] = c.a;
-            }
-        }
-        SDL_UpdateTexture(gradient.texture, nullptr, pixels.data(), target.w * 4);
+        SDL_UpdateTexture(gradient.texture, nullptr, pixels.data(), vertical ? 4 : target.w * 4);
+        SDL_SetTextureScaleMode(gradient.texture, SDL_ScaleModeNearest);
     }
     const bool opaque = quad.first.a == 255 && quad.second.a == 255;
     SDL_SetTextureBlendMode(gradient.texture, opaque && opaqueCopies(blend) ? SDL_BLENDMODE_NONE : toSdl(blend));

@@ -45,7 +45,8 @@ private:
         uint64_t revision = 0;
         bool opaque = false;
     };
-    // A gradient drawn once at the size it is shown, by its colours, direction and size.
+    // A gradient made once as one line of its colours at the length it is shown, stretched
+    // across; by its colours, direction and size.
     using GradientKey = std::tuple<uint32_t, uint32_t, bool, int, int>;
     struct Gradient {
         SDL_Texture* texture = nullptr;
