@@ -33,6 +33,14 @@ public:
     }
     // Reads and decodes a file given by its full path.
     static std::optional<Image> load(const std::string& path, int fitWithin = 0, ImageSize* filePixels = nullptr);
+    // The size decode() would give, from the header alone; nothing where decode() would fail at once.
+    static std::optional<ImageSize> decodedSize(const uint8_t* data, size_t size, int fitWithin = 0,
+                                                ImageSize* filePixels = nullptr);
+    // Decodes as decode() does into memory given (rows `pitch` bytes apart, of decodedSize()),
+    // such as a renderer's texture: no picture of its own in between.
+    static bool decodeInto(const uint8_t* data, size_t size, int fitWithin, uint8_t* pixels, int pitch);
+    // A whole file's bytes; nothing when it cannot be read.
+    static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 
     // Writes a baseline JPEG in RGB (the alpha channel is dropped); quality 0..100. The file
     // appears whole or not at all. False when it cannot be written.

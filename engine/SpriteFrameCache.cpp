@@ -55,7 +55,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
             if (const Value* name = member(metadata->asValueMap(), "textureFileName")) texture = folderOf(plist) + name->asString();
         }
     }
-    Texture* loaded = texture.empty() ? nullptr : TextureCache::getInstance()->addImage(texture);
+    // A sheet is loaded at start and held; its pixels are needed only once it is drawn.
+    Texture* loaded = texture.empty() ? nullptr : TextureCache::getInstance()->addImageDecodedWhenUsed(texture);
     if (loaded == nullptr) return false;
     addSpriteFramesWithDictionary(sheet.asValueMap(), loaded);
     _loadedSheets[plist] = true;

@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -42,13 +43,29 @@ Texture* Texture::create(Image image, Size filePixels) {
     return texture;
 }
 
+Texture* Texture::createUndecoded(int decodedWidth, int decodedHeight, Size filePixels, PixelSource source) {
+    auto* texture = new Texture(Image(), filePixels);
+    texture->_decodedWidth = decodedWidth;
+    texture->_decodedHeight = decodedHeight;
+    texture->_source = std::move(source);
+    texture->autorelease();
+    return texture;
+}
+
 const Image& Texture::getImage() const {
-    if (_image.empty() && _source && _decodedWidth > 0) {
-        std::optional<Image> again = _source();
-        // A file changed under the game keeps its old size, so nothing drawn moves.
-        if (again && again->width() == _decodedWidth && again->height() == _decodedHeight) _image = std::move(*again);
+    if (_image.empty() && _source && _decodedWidth > 0 && _decodedHeight > 0) {
+        Image again(_decodedWidth, _decodedHeight);
+        if (_source(again.pixels().data(), _decodedWidth * 4)) _image = std::move(again);
     }
     return _image;
+}
+
+bool Texture::writePixels(uint8_t* pixels, int pitch) const {
+    if (_image.empty()) return _source && _source(pixels, pitch);
+    for (int y = 0; y < _image.height(); ++y) {
+        std::memcpy(pixels + static_cast<size_t>(y) * pitch, _image.pixel(0, y), static_cast<size_t>(_image.width()) * 4);
+    }
+    return true;
 }
 
 void Texture::setImage(Image image) {

@@ -23,7 +23,8 @@ public:
         Wrap wrapS = Wrap::Clamp;
         Wrap wrapT = Wrap::Clamp;
     };
-    using PixelSource = std::function<std::optional<Image>()>;
+    // Writes the pixels again into memory given (rows `pitch` bytes apart); false when it cannot.
+    using PixelSource = std::function<bool(uint8_t* pixels, int pitch)>;
 
     // A texture holding the picture, marked for automatic release.
     static Texture* create(Image image);
@@ -31,15 +32,24 @@ public:
     // in pixels (`filePixels`), so sprites place and size it as if it were full size.
     static Texture* create(Image image, Size filePixels);
 
+    // A texture whose pixels are made only when first needed (drawn or read), by `source`, at
+    // `decoded` pixels; marked for automatic release.
+    static Texture* createUndecoded(int decodedWidth, int decodedHeight, Size filePixels, PixelSource source);
+
     // The pixels as decoded (made again first if they were dropped).
     const Image& getImage() const;
+    // Writes the pixels into memory given, as getImage() holds them, without keeping a copy
+    // when there is none now (a renderer's texture filled straight from the file).
+    bool writePixels(uint8_t* pixels, int pitch) const;
+    int getDecodedWidth() const { return _decodedWidth; }
+    int getDecodedHeight() const { return _decodedHeight; }
     // Replaces the pixels (a render target redrawn, a label's new text).
     void setImage(Image image);
     // Where the pixels can be made again from; without one they are always kept.
     void setPixelSource(PixelSource source) { _source = std::move(source); }
     // A renderer has its own copy now: the one in memory goes when it can be made again.
     void releasePixels() const;
-    // Whether the pixels are in memory now (tests and memory figures).
+    // Whether the pixels are in memory now.
     bool holdsPixels() const { return !_image.empty(); }
 
     // The picture's size in pixels as its file gives it; what sprite rectangles are counted in.

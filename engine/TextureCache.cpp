@@ -10,8 +10,13 @@ namespace engine {
 
 namespace {
 
-std::optional<Image> decodeFile(const std::string& path, int shownPixels, ImageSize* filePixels = nullptr) {
-    return Image::load(path, shownPixels, filePixels);
+// Reads the file again: a picture changed under the game keeps its old size, so nothing drawn
+// moves, or fails.
+Texture::PixelSource fileSource(const std::string& path, int shownPixels) {
+    return [path, shownPixels](uint8_t* pixels, int pitch) {
+        const std::optional<std::vector<uint8_t>> bytes = Image::readFile(path);
+        return bytes && Image::decodeInto(bytes->data(), bytes->size(), shownPixels, pixels, pitch);
+    };
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ Texture* TextureCache::insert(const std::string& key, const std::string& path, i
     const Size full(static_cast<float>(decoded.filePixels.width), static_cast<float>(decoded.filePixels.height));
     Texture* texture = Texture::create(std::move(decoded.image), full);
     // A picture file can be read again, so its copy in memory may go once it is on screen.
-    texture->setPixelSource([path, shownPixels] { return decodeFile(path, shownPixels); });
+    texture->setPixelSource(fileSource(path, shownPixels));
     _textures[key] = Entry{texture, ++_useClock};
     trim();
     return texture;
@@ -61,10 +66,27 @@ Texture* TextureCache::addImage(const std::string& file, int shownPixels) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     if (path.empty()) return nullptr;
     Decoded decoded;
-    std::optional<Image> image = decodeFile(path, shownPixels, &decoded.filePixels);
+    std::optional<Image> image = Image::load(path, shownPixels, &decoded.filePixels);
     if (!image) return nullptr;
     decoded.image = std::move(*image);
     return insert(key, path, shownPixels, std::move(decoded));
+}
+
+Texture* TextureCache::addImageDecodedWhenUsed(const std::string& file) {
+    if (Texture* texture = cached(file)) return texture;
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) return nullptr;
+    const std::optional<std::vector<uint8_t>> bytes = Image::readFile(path);
+    if (!bytes) return nullptr;
+    ImageSize filePixels;
+    const std::optional<ImageSize> decoded = Image::decodedSize(bytes->data(), bytes->size(), 0, &filePixels);
+    if (!decoded) return nullptr;
+    Texture* texture = Texture::createUndecoded(
+        decoded->width, decoded->height,
+        Size(static_cast<float>(filePixels.width), static_cast<float>(filePixels.height)), fileSource(path, 0));
+    _textures[file] = Entry{texture, ++_useClock};
+    trim();
+    return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> callback) {
@@ -107,7 +129,7 @@ void TextureCache::work() {
         std::optional<Decoded> decoded;
         if (!job.path.empty()) {
             ImageSize filePixels;
-            std::optional<Image> image = decodeFile(job.path, job.shownPixels, &filePixels);
+            std::optional<Image> image = Image::load(job.path, job.shownPixels, &filePixels);
             if (image) decoded = Decoded{std::move(*image), filePixels};
         }
         auto shared = std::make_shared<std::optional<Decoded>>(std::move(decoded));

@@ -36,6 +36,10 @@ public:
     // The same, decoded to fit within `shownPixels` when the file is larger (a picture always
     // drawn small); the texture keeps the file's size for sprites.
     Texture* addImage(const std::string& file, int shownPixels);
+    // The texture of a picture file, decoded only when first drawn or read (straight into the
+    // renderer's texture where it can): for a large picture held long before it is shown, such
+    // as a sprite sheet. Null when the file is missing or its header is no picture's.
+    Texture* addImageDecodedWhenUsed(const std::string& file);
     // Decodes on a worker thread and calls back on the main thread in a later frame with the
     // texture (null on failure). A cached file also calls back in a later frame, never at once.
     void addImageAsync(const std::string& file, std::function<void(Texture*)> callback);

@@ -82,88 +82,132 @@ bool writeAtomically(const std::string& path, Encoder encode) {
 
 namespace {
 
-// Straight into the picture's own buffer, scaled down while decoding when asked.
-std::optional<Image> decodeWebp(const uint8_t* data, size_t size, const ImageSize& header, int fitWithin) {
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) return std::nullopt;
-    int width = header.width, height = header.height;
-    const int longest = std::max(width, height);
-    if (fitWithin > 0 && longest > fitWithin) {
-        width = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * fitWithin / longest)));
-        height = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * fitWithin / longest)));
-        config.options.use_scaling = 1;
-        config.options.scaled_width = width;
-        config.options.scaled_height = height;
+enum class Format { Png, Jpeg, Webp };
+
+// The format and the size the picture decodes to, or nothing for bytes the game does not read.
+struct Plan {
+    Format format;
+    ImageSize file;     // as the header declares it
+    ImageSize decoded;  // after scaling
+};
+
+// Only the three formats the game ships and downloads, and only as large as a picture the game
+// could hold: SDL_image would rasterise SVG and other formats too, and a hostile avatar response
+// claiming a huge picture could then take gigabytes.
+std::optional<Plan> plan(const uint8_t* data, size_t size, int fitWithin) {
+    if (data == nullptr || size == 0) return std::nullopt;
+    const std::optional<ImageSize> header = ImageSize::read(data, size);
+    if (!header || static_cast<int64_t>(header->width) * header->height > Image::kMaxPixels) return std::nullopt;
+    static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+    Plan result{Format::Png, *header, *header};
+    if (size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0) {
+        result.format = Format::Webp;
+        // Scaled while decoding, never up.
+        const int longest = std::max(header->width, header->height);
+        if (fitWithin > 0 && longest > fitWithin) {
+            result.decoded.width =
+                std::max(1, static_cast<int>(std::lround(static_cast<double>(header->width) * fitWithin / longest)));
+            result.decoded.height =
+                std::max(1, static_cast<int>(std::lround(static_cast<double>(header->height) * fitWithin / longest)));
+        }
+    } else if (size >= 4 && std::memcmp(data, kPng, 4) == 0) {
+        result.format = Format::Png;
+    } else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        result.format = Format::Jpeg;
+    } else {
+        return std::nullopt;
     }
-    Image image(width, height);
+    return result;
+}
+
+bool decodeWebp(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return false;
+    if (plan.decoded.width != plan.file.width || plan.decoded.height != plan.file.height) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = plan.decoded.width;
+        config.options.scaled_height = plan.decoded.height;
+    }
     config.output.colorspace = MODE_RGBA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = image.pixels().data();
-    config.output.u.RGBA.stride = width * 4;
-    config.output.u.RGBA.size = image.pixels().size();
+    config.output.u.RGBA.rgba = pixels;
+    config.output.u.RGBA.stride = pitch;
+    config.output.u.RGBA.size = static_cast<size_t>(pitch) * plan.decoded.height;
     const VP8StatusCode status = WebPDecode(data, size, &config);
     WebPFreeDecBuffer(&config.output);
-    if (status != VP8_STATUS_OK) return std::nullopt;
-    return image;
+    return status == VP8_STATUS_OK;
 }
 
-// libpng's simplified reader, straight into the picture's buffer: a sprite sheet is decoded
-// once, not into a surface first and copied.
-std::optional<Image> decodePng(const uint8_t* data, size_t size) {
+// libpng's simplified reader.
+bool decodePng(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data, size)) return std::nullopt;
+    if (!png_image_begin_read_from_memory(&png, data, size)) return false;
     png.format = PNG_FORMAT_RGBA;
-    if (static_cast<int64_t>(png.width) * png.height > Image::kMaxPixels) {
+    const bool fits = static_cast<int>(png.width) == plan.decoded.width && static_cast<int>(png.height) == plan.decoded.height;
+    if (!fits || !png_image_finish_read(&png, nullptr, pixels, pitch, nullptr)) {
         png_image_free(&png);
-        return std::nullopt;
+        return false;
     }
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr)) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
-    return image;
+    return true;
 }
 
-std::optional<Image> decodeThroughSdl(const uint8_t* data, size_t size, const char* type) {
+bool decodeThroughSdl(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
     initCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (stream == nullptr) return std::nullopt;
-    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
-    if (decoded == nullptr) return std::nullopt;
-    Image image(decoded->w, decoded->h);
-    const int converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
-                                            decoded->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
-                                            decoded->w * 4);
+    if (stream == nullptr) return false;
+    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, "JPG");
+    if (decoded == nullptr) return false;
+    const bool fits = decoded->w == plan.decoded.width && decoded->h == plan.decoded.height;
+    const bool converted = fits && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                                                     decoded->pitch, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
     SDL_FreeSurface(decoded);
-    if (converted != 0) return std::nullopt;
-    return image;
+    return converted;
+}
+
+bool decodePlanned(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
+    switch (plan.format) {
+        case Format::Webp: return decodeWebp(data, size, plan, pixels, pitch);
+        case Format::Png: return decodePng(data, size, plan, pixels, pitch);
+        case Format::Jpeg: return decodeThroughSdl(data, size, plan, pixels, pitch);
+    }
+    return false;
 }
 
 }  // namespace
 
+std::optional<ImageSize> Image::decodedSize(const uint8_t* data, size_t size, int fitWithin, ImageSize* filePixels) {
+    const std::optional<Plan> planned = plan(data, size, fitWithin);
+    if (!planned) return std::nullopt;
+    if (filePixels != nullptr) *filePixels = planned->file;
+    return planned->decoded;
+}
+
+bool Image::decodeInto(const uint8_t* data, size_t size, int fitWithin, uint8_t* pixels, int pitch) {
+    const std::optional<Plan> planned = plan(data, size, fitWithin);
+    return planned && pixels != nullptr && pitch >= planned->decoded.width * 4 &&
+           decodePlanned(data, size, *planned, pixels, pitch);
+}
+
 std::optional<Image> Image::decode(const uint8_t* data, size_t size, int fitWithin, ImageSize* filePixels) {
-    if (data == nullptr || size == 0) return std::nullopt;
-    // Only the three formats the game ships and downloads, and only as large as a picture the
-    // game could hold: SDL_image would rasterise SVG and other formats too, and a hostile avatar
-    // response claiming a huge picture could then take gigabytes.
-    const std::optional<ImageSize> header = ImageSize::read(data, size);
-    if (!header || static_cast<int64_t>(header->width) * header->height > Image::kMaxPixels) return std::nullopt;
-    if (filePixels != nullptr) *filePixels = *header;
-    static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
-    if (size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0)
-        return decodeWebp(data, size, *header, fitWithin);
-    if (size >= 4 && std::memcmp(data, kPng, 4) == 0) return decodePng(data, size);
-    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return decodeThroughSdl(data, size, "JPG");
-    return std::nullopt;
+    const std::optional<Plan> planned = plan(data, size, fitWithin);
+    if (!planned) return std::nullopt;
+    if (filePixels != nullptr) *filePixels = planned->file;
+    Image image(planned->decoded.width, planned->decoded.height);
+    if (!decodePlanned(data, size, *planned, image.pixels().data(), image.width() * 4)) return std::nullopt;
+    return image;
+}
+
+std::optional<std::vector<uint8_t>> Image::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::optional<Image> Image::load(const std::string& path, int fitWithin, ImageSize* filePixels) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes.data(), bytes.size(), fitWithin, filePixels);
+    const std::optional<std::vector<uint8_t>> bytes = readFile(path);
+    if (!bytes) return std::nullopt;
+    return decode(bytes->data(), bytes->size(), fitWithin, filePixels);
 }
 
 bool Image::saveJpeg(const std::string& path, int quality) const {

@@ -48,6 +48,8 @@ uint8_t mix(uint8_t from, uint8_t to, float t) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Texture::watchDestruction(this, [this](uint64_t id) { forget(id); });
 }
 
@@ -92,22 +94,62 @@ const SdlRenderer::Uploaded* SdlRenderer::upload(const Texture& texture) {
         entry.texture = nullptr;
     }
     if (entry.texture == nullptr) {
-        const Image& image = texture.getImage();
-        if (image.empty()) return nullptr;
-        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
-                                          image.height());
-        if (entry.texture == nullptr) return nullptr;
-        SDL_UpdateTexture(entry.texture, nullptr, image.pixels().data(), image.width() * 4);
+        // Pixels that could not be had (an unreadable file) are not tried again every frame.
+        if (entry.revision == texture.getRevision()) return nullptr;
         entry.revision = texture.getRevision();
-        entry.opaque = true;
-        const auto& bytes = image.pixels();
-        for (size_t i = 3; i < bytes.size() && entry.opaque; i += 4) entry.opaque = bytes[i] == 255;
+        entry.texture = _software ? uploadInPlace(texture, entry.opaque) : uploadCopy(texture, entry.opaque);
+        if (entry.texture == nullptr) return nullptr;
         texture.releasePixels();
     }
     SDL_SetTextureScaleMode(entry.texture, texture.getTexParameters().filter == Texture::Filter::Nearest
                                                ? SDL_ScaleModeNearest
                                                : SDL_ScaleModeLinear);
     return &entry;
+}
+
+namespace {
+
+bool opaqueRows(const uint8_t* pixels, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = pixels + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The software renderer's texture is plain memory: the pixels are written (decoded, when the
+// texture holds none) straight into it.
+SDL_Texture* SdlRenderer::uploadInPlace(const Texture& texture, bool& opaque) {
+    const int width = texture.getDecodedWidth(), height = texture.getDecodedHeight();
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (made == nullptr) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool written = SDL_LockTexture(made, nullptr, &pixels, &pitch) == 0 &&
+                   texture.writePixels(static_cast<uint8_t*>(pixels), pitch);
+    if (written) opaque = opaqueRows(static_cast<const uint8_t*>(pixels), width, height, pitch);
+    SDL_UnlockTexture(made);
+    if (!written) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    return made;
+}
+
+SDL_Texture* SdlRenderer::uploadCopy(const Texture& texture, bool& opaque) {
+    const Image& image = texture.getImage();
+    if (image.empty()) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (made == nullptr) return nullptr;
+    SDL_UpdateTexture(made, nullptr, image.pixels().data(), image.width() * 4);
+    opaque = opaqueRows(image.pixels().data(), image.width(), image.height(), image.width() * 4);
+    return made;
 }
 
 SDL_Rect SdlRenderer::bounds() const {

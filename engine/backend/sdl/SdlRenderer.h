@@ -54,6 +54,8 @@ private:
     };
 
     const Uploaded* upload(const Texture& texture);
+    SDL_Texture* uploadInPlace(const Texture& texture, bool& opaque);
+    SDL_Texture* uploadCopy(const Texture& texture, bool& opaque);
     void forget(uint64_t textureId);
     void applyClip();
     SDL_Rect bounds() const;
@@ -65,6 +67,7 @@ private:
     Size _designSize;
     Color4B _clearColor{0, 0, 0, 255};
     bool _fastPaths = true;
+    bool _software = false;
     int _outputWidth = 0, _outputHeight = 0;
     std::unordered_map<uint64_t, Uploaded> _uploaded;
     std::map<GradientKey, Gradient> _gradients;
