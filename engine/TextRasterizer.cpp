@@ -110,6 +110,14 @@ void paintOver(Image& image, const CoverageMap& coverage, int dx, int dy, const 
                 pixel[3] = static_cast<uint8_t>(source);
                 continue;
             }
+            if (below == 255) {
+                // Over solid ink (text on its outline): a plain mix, divided by a constant.
+                const int rest = 255 - source;
+                pixel[0] = static_cast<uint8_t>((red * source + pixel[0] * rest + 127) / 255);
+                pixel[1] = static_cast<uint8_t>((green * source + pixel[1] * rest + 127) / 255);
+                pixel[2] = static_cast<uint8_t>((blue * source + pixel[2] * rest + 127) / 255);
+                continue;
+            }
             // Both in 255 × 255 steps: source over what is there.
             const int kept = below * (255 - source);
             const int out = source * 255 + kept;
