@@ -11,25 +11,16 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/NoDrawing.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "puzzle/GameScene.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Takes the draws and does nothing: what is timed is the label's own work.
-class NoRenderer : public engine::Renderer {
-public:
-    void drawTriangles(const engine::Texture*, const engine::Vertex*, size_t, const uint16_t*, size_t,
-                       engine::BlendFunc) override {}
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-};
 
 struct SceneLabel {
     std::string text;
@@ -132,7 +123,7 @@ double secondsSince(Clock::time_point start) {
 void BM_PuzzleSceneLabels(benchmark::State& state) {
     const std::vector<SceneLabel> labels = puzzleSceneLabels();
     const DirectTtf direct(labels);
-    NoRenderer renderer;
+    NoDrawing renderer;
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {

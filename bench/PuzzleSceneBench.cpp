@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/NoDrawing.h"
 #include "bench/PuzzleBench.h"
 #include "catalogue/LevelHelper.h"
 #include "engine/AffineTransform.h"
@@ -48,16 +49,6 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
     director->reset();
 }
 BENCHMARK(BM_PuzzleFrameHeadless);
-
-// Takes every draw and does nothing: visiting a scene with it makes all that its first frame
-// needs (labels are rasterised when first drawn), without the cost of drawing.
-class NoDrawing : public engine::Renderer {
-public:
-    void drawTriangles(const engine::Texture*, const engine::Vertex*, size_t, const uint16_t*, size_t,
-                       engine::BlendFunc) override {}
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-};
 
 // What a minimal program does to show the same scene: each tile's file read and decoded by
 // libwebp, each label's text rendered by SDL_ttf from a font opened once.
