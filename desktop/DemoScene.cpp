@@ -86,6 +86,17 @@ engine::Scene* DemoScene::createScene() {
     wrapped->setPosition(w / 2, h - 240);
     scene->addChild(wrapped);
 
+    // Every script and emoji: letters the font lacks come from the fallback fonts, emoji
+    // (with variants the set lacks shown as their base) from the game's pictures.
+    engine::Label* scripts = engine::Label::createWithTTF(
+        "Zo\u00eb \U0001F338 \u5c71\u7530 \u03a9\u043c\u0438\u0440 \U0001F44D\U0001F3FD \U0001F3C3\u200D\u2640\uFE0F #\uFE0F\u20E3 \U0001F1EF\U0001F1F5",
+        kFont, 24);
+    scripts->setTextColor(Color4B(4, 66, 89, 255));
+    scripts->enableShadow(Color4B(0, 0, 0, 69), engine::Size(2, -2));
+    scripts->setPosition(w / 2, h - 302);
+    scripts->setName("scripts");
+    scene->addChild(scripts);
+
     // Header row: frames tinted black, the level bar at 60 %.
     const float row = h - 340;
     for (const auto& [frame, x] : {std::pair<const char*, float>{"back.png", 50}, {"menu.png", 590}}) {

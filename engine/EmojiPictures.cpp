@@ -81,7 +81,8 @@ std::shared_ptr<const Image> EmojiPictures::image(const std::string& file, int s
 }
 
 Texture* EmojiPictures::texture(const std::string& file, int side) {
-    static std::map<Key, RefPtr<Texture>> textures;
+    // Never destroyed: a texture going at exit would call renderers that are gone.
+    static auto& textures = *new std::map<Key, RefPtr<Texture>>();
     const Key key(file, side);
     if (auto found = textures.find(key); found != textures.end()) return found->second.get();
     const auto picture = image(file, side);
