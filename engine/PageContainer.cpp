@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFontSize = 16;
+// Pages come from outside: a style asking for a larger font gets this one (CSS pixels).
+constexpr int kLargestFontSize = 256;
 constexpr int kDiscSegments = 20;
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
@@ -97,6 +99,7 @@ void PageContainer::draw(litehtml::document& document, const PageCanvas& canvas,
 litehtml::uint_ptr PageContainer::create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                               litehtml::font_style italic, unsigned int decoration,
                                               litehtml::font_metrics* fm) {
+    size = std::clamp(size, 1, kLargestFontSize);
     auto face = std::make_unique<PageFont>();
     face->file = PageFonts::fileFor(faceName ? faceName : "", weight, italic == litehtml::fontStyleItalic);
     if (face->file.empty()) return 0;
@@ -133,6 +136,8 @@ int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr 
 const PageContainer::DrawnText* PageContainer::drawnText(const PageFont& font, const std::string& text) {
     auto found = _texts.find({&font, text});
     if (found != _texts.end()) return &found->second;
+    // A run too long to hold in one picture (a page's endless word) is left out.
+    if (int64_t{font.shaper->measure(text)} * font.shaper->lineHeight() > Image::kMaxPixels) return nullptr;
     TextStyle style;
     style.fontFile = font.file;
     style.fontSize = static_cast<float>(font.size);

@@ -41,7 +41,7 @@ struct PageCanvas {
 // through the TextShaper and TextRasterizer (faces picked by PageFonts, with the fallback
 // fonts and emoji pictures labels use), pictures fetched over the HttpClient and decoded
 // by Image, drawing through the Renderer. Main thread only.
-class PageContainer : public litehtml::document_container {
+class PageContainer final : public litehtml::document_container {
 public:
     using LinkHandler = std::function<void(const std::string& url)>;
 
