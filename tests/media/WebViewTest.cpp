@@ -243,6 +243,15 @@ TEST_F(WebViewTest, FollowsRedirectsAndShowsANoticeForAPageItCannotGet) {
     EXPECT_NE(view->getPageText().find("could not be loaded"), std::string::npos) << view->getPageText();
 }
 
+TEST_F(WebViewTest, AnOversizedFontAndAnEndlessWordAreLaidOutButNotDrawnAsAHugePicture) {
+    const std::string word(20000, 'W');
+    WebView* view = showPage("huge.html", page("<p style=\"font-size: 100000px\">" + word + "</p><p>after</p>"));
+    ASSERT_EQ(view->getPageState(), WebView::PageState::Shown);
+    EXPECT_EQ(view->getPageText(), word + "\nafter");
+    drawnFrame();  // a 256-pixel font, and the word too long for one picture is left out
+    EXPECT_GT(view->getMaxScroll(), 0);
+}
+
 TEST_F(WebViewTest, ScalesAWidePageToFitWhenAsked) {
     WebView* view = showPage("wide.html", page("<div style=\"width: 800px; height: 600px; background-color: #0000ff\"></div>",
                                                "body { margin: 0; }"));
