@@ -69,9 +69,11 @@ std::shared_ptr<const Image> EmojiPictures::image(const std::string& file, int s
         std::lock_guard<std::mutex> lock(imagesMutex());
         if (auto found = images.find(key); found != images.end()) return found->second;
     }
-    const auto picture = Image::load(FileUtils::getInstance()->fullPathForFilename(file));
+    // WebP tiles shrink while they decode; anything else is resampled here.
+    auto picture = Image::load(FileUtils::getInstance()->fullPathForFilename(file), side);
     if (!picture || picture->empty()) return nullptr;
-    auto scaled = std::make_shared<const Image>(resampled(*picture, side));
+    const bool fits = picture->width() == side && picture->height() == side;
+    auto scaled = std::make_shared<const Image>(fits ? std::move(*picture) : resampled(*picture, side));
     std::lock_guard<std::mutex> lock(imagesMutex());
     if (images.size() >= kMostKept) {
         for (auto it = images.begin(); it != images.end();) it = it->second.use_count() == 1 ? images.erase(it) : ++it;
