@@ -6,7 +6,7 @@
 #include "engine/EmojiSet.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "host/HostQueue.h"
+#include "host/callbacks/HostQueue.h"
 #include "profile/GameHelper.h"
 #include "scenes/SplashScene.h"
 

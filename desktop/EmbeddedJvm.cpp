@@ -10,8 +10,8 @@
 #include <mutex>
 
 #include "desktop/HostAutomation.h"
-#include "engine/JniSupport.h"
-#include "host/NativeMethods.h"
+#include "engine/jni/JniSupport.h"
+#include "host/callbacks/NativeMethods.h"
 
 namespace {
 

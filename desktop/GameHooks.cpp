@@ -7,7 +7,7 @@
 #include "desktop/RunnerHooks.h"
 #include "desktop/SceneRegistry.h"
 #include "engine/Director.h"
-#include "host/HostQueue.h"
+#include "host/callbacks/HostQueue.h"
 #include "profile/GameHelper.h"
 
 namespace {

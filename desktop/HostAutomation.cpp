@@ -1,6 +1,6 @@
 #include "desktop/HostAutomation.h"
 
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 
 using engine::JniSupport;
 

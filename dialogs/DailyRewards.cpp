@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DailyRewardSchedule.h"
+#include "profile/DailyRewardSchedule.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"

@@ -1,7 +1,7 @@
 #include "host/HostCalls.h"
 
 #include "engine/Director.h"
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 #include "engine/Settings.h"
 #include "engine/UrlOpener.h"
 #include "host/BannerBackdrop.h"

@@ -23,7 +23,7 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/QuestionFit.h"
 #include "puzzle/SavedGameState.h"
-#include "social/SocialMenu.h"
+#include "social/menu/SocialMenu.h"
 
 using engine::Color3B;
 using engine::Color4B;

@@ -26,7 +26,7 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "scenes/SlideMenu.h"
-#include "social/SocialMenu.h"
+#include "social/menu/SocialMenu.h"
 
 using engine::Vec2;
 

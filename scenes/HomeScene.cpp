@@ -20,7 +20,7 @@
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
 #include "scenes/MakerPages.h"
-#include "social/SocialMenu.h"
+#include "social/menu/SocialMenu.h"
 #include "social/SyncHelper.h"
 
 namespace {

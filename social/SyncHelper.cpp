@@ -1,6 +1,6 @@
 #include "social/SyncHelper.h"
 
-#include "dialogs/DailyRewardSchedule.h"
+#include "profile/DailyRewardSchedule.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/HttpResponse.h"

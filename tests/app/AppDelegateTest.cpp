@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/FileUtils.h"
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 #include "engine/Scene.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"

@@ -9,7 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 #include "engine/Plist.h"
 #include "engine/Settings.h"
 #include "engine/WebView.h"

@@ -1,4 +1,4 @@
-#include "host/HostCallbacks.h"
+#include "host/callbacks/HostCallbacks.h"
 
 #include "catalogue/LevelHelper.h"
 #include "engine/Director.h"

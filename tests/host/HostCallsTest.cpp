@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/Director.h"
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 #include "engine/LayerColor.h"
 #include "engine/UrlOpener.h"
 #include "host/BannerBackdrop.h"

@@ -1,4 +1,4 @@
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 
 #include <thread>
 

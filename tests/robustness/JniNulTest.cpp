@@ -2,7 +2,7 @@
 // -Xcheck:jni on and no warning from the VM (HostTest checks that on tear-down).
 #include <string>
 
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 #include "support/HostTest.h"
 
 namespace {

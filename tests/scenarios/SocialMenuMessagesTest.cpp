@@ -11,8 +11,8 @@
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/Message.h"
-#include "social/ShortName.h"
-#include "social/SocialMenuNodes.h"
+#include "social/menu/ShortName.h"
+#include "social/menu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
 

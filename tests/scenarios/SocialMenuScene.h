@@ -5,7 +5,7 @@
 
 #include "engine/Value.h"
 #include "engine/Vec2.h"
-#include "social/SocialMenu.h"
+#include "social/menu/SocialMenu.h"
 #include "support/GameTest.h"
 
 namespace engine {

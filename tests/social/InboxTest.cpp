@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "dialogs/DailyRewardSchedule.h"
+#include "profile/DailyRewardSchedule.h"
 #include "social/SocialFixture.h"
 #include "support/RecordingHost.h"
 

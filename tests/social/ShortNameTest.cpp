@@ -1,4 +1,4 @@
-#include "social/ShortName.h"
+#include "social/menu/ShortName.h"
 
 #include <gtest/gtest.h>
 

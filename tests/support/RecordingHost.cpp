@@ -8,8 +8,8 @@
 
 #include "desktop/EmbeddedJvm.h"
 #include "desktop/HostAutomation.h"
-#include "engine/JniSupport.h"
-#include "host/HostQueue.h"
+#include "engine/jni/JniSupport.h"
+#include "host/callbacks/HostQueue.h"
 
 using engine::JniSupport;
 

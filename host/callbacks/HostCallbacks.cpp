@@ -1,4 +1,4 @@
-#include "host/HostCallbacks.h"
+#include "host/callbacks/HostCallbacks.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "catalogue/LevelHelper.h"
 #include "engine/Director.h"
 #include "engine/Settings.h"
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 #include "host/BannerBackdrop.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"

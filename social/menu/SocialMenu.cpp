@@ -1,4 +1,4 @@
-#include "social/SocialMenu.h"
+#include "social/menu/SocialMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/RoundCorneredSprite.h"
-#include "social/SocialMenuNodes.h"
+#include "social/menu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
 

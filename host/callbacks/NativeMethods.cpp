@@ -1,8 +1,8 @@
-#include "host/NativeMethods.h"
+#include "host/callbacks/NativeMethods.h"
 
-#include "engine/JniSupport.h"
-#include "host/HostCallbacks.h"
-#include "host/SocialCallbacks.h"
+#include "engine/jni/JniSupport.h"
+#include "host/callbacks/HostCallbacks.h"
+#include "host/callbacks/SocialCallbacks.h"
 
 using engine::JniUtf8;
 

@@ -1,4 +1,4 @@
-#include "dialogs/DailyRewardSchedule.h"
+#include "profile/DailyRewardSchedule.h"
 
 #include "engine/Clock.h"
 #include "engine/Settings.h"

@@ -1,6 +1,6 @@
-#include "host/HostQueue.h"
+#include "host/callbacks/HostQueue.h"
 
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 
 using engine::JniSupport;
 

@@ -1,4 +1,4 @@
-#include "host/SocialCallbacks.h"
+#include "host/callbacks/SocialCallbacks.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include <jni.h>
 
-#include "engine/JniSupport.h"
+#include "engine/jni/JniSupport.h"
 
 // Called by the Java runtime when the Android application loads libpictoria.so: the game's
 // calls to the host go through this VM. The native methods are found by their exported

@@ -1,4 +1,4 @@
-#include "social/SocialMenuNodes.h"
+#include "social/menu/SocialMenuNodes.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"

@@ -12,9 +12,9 @@
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"
 #include "social/CoolDowns.h"
-#include "social/ShortName.h"
-#include "social/SocialMenu.h"
-#include "social/SocialMenuNodes.h"
+#include "social/menu/ShortName.h"
+#include "social/menu/SocialMenu.h"
+#include "social/menu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
 using engine::Vec2;
