@@ -6,23 +6,32 @@
 
 #include "catalogue/LevelHelper.h"
 #include "dialogs/OpenDialog.h"
+#include "dialogs/Rate.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/EaseBounceOut.h"
+#include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
-#include "engine/Plist.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Plist.h"
+#include "engine/Random.h"
+#include "engine/RemoveSelf.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScaleToFit.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/TransitionSlideInL.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
+#include "puzzle/KeypadShuffle.h"
 #include "puzzle/QuestionFit.h"
 #include "puzzle/SavedGameState.h"
+#include "scenes/HomeScene.h"
 #include "social/menu/SocialMenu.h"
 
 using engine::Color3B;
@@ -40,6 +49,14 @@ const char* const kConfettiFile = "animations/cenfetti/cenfetti-falling.plist";
 const int kRatePromptPosition = 14;
 // Space kept between the end-of-game texts and the social tabs.
 const float kTabsMargin = 8;
+constexpr int kDialogZOrder = 2;
+constexpr float kHomeTransitionSeconds = 0.25f;
+constexpr float kExposeAfterSendingHome = 0.2f;
+constexpr float kRemoveSeconds = 0.15f;
+
+int uniform(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(engine::Random::generator());
+}
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
@@ -523,4 +540,211 @@ bool GameScene::restoreGameState(int pos) {
         hintUsed = true;
     }
     return true;
+}
+
+void GameScene::addSceneEventListeners() {
+    coinsChangedListener = engine::EventListenerCustom::create(
+        "COINS_CHANGED_NOTIFICATION", [this](engine::EventCustom* event) { coinsChangedCallback(event); });
+    dispatcher()->addEventListenerWithFixedPriority(coinsChangedListener, 1);
+    goingBackgroundListener = engine::EventListenerCustom::create(
+        "GOING_BACKGROUND", [this](engine::EventCustom* event) { goingBackgroundCallback(event); });
+    dispatcher()->addEventListenerWithFixedPriority(goingBackgroundListener, 1);
+    profileRestoredListener = engine::EventListenerCustom::create(
+        GameHelper::PROFILE_RESTORED, [this](engine::EventCustom* event) { profileRestoredCallback(event); });
+    dispatcher()->addEventListenerWithFixedPriority(profileRestoredListener, 1);
+    // Lives as long as the scene; entering again must not add a second one (two hints per video).
+    if (!freeHintListenerAdded) {
+        dispatcher()->addEventListenerWithSceneGraphPriority(
+            engine::EventListenerCustom::create("FREE_HINT_BY_AD_NOTIFICATION",
+                                                [this](engine::EventCustom* event) { onFreeHintByAd(event); }),
+            this);
+        freeHintListenerAdded = true;
+    }
+}
+
+void GameScene::removeSceneEventListeners() {
+    for (engine::EventListenerCustom** listener :
+         {&coinsChangedListener, &goingBackgroundListener, &profileRestoredListener}) {
+        if (*listener) dispatcher()->removeEventListener(*listener);
+        *listener = nullptr;
+    }
+}
+
+void GameScene::coinsChangedCallback(engine::EventCustom*) { header.showCoins(profile->getCoinsGrouped()); }
+
+void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
+
+void GameScene::profileRestoredCallback(engine::EventCustom*) {
+    header.showCoins(profile->getCoinsGrouped());
+    followCataloguePosition();
+}
+
+void GameScene::followCataloguePosition() {
+    // A puzzle being solved gives way to the catalogue's at once; a solved one leads there through
+    // continue, and the end of the game has no puzzle to change.
+    if (completedShown || board.isRowRight() || catalogue->getPos() == currentPos) return;
+    populateQuestion();
+}
+
+void GameScene::onHeaderTapped(engine::Node* node) {
+    if (node == header.rightArea) {
+        // The slide menu opens itself from its own area over the menu icon.
+        profile->playSound("Kivo_Window_Appear");
+    } else if (node == header.coinCounterBackground) {
+        showCoins(0);
+    } else if (node == askFriendsButton) {
+        profile->playSound("Kivo_ButtonClick");
+        PCAskFriends(currentPos);
+    } else if (node == useHintButton) {
+        showHints();
+    } else if (node == header.leftArea) {
+        goHome();
+    } else if (node == continueButton && awaitingContinue) {
+        handleContinueClick();
+    }
+}
+
+void GameScene::showCoins(float) { dialogs.showCoins(); }
+
+void GameScene::showSettings() { dialogs.showSettings(); }
+
+void GameScene::showDailyCoins() { dialogs.showDailyRewards(); }
+
+void GameScene::showRateApp() {
+    if (!rateDialog) {
+        rateDialog = Rate::createDialog();
+        if (!rateDialog) return;
+        rateDialog->setName("rateDialog");
+        addChild(rateDialog, kDialogZOrder);
+    }
+    rateDialog->show();
+}
+
+void GameScene::slideMenuActionCallback(int event) { dialogs.onSlideMenuChoice(event); }
+
+void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::Back) return;
+    const int open = profile->getDialogInfo();
+    if (dialogs.closeForBack(open) || hints.closeForBack(open)) return;
+    switch (open) {
+        case DIALOG_RATE:
+            if (rateDialog) rateDialog->hide();
+            break;
+        case DIALOG_NONE:
+            if (overlaysAtRest()) goHome();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::goHome() {
+    engine::Scene* home = HomeScene::createScene();
+    if (!home) return;
+    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeTransitionSeconds, home));
+    profile->playSound("Kivo_ButtonClick");
+    PCShowFullscreenAd();
+}
+
+void GameScene::showHints() { hints.showHints(); }
+
+void GameScene::performHintActionCallback(Hints::EventType event) { hints.onHintsChoice(event); }
+
+void GameScene::showHintChoose(HintChoose::Type type) { hints.showHintChoose(type); }
+
+void GameScene::performHintChooseActionCallback(HintChoose::Type type) { hints.payWithCoins(type); }
+
+void GameScene::onFreeHintByAd(engine::EventCustom* event) {
+    if (const char* placement = static_cast<const char*>(event->getUserData())) hints.onFreeHint(placement);
+}
+
+void GameScene::onClickExpose(bool paid) { hints.expose(paid); }
+
+void GameScene::onClickRemove(bool paid) { hints.remove(paid); }
+
+void GameScene::onClickSolve(bool paid) { hints.solve(paid); }
+
+Emoji* GameScene::answerTileFor(int slot) const {
+    const int tile = board.answerTileFor(slot);
+    return tile < 0 ? nullptr : tileSprite(tile);
+}
+
+Emoji* GameScene::findEmojiFromPlaced(int slot) const {
+    const int tile = board.tileInSlot(slot);
+    return tile < 0 ? nullptr : tileSprite(tile);
+}
+
+void GameScene::exposeRandomSlot(bool paid) {
+    const std::vector<int> candidates = board.openSlots();
+    if (candidates.empty()) return;
+    const int s = candidates[uniform(0, static_cast<int>(candidates.size()) - 1)];
+    engine::RefPtr<Emoji> tile(answerTileFor(s));
+    if (!tile) return;
+    inputReady = false;
+
+    // The answer tile may sit in some slot already: it leaves it where it is and flies from there.
+    takeOutOfSlot(tile.get());
+    if (Emoji* occupant = findEmojiFromPlaced(s)) {
+        placeEmojiBack(occupant, false, false);
+        runAfterOnThisBoard(kExposeAfterSendingHome, [this, tile, s, paid] { exposeEmoji(tile.get(), s, paid); });
+    } else {
+        exposeEmoji(tile.get(), s, paid);
+    }
+}
+
+void GameScene::exposeEmoji(Emoji* tile, int slot, bool paid) {
+    // The slot may have been taken meanwhile (another hint): then this one has nothing to do.
+    if (flyIntoSlot(tile, slot, true)) hints.tileExposed(paid);
+}
+
+std::vector<engine::RefPtr<Emoji>> GameScene::findIncorrectEmojis() {
+    std::vector<engine::RefPtr<Emoji>> tiles = keypadTiles;
+    shuffleKeypad(tiles);
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
+                               [this](const engine::RefPtr<Emoji>& tile) { return board.isAnswerPicture(tile->getId()); }),
+                tiles.end());
+    return tiles;
+}
+
+void GameScene::removeDecoys(int count) {
+    std::vector<engine::RefPtr<Emoji>> candidates = findIncorrectEmojis();
+    // A long answer leaves fewer decoys than the draw asks for: then every decoy goes.
+    for (int i = 0; i < count && !candidates.empty(); ++i) {
+        const auto pick = candidates.begin() + uniform(0, static_cast<int>(candidates.size()) - 1);
+        engine::RefPtr<Emoji> tile = *pick;
+        candidates.erase(pick);
+        removeIncorrectEmoji(tile.get());
+    }
+}
+
+void GameScene::removeIncorrectEmoji(Emoji* tile) {
+    engine::RefPtr<Emoji> hold(tile);
+    inputReady = false;
+    tile->stopAllActions();
+    tile->runAction(engine::Sequence::create(
+        {engine::EaseBounceOut::create(engine::ScaleTo::create(kRemoveSeconds, 0)), engine::RemoveSelf::create()}));
+    runAfter(kRemoveSeconds, [this] { inputReady = true; });
+    if (const int slot = dropTile(tile); slot >= 0) {
+        stillShadow(slot)->runAction(engine::ScaleTo::create(kRemoveSeconds, 0));
+    }
+}
+
+void GameScene::solveOpenSlots() {
+    const std::vector<int> open = board.openSlots();
+    for (int s : open) {
+        if (Emoji* occupant = findEmojiFromPlaced(s)) placeEmojiBack(occupant, false, true);
+    }
+    for (int s : open) {
+        if (Emoji* tile = answerTileFor(s)) solveEmojiOneByOne(tile, s);
+    }
+    runAfter(kSolveFlightSeconds, [this] { inputReady = true; });
+}
+
+void GameScene::solveEmojiOneByOne(Emoji* tile, int slot) {
+    if (!putInSlot(tile, slot, true)) return;
+    inputReady = false;
+    tile->runAction(engine::Spawn::create({engine::JumpTo::create(kSolveFlightSeconds, board.slots()[slot].centre, 100, 1),
+                                           engine::ScaleTo::create(kSolveFlightSeconds, slotTileScale())}));
+    stillShadow(slot)->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.1f, 1)}));
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "dialogs/HintChoose.h"
+#include "dialogs/Hints.h"
+#include "puzzle/HintBoard.h"
+#include "puzzle/HintFlow.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"
 
-class HintChoose;
-class Hints;
 class Rate;
 
 namespace engine {
@@ -25,7 +27,7 @@ class LevelHelper;
 // the ask-friends and use-a-hint buttons, and the board. A right answer pays the reward,
 // advances the position and waits for continue; a half-built board is saved when the scene
 // leaves and restored when the same puzzle is shown again.
-class GameScene : public PuzzleBoard {
+class GameScene : public PuzzleBoard, private HintBoard {
 public:
     static constexpr int kSceneTag = 2;
 
@@ -62,18 +64,18 @@ public:
     // and fits the puzzle on screen; false (and nothing built) otherwise.
     bool restoreGameState(int pos);
 
-    // Hints (paid with coins, or free after a video).
+    // Hints (paid with coins, or free after a video), carried out by the scene's HintFlow.
     void showHints();
-    // The hints menu's choice (a Hints::EventType).
-    void performHintActionCallback(int event);
-    // The payment question for one hint (a HintChoose::Type), with the video offered when the
-    // free-hint rule allows it.
-    void showHintChoose(int type);
+    // The hints menu's choice.
+    void performHintActionCallback(Hints::EventType event);
+    // The payment question for one hint, with the video offered when the free-hint rule allows it.
+    void showHintChoose(HintChoose::Type type);
     // The player pays with coins; too few opens the coin store 0.15 s later.
-    void performHintChooseActionCallback(int type);
+    void performHintChooseActionCallback(HintChoose::Type type);
     void onClickExpose(bool paid);
     void onClickRemove(bool paid);
     void onClickSolve(bool paid);
+    // The expose hint's tile flies into its slot, and the hint is paid.
     void exposeEmoji(Emoji* tile, int slot, bool paid);
     // The keypad tiles that are not part of the answer, shuffled.
     std::vector<engine::RefPtr<Emoji>> findIncorrectEmojis();
@@ -139,6 +141,18 @@ protected:
     // Hints help only while a puzzle is being solved.
     bool canUseHint() const { return !completedShown && board.slotCount() > 0 && !isPuzzlePaid(); }
 
+    // The board as the hint flow sees it.
+    bool acceptsHint() const override { return canUseHint(); }
+    int hintPosition() const override { return currentPos; }
+    void exposeRandomSlot(bool paid) override;
+    void removeDecoys(int count) override;
+    void solveOpenSlots() override;
+    void markHintUsed() override { hintUsed = true; }
+    void judgeRow() override { checkCorrectAnswer(); }
+    void startCorrectScreen(float delay) override { showYouAreCorrect(delay); }
+    void saveBoard() override { saveGameState(currentPos); }
+    void openCoinStore() override { showCoins(0); }
+
     GameHelper* profile = nullptr;
     LevelHelper* catalogue = nullptr;
 
@@ -161,10 +175,9 @@ protected:
     engine::Sprite* rewardCoin = nullptr;
 
     // Dialogs, created on first use and added with z-order 2.
-    Hints* hintsDialog = nullptr;
-    HintChoose* hintChooseDialog = nullptr;
     Rate* rateDialog = nullptr;
     SceneDialogs dialogs{this};
+    HintFlow hints{this, *this};
 
     // Registered while the scene is on screen.
     engine::EventListenerCustom* coinsChangedListener = nullptr;

@@ -47,7 +47,7 @@ struct OpenCase {
 TEST_F(GameSceneInputTest, TheBackKeyClosesTheOpenDialogAndNothingElse) {
     const OpenCase cases[] = {
         {"hints", DIALOG_HINTS, [](HintSceneTest&, GameScene* g) { g->showHints(); }},
-        {"hint confirmation", DIALOG_HINT_CHOOSE, [](HintSceneTest&, GameScene* g) { g->showHintChoose(1); }},
+        {"hint confirmation", DIALOG_HINT_CHOOSE, [](HintSceneTest&, GameScene* g) { g->showHintChoose(HintChoose::TYPE_REMOVE); }},
         {"coin store", DIALOG_COINS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(3); }},
         {"daily rewards", DIALOG_DAILY_REWARDS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(10); }},
         {"settings", DIALOG_SETTINGS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(11); }},

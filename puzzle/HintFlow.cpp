@@ -1,0 +1,138 @@
+#include "puzzle/HintFlow.h"
+
+#include <random>
+
+#include "dialogs/OpenDialog.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "host/HostCalls.h"
+#include "puzzle/HintBoard.h"
+
+namespace {
+
+constexpr int kDialogZOrder = 2;
+constexpr float kCoinStoreDelay = 0.15f;
+// How many decoys the remove hint draws.
+constexpr int kFewestRemoved = 8;
+constexpr int kMostRemoved = 12;
+
+struct HintRecord {
+    const char* achievement;
+    const char* sound;
+};
+
+HintRecord recordOf(HintChoose::Type type) {
+    switch (type) {
+        case HintChoose::TYPE_EXPOSE: return {"Exposed", "Kivo_Power_ExposeLetter"};
+        case HintChoose::TYPE_REMOVE: return {"Removed", "Kivo_Power_RemoveLetters"};
+        default: return {"I_give_up", "Kivo_Power_SolveQuestion"};
+    }
+}
+
+GameHelper* profile() { return GameHelper::sharedGame(); }
+
+}  // namespace
+
+void HintFlow::showHints() {
+    if (!hintsDialog) {
+        hintsDialog = Hints::createDialog();
+        if (!hintsDialog) return;
+        hintsDialog->registerCallback([this](Hints::EventType event) { onHintsChoice(event); });
+        hintsDialog->setName("hintsDialog");
+        layer->addChild(hintsDialog, kDialogZOrder);
+    }
+    hintsDialog->show();
+}
+
+void HintFlow::onHintsChoice(Hints::EventType event) {
+    switch (event) {
+        case Hints::HINT_GET_COINS: board.openCoinStore(); return;
+        case Hints::HINT_EXPOSE: showHintChoose(HintChoose::TYPE_EXPOSE); break;
+        case Hints::HINT_REMOVE: showHintChoose(HintChoose::TYPE_REMOVE); break;
+        case Hints::HINT_SOLVE: showHintChoose(HintChoose::TYPE_SOLVE); break;
+        default: break;
+    }
+    PCTrackEvent("Hint Used");
+}
+
+void HintFlow::showHintChoose(HintChoose::Type type) {
+    if (!hintChooseDialog) {
+        hintChooseDialog = HintChoose::createDialog();
+        if (!hintChooseDialog) return;
+        hintChooseDialog->callback = [this](HintChoose::Type chosen) { payWithCoins(chosen); };
+        hintChooseDialog->setName("hintChooseDialog");
+        layer->addChild(hintChooseDialog, kDialogZOrder);
+    }
+    hintChooseDialog->show(type, profile()->isFreeVideoHintEnabled(HintChoose::placementOf(type)));
+}
+
+void HintFlow::payWithCoins(HintChoose::Type type) {
+    if (profile()->getCoins() < HintChoose::priceOf(type)) {
+        OpenDialog::deliverLater(layer, kCoinStoreDelay, [this] { board.openCoinStore(); });
+        return;
+    }
+    switch (type) {
+        case HintChoose::TYPE_EXPOSE: expose(true); break;
+        case HintChoose::TYPE_REMOVE: remove(true); break;
+        case HintChoose::TYPE_SOLVE: solve(true); break;
+    }
+}
+
+void HintFlow::onFreeHint(const std::string& placement) {
+    // A reward that arrives once the puzzle is solved has nothing left to help with.
+    if (!board.acceptsHint()) return;
+    if (placement == HintChoose::placementOf(HintChoose::TYPE_EXPOSE)) {
+        expose(false);
+        profile()->setAdUsedToExposeLetter(board.hintPosition());
+    } else if (placement == HintChoose::placementOf(HintChoose::TYPE_REMOVE)) {
+        remove(false);
+    } else if (placement == HintChoose::placementOf(HintChoose::TYPE_SOLVE)) {
+        solve(false);
+        profile()->resetSolvedPuzzlesCountForFreeSolveHint();
+    }
+}
+
+void HintFlow::expose(bool paid) {
+    if (board.acceptsHint()) board.exposeRandomSlot(paid);
+}
+
+void HintFlow::tileExposed(bool paid) {
+    hintDone(HintChoose::TYPE_EXPOSE, paid);
+    board.judgeRow();
+}
+
+void HintFlow::remove(bool paid) {
+    if (!board.acceptsHint()) return;
+    board.removeDecoys(std::uniform_int_distribution<int>(kFewestRemoved, kMostRemoved)(engine::Random::generator()));
+    hintDone(HintChoose::TYPE_REMOVE, paid);
+    profile()->setLastLetterRemovedPos(board.hintPosition());
+    board.saveBoard();
+}
+
+void HintFlow::solve(bool paid) {
+    if (!board.acceptsHint()) return;
+    board.solveOpenSlots();
+    hintDone(HintChoose::TYPE_SOLVE, paid);
+    board.startCorrectScreen(HintBoard::kSolveFlightSeconds);
+}
+
+void HintFlow::hintDone(HintChoose::Type type, bool paid) {
+    const HintRecord record = recordOf(type);
+    PCCompleteAchievement(record.achievement);
+    board.markHintUsed();
+    profile()->playSound(record.sound);
+    if (paid) profile()->addCoins(-HintChoose::priceOf(type), true);
+}
+
+bool HintFlow::closeForBack(int dialogInfo) {
+    switch (dialogInfo) {
+        case DIALOG_HINTS:
+            if (hintsDialog) hintsDialog->hide(Hints::HINT_CLOSE);
+            return true;
+        case DIALOG_HINT_CHOOSE:
+            if (hintChooseDialog) hintChooseDialog->hide(HintChoose::CHOOSE_CLOSE);
+            return true;
+        default:
+            return false;
+    }
+}
