@@ -76,6 +76,7 @@ bool DataSettings::init(engine::Node* parent) {
     box_->setScale(0);
     addChild(box_);
 
+    close->setName("close");
     close->setAnchorPoint(engine::Vec2(1, 1));
     close->setPosition(kBoxSize.width, kBoxSize.height);
     close->setOpacity(0);

@@ -62,6 +62,8 @@ public:
     bool isSceneInStack(const Scene* scene) const;
     // True while a scene transition runs; touches and keys are ignored meanwhile.
     bool isTransitionRunning() const;
+    // True from a replace, push or pop until the frame that carries it out.
+    bool isSceneChangePending() const { return _sceneChangePending; }
     // The trees drawn each frame, bottom first: the running scene (or a transition's two
     // scenes) and then the notification node. Touches go to them in reverse.
     std::vector<Node*> getDrawRoots() const;

@@ -229,6 +229,15 @@ void EventDispatcher::dispatchTouch(Touch::Phase phase, int touchId, const Vec2&
     }
 }
 
+std::vector<Node*> EventDispatcher::getTouchClaimants(int touchId) const {
+    std::vector<Node*> nodes;
+    auto it = _touches.find(touchId);
+    if (it == _touches.end()) return nodes;
+    for (const auto& listener : it->second->claimers)
+        if (Node* node = listener->getSceneGraphNode()) nodes.push_back(node);
+    return nodes;
+}
+
 void EventDispatcher::setInputBlocked(bool blocked) {
     _inputBlocked = blocked;
     if (blocked) _touches.clear();

@@ -63,6 +63,9 @@ public:
     bool isInputBlocked() const { return _inputBlocked; }
     // Touches currently claimed by some listener.
     size_t getActiveTouchCount() const { return _touches.size(); }
+    // The nodes whose listeners claimed a touch in progress, in the order they claimed it;
+    // empty when no listener took it (fixed-priority listeners have no node and are left out).
+    std::vector<Node*> getTouchClaimants(int touchId) const;
 
 private:
     struct ActiveTouch;

@@ -1,0 +1,378 @@
+#include "explorer/GameExplorer.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <rapidjson/document.h>
+#include <thread>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "catalogue/LevelHelper.h"
+#include "desktop/SceneDump.h"
+#include "dialogs/Coins.h"
+#include "dialogs/DailyRewards.h"
+#include "dialogs/DataSettings.h"
+#include "dialogs/FBLogin.h"
+#include "dialogs/HintChoose.h"
+#include "dialogs/Hints.h"
+#include "dialogs/Rate.h"
+#include "dialogs/Settings.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpTransport.h"
+#include "engine/MessageBox.h"
+#include "engine/Random.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/TextureCache.h"
+#include "engine/Touch.h"
+#include "engine/UrlOpener.h"
+#include "host/HostCallbacks.h"
+#include "host/SocialCallbacks.h"
+#include "profile/GameHelper.h"
+#include "puzzle/GameScene.h"
+#include "social/SyncHelper.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFrameWidth = 720;
+constexpr int kFrameHeight = 1280;
+constexpr int64_t kStartEpoch = 1800000000;
+constexpr int kProbeTouch = 4242;
+constexpr int kTouch = 1;
+constexpr const char* kFriendId = "100000000000077";
+const std::array<int64_t, 5> kClockMoves = {60, 3600, 20 * 3600, 24 * 3600, 3 * 24 * 3600};
+const char* const kPlacements[] = {"ExposeAnEmoji", "RemoveEmoji", "SolveTheQuestion"};
+
+// Drops every request: the explorer reaches no network.
+class NowhereTransport : public engine::HttpTransport {
+public:
+    void start(const Transfer&, std::function<void(engine::HttpResponse)>) override {}
+};
+
+engine::Director& director() { return *engine::Director::getInstance(); }
+
+void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    visit(node);
+    for (engine::Node* child : node->getChildren()) walk(child, visit);
+}
+
+bool isShown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// Whether the node or one of its ancestors is still moving or scaling into place.
+bool isSettling(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (node->getNumberOfRunningActions() > 0) return true;
+    return false;
+}
+
+// Whether the node is a dialog of the kind the open-dialog value names.
+bool isDialogOf(DIALOG id, engine::Node* node) {
+    switch (id) {
+        case DIALOG_HINTS: return dynamic_cast<Hints*>(node) != nullptr;
+        case DIALOG_COINS: return dynamic_cast<Coins*>(node) != nullptr;
+        case DIALOG_SETTINGS: return dynamic_cast<Settings*>(node) != nullptr;
+        case DIALOG_RATE: return dynamic_cast<Rate*>(node) != nullptr;
+        case DIALOG_FBLOGIN: return dynamic_cast<FBLogin*>(node) != nullptr;
+        case DIALOG_DAILY_REWARDS: return dynamic_cast<DailyRewards*>(node) != nullptr;
+        case DIALOG_HINT_CHOOSE: return dynamic_cast<HintChoose*>(node) != nullptr;
+        case DIALOG_DATA_SETTINGS: return dynamic_cast<DataSettings*>(node) != nullptr;
+        default: return false;
+    }
+}
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    engine::Node* found = nullptr;
+    walk(root, [&](engine::Node* node) {
+        if (!found && node->getName() == name) found = node;
+    });
+    return found;
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+void waitForLoads() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine::TextureCache::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        director().mainLoop(0);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+}  // namespace
+
+GameExplorer::GameExplorer(uint32_t seed) : seed_(seed), wallClock_(kStartEpoch) {
+    // In memory where possible: every stored value is written with two fsyncs.
+    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/pictoria-explorer-XXXXXX"
+                                                        : "/tmp/pictoria-explorer-XXXXXX";
+    folder_ = std::string(mkdtemp(pattern.data())) + "/";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(PICTORIA_RESOURCES);
+    files->setWritablePath(folder_);
+    engine::MessageBox::setPresenter([](const std::string&, const std::string&) {});
+    engine::UrlOpener::setOpener([](const std::string&) { return true; });
+    engine::HttpClient::setInstance(std::make_unique<engine::HttpClient>(
+        std::make_unique<NowhereTransport>(), [](std::function<void()> work) { work(); }));
+    engine::Audio::setBackend(std::make_unique<engine::RecordingAudio>());
+    engine::Clock::setSource([this] { return wallClock_ + static_cast<int64_t>(bootTime_ + director().getTotalTime()); });
+    engine::Random::seed(seed_);
+
+    // Sums of up to four amounts: more than one steps in one action is already unusual.
+    const std::vector<int> amounts = ExplorerAction::coinAmounts();
+    coinChanges_ = {0};
+    for (int terms = 0; terms < 4; ++terms) {
+        const std::unordered_set<int> shorter = coinChanges_;
+        for (int sum : shorter)
+            for (int amount : amounts) coinChanges_.insert(sum + amount);
+    }
+    boot();
+}
+
+GameExplorer::~GameExplorer() {
+    shutDown();
+    engine::Clock::setSource({});
+    engine::UrlOpener::setOpener({});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void GameExplorer::boot() {
+    engine::Settings::getInstance()->reload();
+    director().reset();
+    director().setFrameSize(kFrameWidth, kFrameHeight);
+    app_ = std::make_unique<AppDelegate>();
+    app_->applicationDidFinishLaunching();
+    waitForLoads();
+    frames(2);
+    background_ = false;
+}
+
+// As when the process dies: nothing runs on, nothing is saved but what was stored already.
+void GameExplorer::shutDown() {
+    waitForLoads();
+    bootTime_ += director().getTotalTime();
+    director().reset();
+    delete GameHelper::sharedGame();
+    LevelHelper::resetShared();
+    delete sharedSyncHelper();
+    app_.reset();
+}
+
+void GameExplorer::frames(int count) {
+    for (int i = 0; i < count; ++i) director().mainLoop(kFrame);
+}
+
+void GameExplorer::tap(const engine::Vec2& at) {
+    director().dispatchTouch(engine::Touch::Phase::Began, kTouch, at);
+    director().dispatchTouch(engine::Touch::Phase::Ended, kTouch, at);
+    frames(1);
+}
+
+std::vector<engine::Node*> GameExplorer::tappableNodes() const {
+    std::vector<engine::Node*> nodes;
+    for (engine::Node* root : director().getDrawRoots()) {
+        walk(root, [&](engine::Node* node) {
+            if (isShown(node) && !director().getEventDispatcher()->getListenersForTarget(node).empty())
+                nodes.push_back(node);
+        });
+    }
+    return nodes;
+}
+
+GameExplorer::Ledger GameExplorer::ledger() const {
+    return {GameHelper::sharedGame()->getCoins(), LevelHelper::sharedLevelHelper()->getPos()};
+}
+
+std::string GameExplorer::step(const ExplorerAction& action) {
+    const Ledger before = ledger();
+    run(action);
+    if (director().isEndRequested()) return "";
+    return check(action, before);
+}
+
+void GameExplorer::run(const ExplorerAction& action) {
+    using Kind = ExplorerAction::Kind;
+    const float height = director().getVisibleSize().height;
+    switch (static_cast<Kind>(static_cast<uint8_t>(action.kind) % static_cast<uint8_t>(Kind::Count))) {
+        case Kind::TapNode:
+        case Kind::DoubleTap: {
+            const std::vector<engine::Node*> nodes = tappableNodes();
+            if (nodes.empty()) break;
+            const engine::Vec2 at = centreOf(nodes[action.a % nodes.size()]);
+            tap(at);
+            if (action.kind == Kind::DoubleTap) {
+                frames(2 + static_cast<int>(action.b % 7));  // 0.05 to 0.15 s after the first
+                tap(at);
+            }
+            break;
+        }
+        case Kind::TapPoint:
+            tap(engine::Vec2(static_cast<float>(action.a % 640),
+                             static_cast<float>(action.b % static_cast<uint32_t>(height))));
+            break;
+        case Kind::Back:
+            director().dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
+            director().dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
+            frames(1);
+            break;
+        case Kind::Background:
+            if (!background_) app_->applicationDidEnterBackground();
+            background_ = true;
+            break;
+        case Kind::Foreground:
+            if (background_) app_->applicationWillEnterForeground();
+            background_ = false;
+            frames(1);
+            break;
+        case Kind::Host:
+            host(static_cast<ExplorerAction::HostEvent>(action.a % static_cast<uint32_t>(ExplorerAction::HostEvent::Count)),
+                 action.b);
+            frames(1);
+            break;
+        case Kind::ClockMove:
+            wallClock_ += kClockMoves[action.a % kClockMoves.size()];
+            frames(1);
+            break;
+        case Kind::Wait:
+            frames(1 + static_cast<int>(action.a % 120));
+            break;
+        case Kind::KillAndRestart:
+            shutDown();
+            boot();
+            break;
+        case Kind::Count: break;
+    }
+}
+
+void GameExplorer::host(ExplorerAction::HostEvent event, uint32_t argument) {
+    using Event = ExplorerAction::HostEvent;
+    const std::string requestId = "req_" + std::to_string(argument);
+    switch (event) {
+        case Event::ConsentPrompt: handlePromptConsent(); break;
+        case Event::VideoReward: handleVideoAdReward(kPlacements[argument % 3]); break;
+        case Event::Purchase: handlePurchaseSuccess(1 + static_cast<int>(argument % 5)); break;
+        case Event::GiveCoins: handleGiveCoins(ExplorerAction::giveCoinsAmount(argument), true); break;
+        case Event::FriendGift: handleRecieveFBRequest(requestId.c_str(), kFriendId, "Ann Lee", "free_coins"); break;
+        case Event::FriendAsksForHelp: {
+            const std::string data = "ask:" + std::to_string(1 + argument % 40);
+            handleRecieveFBRequest(requestId.c_str(), kFriendId, "Ann Lee", data.c_str());
+            break;
+        }
+        case Event::SolveFinished: handleSolveFinished(); break;
+        case Event::Restore: {
+            const int position = LevelHelper::sharedLevelHelper()->getPos() + static_cast<int>(argument % 4) - 1;
+            handleRestoreData(position, 20 + static_cast<int>(argument), 0, 0, 0, 0);
+            break;
+        }
+        case Event::OpenMessages: handleOpenMessagesWindow(); break;
+        case Event::OpenFriends: handleOpenFriendsWindow(); break;
+        case Event::Tweet: handleTweetSuccess(); break;
+        case Event::Share: handleFBShareSuccess(); break;
+        case Event::Login: handleFBLoginSuccess(); break;
+        case Event::Count: break;
+    }
+}
+
+std::string GameExplorer::check(const ExplorerAction& action, const Ledger& before) const {
+    for (const std::string& broken :
+         {checkSceneDump(), checkOpenDialog(), checkLedger(action, before, ledger()), checkRightRowIsPaid()}) {
+        if (!broken.empty()) return broken;
+    }
+    return "";
+}
+
+std::string GameExplorer::checkSceneDump() const {
+    engine::Scene* running = director().getRunningScene();
+    if (!running) return "no scene is running";
+    rapidjson::Document dump;
+    dump.Parse(SceneDump::toJsonText(*running).c_str());
+    return dump.HasParseError() ? "the scene dump is not valid JSON" : "";
+}
+
+std::string GameExplorer::checkOpenDialog() const {
+    const DIALOG open = GameHelper::sharedGame()->getDialogInfo();
+    // A scene on its way in may show its dialog while it is built; it is looked at once it runs.
+    if (open == DIALOG_NONE || director().isTransitionRunning() || director().isSceneChangePending()) return "";
+    const std::string named = "the open-dialog value " + std::to_string(open);
+    std::vector<engine::Node*> dialogs;
+    walk(director().getRunningScene(), [&](engine::Node* node) {
+        if (isDialogOf(open, node) && isShown(node)) dialogs.push_back(node);
+    });
+    if (dialogs.empty()) return named + " names no dialog on screen";
+    for (engine::Node* dialog : dialogs) {
+        engine::Node* close = findNamed(dialog, "close");
+        if (!close) continue;
+        if (isSettling(close)) return "";  // opening: the next step looks again
+        // A touch offered and taken back: who would take it, without anything acting on it.
+        engine::EventDispatcher* dispatcher = director().getEventDispatcher();
+        const engine::Vec2 at = centreOf(close);
+        dispatcher->dispatchTouch(engine::Touch::Phase::Began, kProbeTouch, at);
+        const std::vector<engine::Node*> claimants = dispatcher->getTouchClaimants(kProbeTouch);
+        dispatcher->dispatchTouch(engine::Touch::Phase::Cancelled, kProbeTouch, at);
+        for (engine::Node* claimant : claimants)
+            if (claimant == close) return "";
+    }
+    return named + " names a dialog whose close control does not take a tap";
+}
+
+std::string GameExplorer::checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const {
+    using Kind = ExplorerAction::Kind;
+    if (action.kind == Kind::KillAndRestart) {
+        if (after.coins != before.coins || after.position != before.position)
+            return "a kill and restart changed the coins from " + std::to_string(before.coins) + " to " +
+                   std::to_string(after.coins) + " and the position from " + std::to_string(before.position) +
+                   " to " + std::to_string(after.position);
+        return "";
+    }
+    const bool restore = action.kind == Kind::Host &&
+                         action.a % static_cast<uint32_t>(ExplorerAction::HostEvent::Count) ==
+                             static_cast<uint32_t>(ExplorerAction::HostEvent::Restore);
+    if (restore) return "";
+    const int solved = after.position - before.position;
+    if (solved < 0 || solved > 1)
+        return "the position moved from " + std::to_string(before.position) + " to " + std::to_string(after.position);
+    const int others = after.coins - before.coins - solved * ExplorerAction::kPuzzleReward;
+    if (coinChanges_.count(others) == 0)
+        return "the coins moved from " + std::to_string(before.coins) + " to " + std::to_string(after.coins) +
+               " with " + std::to_string(solved) + " puzzle(s) solved";
+    return "";
+}
+
+std::string GameExplorer::checkRightRowIsPaid() const {
+    engine::Scene* running = director().getRunningScene();
+    auto* game = running ? dynamic_cast<GameScene*>(running->getChildByName("parent")) : nullptr;
+    if (!game || !game->getBoard().isRowRight()) return "";
+    if (LevelHelper::sharedLevelHelper()->getPos() > game->getCurrentPos()) return "";
+    return "the right row of position " + std::to_string(game->getCurrentPos()) + " is on the board unpaid";
+}
+
+std::string GameExplorer::backsReachHomeOrQuit() {
+    if (background_) run({ExplorerAction::Kind::Foreground, 0, 0});
+    for (int back = 0; back <= 8; ++back) {
+        if (director().isEndRequested()) return "";
+        engine::Scene* running = director().getRunningScene();
+        if (!director().isTransitionRunning() && running && running->getTag() == 1) return "";
+        if (back == 8) break;
+        run({ExplorerAction::Kind::Back, 0, 0});
+        frames(30);
+    }
+    engine::Scene* running = director().getRunningScene();
+    return "eight Backs left the game on scene " + std::to_string(running ? running->getTag() : -1) +
+           " with the open-dialog value " + std::to_string(GameHelper::sharedGame()->getDialogInfo());
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "explorer/ExplorerAction.h"
+
+class AppDelegate;
+namespace engine {
+class Node;
+class Vec2;
+}  // namespace engine
+
+// The whole game started as on a phone (720 x 1280 pixels) in a writable folder of its own, on
+// virtual time, played by ExplorerActions and checked after each one. Host calls go to
+// whatever host is running (none, or the tests' recording host); the host's callbacks are
+// made here directly, as the host's native methods make them.
+//
+// After every action it checks that
+// - the scene dump is valid JSON;
+// - an open-dialog value names a dialog of the running scene whose close control takes a tap;
+// - the position moves by at most one, and the coins only by the game's amounts, a solved
+//   puzzle paying its reward exactly once (a cloud restore excepted, which sets both);
+// - a right row on the puzzle scene is paid already (committed in the frame it is judged);
+// - after a kill and restart the coins and the position are what they were before.
+// One explorer at a time per process: the game is made of process-wide singletons.
+class GameExplorer {
+public:
+    // A fresh folder and a fresh game; `seed` seeds the game's random generator.
+    explicit GameExplorer(uint32_t seed);
+    ~GameExplorer();
+    GameExplorer(const GameExplorer&) = delete;
+    GameExplorer& operator=(const GameExplorer&) = delete;
+
+    // Plays the action and checks the game: "" when everything holds, else what broke.
+    std::string step(const ExplorerAction& action);
+    // From where the game stands, at most eight Backs (the game brought to the foreground
+    // first) reach the home scene or quit: "" or what broke.
+    std::string backsReachHomeOrQuit();
+
+private:
+    struct Ledger {
+        int coins = 0;
+        int position = 0;
+    };
+
+    void boot();
+    void shutDown();
+    void run(const ExplorerAction& action);
+    void host(ExplorerAction::HostEvent event, uint32_t argument);
+    void frames(int count);
+    void tap(const engine::Vec2& at);
+    // Visible nodes of the running scene that listen for touches, in draw order.
+    std::vector<engine::Node*> tappableNodes() const;
+    Ledger ledger() const;
+
+    std::string check(const ExplorerAction& action, const Ledger& before) const;
+    std::string checkOpenDialog() const;
+    std::string checkSceneDump() const;
+    std::string checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const;
+    std::string checkRightRowIsPaid() const;
+
+    std::string folder_;
+    uint32_t seed_;
+    int64_t wallClock_;  // seconds since 1970 at virtual time 0 of this boot
+    double bootTime_ = 0;  // virtual seconds before this boot
+    bool background_ = false;
+    std::unique_ptr<AppDelegate> app_;
+    std::unordered_set<int> coinChanges_;  // every sum of up to four of the game's amounts
+};

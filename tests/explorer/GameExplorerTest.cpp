@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+#include <rapidcheck/state.h>
+
+#include <string>
+#include <vector>
+
+#include "explorer/GameExplorer.h"
+#include "support/HostTest.h"
+
+// The random-input explorer: RapidCheck plays random sequences of actions on the whole game
+// with the recording host, GameExplorer checks the game after every action, and at the end of
+// each sequence at most eight Backs must reach the home scene or quit. A failing sequence is
+// shrunk to a short one and printed with what reproduces it.
+//
+// RapidCheck takes its settings from RC_PARAMS: ctest sets a fixed seed and the number of
+// sequences CI plays (tests/explorer/CMakeLists.txt); a longer run sets its own, e.g.
+//   RC_PARAMS="max_success=20000 max_size=60" build/tests/explorer/explorer_tests
+
+namespace {
+
+using Kind = ExplorerAction::Kind;
+
+struct ExplorerModel {
+    bool background = false;
+};
+
+// One action, drawn for the state the model says the game is in.
+class Play : public rc::state::Command<ExplorerModel, GameExplorer> {
+public:
+    explicit Play(const ExplorerModel& model) {
+        const auto any = rc::gen::arbitrary<uint32_t>();
+        const Kind resume = model.background ? Kind::Foreground : Kind::Background;
+        action.kind = *rc::gen::weightedElement<Kind>({{12, Kind::TapNode},
+                                                      {3, Kind::TapPoint},
+                                                      {2, Kind::DoubleTap},
+                                                      {3, Kind::Back},
+                                                      {1, resume},
+                                                      {3, Kind::Host},
+                                                      {1, Kind::ClockMove},
+                                                      {6, Kind::Wait},
+                                                      {1, Kind::KillAndRestart}});
+        action.a = *any;
+        action.b = *any;
+    }
+
+    void apply(ExplorerModel& model) const override {
+        if (action.kind == Kind::Background) model.background = true;
+        if (action.kind == Kind::Foreground || action.kind == Kind::KillAndRestart) model.background = false;
+    }
+
+    void run(const ExplorerModel&, GameExplorer& game) const override {
+        const std::string broken = game.step(action);
+        if (!broken.empty()) RC_FAIL("after " + action.describe() + ": " + broken);
+    }
+
+    void show(std::ostream& os) const override { os << action; }
+
+private:
+    ExplorerAction action;
+};
+
+class GameExplorerTest : public testsupport::HostTest {};
+
+RC_GTEST_FIXTURE_PROP(GameExplorerTest, RandomPlayNeverFreezesLosesOrPaysTwice, ()) {
+    GameExplorer game(*rc::gen::arbitrary<uint32_t>());
+    rc::state::check(ExplorerModel{}, game, rc::state::gen::execOneOfWithArgs<Play>());
+    const std::string stuck = game.backsReachHomeOrQuit();
+    if (!stuck.empty()) RC_FAIL(stuck);
+}
+
+// Sequences the explorer once shrank to, played as they were found.
+void expectClean(const std::vector<ExplorerAction>& actions) {
+    GameExplorer game(0);
+    for (const ExplorerAction& action : actions) EXPECT_EQ(game.step(action), "") << action;
+    EXPECT_EQ(game.backsReachHomeOrQuit(), "");
+}
+
+TEST_F(GameExplorerTest, BackInTheBackgroundBuildsTheHomeSceneWithItsDailyRewardBeforeItRuns) {
+    expectClean({{Kind::TapNode, 5600, 0},  // play
+                 {Kind::Wait, 14, 0},
+                 {Kind::Background, 0, 0},
+                 {Kind::ClockMove, 26, 0},
+                 {Kind::Back, 0, 0}});
+}
+
+}  // namespace
