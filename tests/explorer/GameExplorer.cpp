@@ -202,8 +202,13 @@ GameExplorer::Ledger GameExplorer::ledger() const {
 std::string GameExplorer::step(const ExplorerAction& action) {
     const Ledger before = ledger();
     run(action);
-    if (director().isEndRequested()) return "";
-    return check(action, before);
+    const std::string broken = check(action, before);
+    if (!broken.empty() || !director().isEndRequested()) return broken;
+    // The player quit; the game is started again, and must find what it had.
+    const Ledger quit = ledger();
+    shutDown();
+    boot();
+    return checkLedger({ExplorerAction::Kind::KillAndRestart, 0, 0}, quit, ledger());
 }
 
 void GameExplorer::run(const ExplorerAction& action) {

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "explorer/ExplorerAction.h"
 
 class AppDelegate;
 namespace engine {
 class Node;
-class Vec2;
+struct Vec2;
 }  // namespace engine
 
 // The whole game started as on a phone (720 x 1280 pixels) in a writable folder of its own, on
@@ -24,7 +25,8 @@ class Vec2;
 // - the position moves by at most one, and the coins only by the game's amounts, a solved
 //   puzzle paying its reward exactly once (a cloud restore excepted, which sets both);
 // - a right row on the puzzle scene is paid already (committed in the frame it is judged);
-// - after a kill and restart the coins and the position are what they were before.
+// - after a kill and restart, or quitting and starting again, the coins and the position are
+//   what they were before.
 // One explorer at a time per process: the game is made of process-wide singletons.
 class GameExplorer {
 public:
@@ -34,7 +36,8 @@ public:
     GameExplorer(const GameExplorer&) = delete;
     GameExplorer& operator=(const GameExplorer&) = delete;
 
-    // Plays the action and checks the game: "" when everything holds, else what broke.
+    // Plays the action and checks the game: "" when everything holds, else what broke. When
+    // the game quits, it is started again as the player would.
     std::string step(const ExplorerAction& action);
     // From where the game stands, at most eight Backs (the game brought to the foreground
     // first) reach the home scene or quit: "" or what broke.

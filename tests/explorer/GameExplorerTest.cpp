@@ -3,6 +3,7 @@
 #include <rapidcheck/gtest.h>
 #include <rapidcheck/state.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,16 @@
 // each sequence at most eight Backs must reach the home scene or quit. A failing sequence is
 // shrunk to a short one and printed with what reproduces it.
 //
-// RapidCheck takes its settings from RC_PARAMS: ctest sets a fixed seed and the number of
-// sequences CI plays (tests/explorer/CMakeLists.txt); a longer run sets its own, e.g.
-//   RC_PARAMS="max_success=20000 max_size=60" build/tests/explorer/explorer_tests
+// RapidCheck takes its settings from RC_PARAMS. Without it the test plays what CI plays, a
+// fixed seed and number of sequences; a longer run sets its own, e.g.
+//   RC_PARAMS="seed=20261224 max_success=20000 max_size=100" build/tests/explorer/explorer_tests
 
 namespace {
 
 using Kind = ExplorerAction::Kind;
+
+// Read by RapidCheck when the first property runs, after this.
+const bool kCiParams = setenv("RC_PARAMS", "seed=1 max_success=1000 max_size=100", /*overwrite=*/0) == 0;
 
 struct ExplorerModel {
     bool background = false;
