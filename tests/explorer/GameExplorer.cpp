@@ -186,9 +186,13 @@ void GameExplorer::tap(const engine::Vec2& at) {
 
 std::vector<engine::Node*> GameExplorer::tappableNodes() const {
     std::vector<engine::Node*> nodes;
+    const engine::Size screen = director().getVisibleSize();
+    const engine::Rect onScreen(0, 0, screen.width, screen.height);
     for (engine::Node* root : director().getDrawRoots()) {
         walk(root, [&](engine::Node* node) {
-            if (isShown(node) && !director().getEventDispatcher()->getListenersForTarget(node).empty())
+            // A finger reaches only what lies on the screen (a closed menu waits beside it).
+            if (isShown(node) && onScreen.containsPoint(centreOf(node)) &&
+                !director().getEventDispatcher()->getListenersForTarget(node).empty())
                 nodes.push_back(node);
         });
     }

@@ -75,14 +75,14 @@ RC_GTEST_FIXTURE_PROP(GameExplorerTest, RandomPlayNeverFreezesLosesOrPaysTwice, 
 }
 
 // Sequences the explorer once shrank to, played as they were found.
-void expectClean(const std::vector<ExplorerAction>& actions) {
-    GameExplorer game(0);
+void expectClean(const std::vector<ExplorerAction>& actions, uint32_t seed = 0) {
+    GameExplorer game(seed);
     for (const ExplorerAction& action : actions) EXPECT_EQ(game.step(action), "") << action;
     EXPECT_EQ(game.backsReachHomeOrQuit(), "");
 }
 
 TEST_F(GameExplorerTest, BackInTheBackgroundBuildsTheHomeSceneWithItsDailyRewardBeforeItRuns) {
-    expectClean({{Kind::TapNode, 5600, 0},  // play
+    expectClean({{Kind::TapPoint, 320, 511},  // play
                  {Kind::Wait, 14, 0},
                  {Kind::Background, 0, 0},
                  {Kind::ClockMove, 26, 0},
