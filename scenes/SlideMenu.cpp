@@ -188,6 +188,9 @@ bool SlideMenu::onRowTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!enabled_ || profile_->getSocialMenuShowing()) return false;
     engine::Node* target = event->getCurrentTarget();
     if (!inside(target, touch->getLocation())) return false;
+    // While the panel slides (a choice sends it away) its rows take no tap, so a quick second
+    // tap cannot make a second choice, such as a dialog under the more-apps page.
+    if (target->getTag() != 0 && panel_->getNumberOfRunningActions() > 0) return false;
     highlightedTag_ = target->getTag();
     if (highlightedTag_ != 0) setRowHighlighted(highlightedTag_, true);
     return true;

@@ -89,4 +89,14 @@ TEST_F(GameExplorerTest, BackInTheBackgroundBuildsTheHomeSceneWithItsDailyReward
                  {Kind::Back, 0, 0}});
 }
 
+TEST_F(GameExplorerTest, ASecondSlideMenuRowTappedWhileThePanelSlidesAwayOpensNoDialogUnderTheMoreAppsPage) {
+    expectClean({{Kind::TapPoint, 320, 511},   // play
+                 {Kind::Wait, 45, 0},
+                 {Kind::TapPoint, 590, 1086},  // the menu icon
+                 {Kind::Wait, 25, 0},
+                 {Kind::TapPoint, 465, 356},   // more apps
+                 {Kind::TapPoint, 320, 568},   // daily rewards, a frame later
+                 {Kind::Wait, 23, 0}});
+}
+
 }  // namespace

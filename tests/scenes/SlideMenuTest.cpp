@@ -71,6 +71,23 @@ TEST_F(SlideMenuTest, HeaderAndRowHeightsFollowTheScreen) {
     }
 }
 
+TEST_F(SlideMenuTest, WhileThePanelSlidesAwayASecondRowTapChoosesNothing) {
+    openOwner();
+    openMenu();
+    tap(rowPoint(SlideMenu::MENU_DAILY_REWARDS));
+    frame();
+    tap(rowPoint(SlideMenu::MENU_MORE_APPS));
+    advance(0.5f);
+    EXPECT_EQ(choices, (std::vector<SlideMenu::EventType>{SlideMenu::MENU_DAILY_REWARDS}));
+    EXPECT_TRUE(!menu->moreAppsView() || !menu->moreAppsView()->isVisible())
+        << "no page over the dialog the first tap opens";
+
+    openMenu();
+    tap(rowPoint(SlideMenu::MENU_MORE_APPS));
+    ASSERT_NE(menu->moreAppsView(), nullptr);
+    EXPECT_TRUE(menu->moreAppsView()->isVisible());
+}
+
 TEST_F(SlideMenuTest, ATapOnTheEdgeStripLeavesTheMenuClosed) {
     openOwner();
     tap(engine::Vec2(630, 500));
