@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "dialogs/DailyRewardSchedule.h"
 #include "dialogs/HintChoose.h"
+#include "profile/DailyRewardSchedule.h"
 
 namespace {
 
