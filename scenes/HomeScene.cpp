@@ -149,8 +149,10 @@ void HomeScene::onEnter() {
     OpenDialog::sceneStarted(this);
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [](engine::Touch* touch, engine::Event* event) {
-        return DialogFrame::contains(event->getCurrentTarget(), touch);
+    // While the social overlay slides, a choice made in it (the daily reward) is on its way;
+    // the buttons wait, so no page or dialog of theirs lands on top of it.
+    touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return !(socialMenu_ && socialMenu_->getSliding()) && DialogFrame::contains(event->getCurrentTarget(), touch);
     };
     touchListener_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
         if (engine::Node* button = DialogFrame::tappedTarget(touch, event)) onButton(button);

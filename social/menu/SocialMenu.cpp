@@ -7,6 +7,7 @@
 
 #include "dialogs/DailyRewards.h"
 #include "dialogs/FBLogin.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventListenerCustom.h"
@@ -38,7 +39,6 @@ constexpr float kDailyCoinsDelay = 0.21f;
 // The share of the badge's width a count may take.
 constexpr float kBadgeTextRoom = 0.75f;
 const char* const kSlideEndTimer = "social-slide-end";
-const char* const kDailyCoinsTimer = "social-daily-coins";
 const char* const kStartWithMessagesKey = "start-with-messages-window";
 
 float panelScaleFor(SCREENTYPE type) {
@@ -243,7 +243,8 @@ void SocialMenu::hide(int next) {
         },
         kSlideSeconds, kSlideEndTimer);
     if (next == OPEN_DAILY_REWARDS) {
-        scheduleOnce([this](float) { showDailyCoinsDialog(); }, kDailyCoinsDelay, kDailyCoinsTimer);
+        // A hand-over: dropped when the player opened a dialog meanwhile or the scene left.
+        OpenDialog::deliverLater(this, kDailyCoinsDelay, [this] { showDailyCoinsDialog(); });
     }
     dim_->runAction(engine::FadeTo::create(kDimFadeSeconds, 0));
 }

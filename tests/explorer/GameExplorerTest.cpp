@@ -75,8 +75,8 @@ RC_GTEST_FIXTURE_PROP(GameExplorerTest, RandomPlayNeverFreezesLosesOrPaysTwice, 
 }
 
 // Sequences the explorer once shrank to, played as they were found.
-void expectClean(const std::vector<ExplorerAction>& actions, uint32_t seed = 0) {
-    GameExplorer game(seed);
+void expectClean(const std::vector<ExplorerAction>& actions) {
+    GameExplorer game(0);
     for (const ExplorerAction& action : actions) EXPECT_EQ(game.step(action), "") << action;
     EXPECT_EQ(game.backsReachHomeOrQuit(), "");
 }
@@ -97,6 +97,17 @@ TEST_F(GameExplorerTest, ASecondSlideMenuRowTappedWhileThePanelSlidesAwayOpensNo
                  {Kind::TapPoint, 465, 356},   // more apps
                  {Kind::TapPoint, 320, 568},   // daily rewards, a frame later
                  {Kind::Wait, 23, 0}});
+}
+
+TEST_F(GameExplorerTest, AMoreAppsPageOpenedWhileTheOverlayBringsTheDailyRewardCoversNoDialog) {
+    expectClean({{Kind::ClockMove, 1, 0},  // an hour on
+                 {Kind::KillAndRestart, 0, 0},
+                 {Kind::TapPoint, 0, 0},    // closes the daily reward the home scene shows
+                 {Kind::TapPoint, 38, 861},  // the messages tab
+                 {Kind::TapPoint, 320, 568},
+                 {Kind::TapPoint, 1, 896},   // the daily reward notice's claim
+                 {Kind::TapPoint, 320, 409},  // more apps, while the overlay slides away
+                 {Kind::Wait, 24, 0}});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "dialogs/DailyRewards.h"
 #include "engine/Director.h"
+#include "engine/Settings.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "profile/GameHelper.h"
@@ -60,6 +62,25 @@ TEST_F(SocialMenuClaim, OnThePuzzleSceneATapOnADimmedTilePlacesNothing) {
     advance(0.5f);
     EXPECT_EQ(game->getPlacedCount(), 0);
     EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+}
+
+TEST_F(SocialMenuClaim, ADialogOpenedWhileTheDailyRewardIsOnItsWayKeepsTheScreen) {
+    logIn();
+    writeScores({person("twk", "Tallowick")});
+    writeMessages({engine::Value(engine::ValueMap{{"type", engine::Value("claim_reward")},
+                                                  {"messageId", engine::Value("claim_reward")},
+                                                  {"message", engine::Value("Your Daily Reward coins are now available!")}})});
+    engine::Settings::getInstance()->setInt("nextRewardScheduledTime", static_cast<int>(kNow - 10));
+    useScreen();
+    run(GameScene::createScene());
+    openMessagesTab();
+    tapNode(button(SocialMenu::CLAIM_DAILY_REWARD, ""));
+    advance(0.1f);
+    auto* game = static_cast<GameScene*>(scene->getChildByName("parent"));
+    game->showCoins(0);  // the coin counter, tapped before the daily reward shows
+    advance(0.3f);
+    EXPECT_EQ(game->getChildByTag(DailyRewards::TAG), nullptr) << "it would sit over the coin store, which then lies dead";
+    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_COINS);
 }
 
 }  // namespace
