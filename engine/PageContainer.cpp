@@ -62,15 +62,6 @@ float onScreenPixel(const PageCanvas& canvas) {
 
 }  // namespace
 
-Rect PageCanvas::toView(const litehtml::position& box) const {
-    return toView(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
-                  static_cast<float>(box.height));
-}
-
-Rect PageCanvas::toView(float x, float y, float width, float height) const {
-    return Rect(x * zoom, viewHeight + scroll - (y + height) * zoom, width * zoom, height * zoom);
-}
-
 PageContainer::PageContainer(std::string pageUrl, LinkHandler onLink, std::function<void()> onPictureArrived)
     : _pageUrl(std::move(pageUrl)),
       _onLink(std::move(onLink)),
