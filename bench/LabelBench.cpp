@@ -12,6 +12,8 @@
 
 #include "bench/BenchGame.h"
 #include "bench/NoDrawing.h"
+#include "bench/PuzzleBench.h"
+#include "catalogue/LevelHelper.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -34,13 +36,11 @@ void collectLabels(engine::Node* node, std::vector<SceneLabel>& out) {
     for (engine::Node* child : node->getChildren()) collectLabels(child, out);
 }
 
-std::vector<SceneLabel> puzzleSceneLabels() {
-    benchgame::prepare();
-    engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(GameScene::createScene());
-    director->mainLoop(1.0f / 60);
+// The labels of the puzzle scene at `position` (the end-of-game screen past the last puzzle).
+std::vector<SceneLabel> puzzleSceneLabels(int position) {
+    puzzlebench::openPuzzle(position);
     std::vector<SceneLabel> labels;
-    collectLabels(director->getRunningScene(), labels);
+    collectLabels(engine::Director::getInstance()->getRunningScene(), labels);
     return labels;
 }
 
@@ -120,8 +120,13 @@ double secondsSince(Clock::time_point start) {
 }
 
 // Each round times both, one after the other; "ratio" is the labels' total over SDL_ttf's.
+// Arg 0: a puzzle; arg 1: the end-of-game screen.
 void BM_PuzzleSceneLabels(benchmark::State& state) {
-    const std::vector<SceneLabel> labels = puzzleSceneLabels();
+    const int lastPosition = [] {
+        benchgame::prepare();
+        return LevelHelper::sharedLevelHelper()->getTotalQuestions();
+    }();
+    const std::vector<SceneLabel> labels = puzzleSceneLabels(state.range(0) == 1 ? lastPosition : 0);
     const DirectTtf direct(labels);
     NoDrawing renderer;
     double ours = 0;
@@ -147,6 +152,6 @@ void BM_PuzzleSceneLabels(benchmark::State& state) {
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
     engine::Director::getInstance()->reset();
 }
-BENCHMARK(BM_PuzzleSceneLabels)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleSceneLabels)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

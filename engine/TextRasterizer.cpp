@@ -12,37 +12,128 @@ namespace engine {
 
 namespace {
 
-// One pass of a box blur along rows or columns, with a running sum.
-void boxPass(const CoverageMap& in, CoverageMap& out, int radius, bool alongRows) {
-    const int lines = alongRows ? in.height() : in.width();
-    const int length = alongRows ? in.width() : in.height();
-    const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        auto at = [&](int i) { return static_cast<int>(alongRows ? in.at(i, line) : in.at(line, i)); };
+// A box average of `window` values: the sum times a 16-bit reciprocal, rounded.
+struct BoxAverage {
+    explicit BoxAverage(int window) : reciprocal((65536 + window / 2) / window) {}
+    uint8_t operator()(int sum) const { return static_cast<uint8_t>(std::min(255, (sum * reciprocal + 32768) >> 16)); }
+    int reciprocal;
+};
+
+// One pass of a box blur along each row, with a running sum.
+void boxRows(const CoverageMap& in, CoverageMap& out, int radius) {
+    const int width = in.width();
+    const BoxAverage average(2 * radius + 1);
+    for (int y = 0; y < in.height(); ++y) {
+        const uint8_t* from = in.row(y);
+        uint8_t* to = out.row(y);
         int sum = 0;
-        for (int k = -radius; k <= radius; ++k) sum += at(k);
-        for (int i = 0; i < length; ++i) {
-            const auto value = static_cast<uint8_t>((sum + window / 2) / window);
-            if (alongRows) {
-                out.row(line)[i] = value;
-            } else {
-                out.row(i)[line] = value;
-            }
-            sum += at(i + radius + 1) - at(i - radius);
+        for (int k = 0; k <= radius && k < width; ++k) sum += from[k];
+        // The window enters the row, runs along it, and leaves it: no test inside each stretch.
+        const int entered = std::min(radius, width);
+        const int leaving = std::max(entered, width - radius - 1);
+        int x = 0;
+        for (; x < entered; ++x) {
+            to[x] = average(sum);
+            if (x + radius + 1 < width) sum += from[x + radius + 1];
+        }
+        for (; x < leaving; ++x) {
+            to[x] = average(sum);
+            sum += from[x + radius + 1] - from[x - radius];
+        }
+        for (; x < width; ++x) {
+            to[x] = average(sum);
+            if (x + radius + 1 < width) sum += from[x + radius + 1];
+            sum -= from[x - radius];
+        }
+    }
+}
+
+// One pass down the columns, a whole row at a time: running sums per column, so the loops
+// walk memory in order and vectorise.
+void boxColumns(const CoverageMap& in, CoverageMap& out, int radius) {
+    const int width = in.width();
+    const int height = in.height();
+    const BoxAverage average(2 * radius + 1);
+    std::vector<int> sums(static_cast<size_t>(width), 0);
+    int* __restrict sum = sums.data();
+    for (int k = 0; k <= radius && k < height; ++k) {
+        const uint8_t* from = in.row(k);
+        for (int x = 0; x < width; ++x) sum[x] += from[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        uint8_t* __restrict to = out.row(y);
+        for (int x = 0; x < width; ++x) to[x] = average(sum[x]);
+        if (y + radius + 1 < height) {
+            const uint8_t* __restrict entering = in.row(y + radius + 1);
+            for (int x = 0; x < width; ++x) sum[x] += entering[x];
+        }
+        if (y - radius >= 0) {
+            const uint8_t* __restrict leaving = in.row(y - radius);
+            for (int x = 0; x < width; ++x) sum[x] -= leaving[x];
         }
     }
 }
 
 // Box blur, run twice in each direction: close enough to a Gaussian for soft shadows.
-CoverageMap blur(const CoverageMap& in, int radius) {
-    if (radius <= 0) return in;
+CoverageMap boxBlur(const CoverageMap& in, int radius) {
     CoverageMap a = in;
     CoverageMap b(in.width(), in.height());
     for (int pass = 0; pass < 2; ++pass) {
-        boxPass(a, b, radius, true);
-        boxPass(b, a, radius, false);
+        boxRows(a, b, radius);
+        boxColumns(b, a, radius);
     }
     return a;
+}
+
+// The map at half its size, each pixel the average of the 2 × 2 it covers (0 beyond the edge).
+CoverageMap halved(const CoverageMap& in) {
+    CoverageMap out((in.width() + 1) / 2, (in.height() + 1) / 2);
+    const std::vector<uint8_t> none(static_cast<size_t>(in.width()) + 1, 0);
+    for (int y = 0; y < out.height(); ++y) {
+        const uint8_t* __restrict top = in.row(2 * y);
+        const uint8_t* __restrict bottom = 2 * y + 1 < in.height() ? in.row(2 * y + 1) : none.data();
+        uint8_t* __restrict to = out.row(y);
+        const int pairs = in.width() / 2;
+        for (int x = 0; x < pairs; ++x) {
+            to[x] = static_cast<uint8_t>((top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1] + 2) / 4);
+        }
+        if (pairs < out.width()) to[pairs] = static_cast<uint8_t>((top[2 * pairs] + bottom[2 * pairs] + 2) / 4);
+    }
+    return out;
+}
+
+// A half-size map brought back to `width` × `height` with bilinear weights: each pixel lies
+// a quarter of the way between two half-size pixels (the edge ones repeat).
+CoverageMap doubled(const CoverageMap& half, int width, int height) {
+    const int last = half.width() - 1;
+    // Across: four times the value, in 16 bits.
+    std::vector<uint16_t> across(static_cast<size_t>(width) * half.height());
+    for (int y = 0; y < half.height(); ++y) {
+        const uint8_t* from = half.row(y);
+        uint16_t* to = &across[static_cast<size_t>(y) * width];
+        for (int i = 0; i <= last; ++i) {
+            const int centre = 3 * from[i];
+            if (2 * i < width) to[2 * i] = static_cast<uint16_t>(centre + from[std::max(i - 1, 0)]);
+            if (2 * i + 1 < width) to[2 * i + 1] = static_cast<uint16_t>(centre + from[std::min(i + 1, last)]);
+        }
+    }
+    CoverageMap out(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int i = std::min(y / 2, half.height() - 1);
+        const int neighbour = std::clamp(y % 2 == 0 ? i - 1 : i + 1, 0, half.height() - 1);
+        const uint16_t* __restrict near = &across[static_cast<size_t>(i) * width];
+        const uint16_t* __restrict far = &across[static_cast<size_t>(neighbour) * width];
+        uint8_t* __restrict to = out.row(y);
+        for (int x = 0; x < width; ++x) to[x] = static_cast<uint8_t>((3 * near[x] + far[x] + 8) / 16);
+    }
+    return out;
+}
+
+// A wide blur is run at half size: a quarter of the work, and the same look for a soft shadow.
+CoverageMap blur(const CoverageMap& in, int radius) {
+    if (radius <= 0) return in;
+    if (radius < 4) return boxBlur(in, radius);
+    return doubled(boxBlur(halved(in), (radius + 1) / 2), in.width(), in.height());
 }
 
 // A halo: the blurred silhouette, strengthened so it reaches past the glyph edges.
@@ -52,36 +143,70 @@ CoverageMap halo(const CoverageMap& in, int radius) {
     return out;
 }
 
-// The first layer of a picture: every pixel takes the colour, with the coverage (shifted by
-// dx, dy) as its alpha, so edges filter against their own colour, not black.
-void paintFirst(Image& image, const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
-    // Whole pixels as words, the colour in locals: the loop then vectorises.
-    uint32_t colour = 0;
-    std::memcpy(&colour, color.data(), 3);
-    const uint32_t alpha = color[3];
-    const int alphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
-    const int width = image.width();
-    const int xBegin = std::clamp(dx, 0, width);
-    const int xEnd = std::clamp(coverage.width() + dx, xBegin, width);
-    const auto pixelOf = [&](uint32_t ink) {
-        const uint32_t t = ink * alpha + 128;  // ink × alpha / 255, rounded, without a division
-        return colour | (((t + (t >> 8)) >> 8) << alphaShift);
-    };
-    const uint32_t clear = pixelOf(0);
-    for (int y = 0; y < image.height(); ++y) {
-        uint8_t* __restrict to = image.pixel(0, y);
-        const bool inked = y - dy >= 0 && y - dy < coverage.height();
-        const int inkBegin = inked ? xBegin : width;
-        for (int x = 0; x < inkBegin; ++x) std::memcpy(to + 4 * x, &clear, 4);
-        if (!inked) continue;
-        const uint8_t* __restrict from = coverage.row(y - dy) - dx;
-        for (int x = xBegin; x < xEnd; ++x) {
-            const uint32_t pixel = pixelOf(from[x]);
-            std::memcpy(to + 4 * x, &pixel, 4);
-        }
-        for (int x = xEnd; x < width; ++x) std::memcpy(to + 4 * x, &clear, 4);
-    }
+// Ink × alpha / 255, rounded, without a division (exact for bytes).
+inline uint32_t scaled(uint32_t ink, uint32_t alpha) {
+    const uint32_t t = ink * alpha + 128;
+    return (t + (t >> 8)) >> 8;
 }
+
+// The bottom layers of a picture while they share one colour: their inks combined in one
+// alpha map, written out at once, every pixel in that colour (so edges filter against their
+// own colour, not black). A glow over its own shadow costs one pass of bytes, not a blend.
+class SameColourLayers {
+public:
+    SameColourLayers(int width, int height) : _width(width), _height(height) {}
+
+    // Adds a layer on top; false (and nothing added) when its colour is not the layers'.
+    // `coverage` must outlive writeTo().
+    bool add(const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
+        if (_layers > 0 && (color[0] != _color[0] || color[1] != _color[1] || color[2] != _color[2])) return false;
+        _color = color;
+        if (_layers++ == 0 && dx == 0 && dy == 0 && color[3] == 255 && coverage.width() == _width &&
+            coverage.height() == _height) {
+            _alpha = &coverage;
+            return true;
+        }
+        if (_alpha != &_own) {
+            _own = _alpha ? *_alpha : CoverageMap(_width, _height);
+            _alpha = &_own;
+        }
+        const uint32_t alpha = color[3];
+        const int xBegin = std::max(0, dx);
+        const int xEnd = std::min(_width, coverage.width() + dx);
+        for (int y = std::max(0, dy); y < std::min(_height, coverage.height() + dy); ++y) {
+            const uint8_t* __restrict from = coverage.row(y - dy) - dx;
+            uint8_t* __restrict to = _own.row(y);
+            for (int x = xBegin; x < xEnd; ++x) {
+                const uint32_t source = scaled(from[x], alpha);
+                to[x] = static_cast<uint8_t>(source + scaled(to[x], 255 - source));
+            }
+        }
+        return true;
+    }
+
+    void writeTo(Image& image) const {
+        if (_layers == 0) return;
+        // Whole pixels as words, the colour in a local: the loop then vectorises.
+        uint32_t colour = 0;
+        std::memcpy(&colour, _color.data(), 3);
+        const int alphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
+        const uint8_t* __restrict from = _alpha->values().data();
+        uint8_t* __restrict to = image.pixels().data();
+        const size_t count = _alpha->values().size();
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t pixel = colour | (uint32_t{from[i]} << alphaShift);
+            std::memcpy(to + 4 * i, &pixel, 4);
+        }
+    }
+
+private:
+    int _width;
+    int _height;
+    int _layers = 0;
+    TextStyle::Rgba _color{};
+    const CoverageMap* _alpha = nullptr;  // the first layer itself, or _own
+    CoverageMap _own;
+};
 
 // Paints `color` through `coverage` (shifted by dx, dy) over the picture, straight alpha.
 void paintOver(Image& image, const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
@@ -110,6 +235,11 @@ void paintOver(Image& image, const CoverageMap& coverage, int dx, int dy, const 
                 pixel[3] = static_cast<uint8_t>(source);
                 continue;
             }
+            if (pixel[0] == red && pixel[1] == green && pixel[2] == blue) {
+                // The same colour as what is there (a glow over its own shadow): only more ink.
+                pixel[3] = static_cast<uint8_t>(source + (below * (255 - source) + 127) / 255);
+                continue;
+            }
             if (below == 255) {
                 // Over solid ink (text on its outline): a plain mix, divided by a constant.
                 const int rest = 255 - source;
@@ -118,12 +248,17 @@ void paintOver(Image& image, const CoverageMap& coverage, int dx, int dy, const 
                 pixel[2] = static_cast<uint8_t>((blue * source + pixel[2] * rest + 127) / 255);
                 continue;
             }
-            // Both in 255 × 255 steps: source over what is there.
+            // Both in 255 × 255 steps: source over what is there, one division a pixel.
             const int kept = below * (255 - source);
             const int out = source * 255 + kept;
-            pixel[0] = static_cast<uint8_t>((red * source * 255 + pixel[0] * kept + out / 2) / out);
-            pixel[1] = static_cast<uint8_t>((green * source * 255 + pixel[1] * kept + out / 2) / out);
-            pixel[2] = static_cast<uint8_t>((blue * source * 255 + pixel[2] * kept + out / 2) / out);
+            const int64_t inverse = (int64_t{1} << 40) / out;
+            const auto mix = [&](int colour, int under) {
+                const int64_t weighted = int64_t{colour} * source * 255 + int64_t{under} * kept;
+                return static_cast<uint8_t>(std::min<int64_t>(255, (weighted * inverse + (int64_t{1} << 39)) >> 40));
+            };
+            pixel[0] = mix(red, pixel[0]);
+            pixel[1] = mix(green, pixel[1]);
+            pixel[2] = mix(blue, pixel[2]);
             pixel[3] = static_cast<uint8_t>((out + 127) / 255);
         }
     }
@@ -230,20 +365,22 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         if (emojiInk.width() > 0) raiseFrom(silhouette, emojiInk);
     }
 
-    // Back to front; the first layer fills the picture, the others blend over it.
-    bool painted = false;
+    // Back to front: the bottom layers of one colour fill the picture, the rest blend over it.
+    const CoverageMap shadow = style.shadow ? blur(silhouette, shadowBlur) : CoverageMap();
+    const CoverageMap glow = style.glow ? halo(silhouette, glowRadius) : CoverageMap();
+    SameColourLayers bottom(width, height);
+    bool blending = false;
     const auto paint = [&](const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
-        if (!painted) {
-            paintFirst(result.image, coverage, dx, dy, color);
-        } else {
-            paintOver(result.image, coverage, dx, dy, color);
-        }
-        painted = true;
+        if (!blending && bottom.add(coverage, dx, dy, color)) return;
+        if (!blending) bottom.writeTo(result.image);
+        blending = true;
+        paintOver(result.image, coverage, dx, dy, color);
     };
-    if (style.shadow) paint(blur(silhouette, shadowBlur), shadowX, shadowY, style.shadow->color);
-    if (style.glow) paint(halo(silhouette, glowRadius), 0, 0, style.glow->color);
+    if (style.shadow) paint(shadow, shadowX, shadowY, style.shadow->color);
+    if (style.glow) paint(glow, 0, 0, style.glow->color);
     if (style.outline) paint(outlined, 0, 0, style.outline->color);
     paint(text, 0, 0, style.textColor);
+    if (!blending) bottom.writeTo(result.image);
     return result;
 }
 
