@@ -24,8 +24,9 @@ namespace engine {
 // worker.
 class TextureCache {
 public:
-    // Bytes of decoded pictures kept for no holder: a few screens' worth of tiles.
-    static constexpr size_t kDefaultIdleBudget = size_t{8} << 20;
+    // Bytes of decoded pictures kept for no holder: a couple of keypads' worth of tiles, so the
+    // next puzzle's, decoded ahead, are still there when it shows.
+    static constexpr size_t kDefaultIdleBudget = size_t{3} << 20;
 
     static TextureCache* getInstance();
     ~TextureCache();
