@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/CoverageMap.h"
+#include "engine/FontFace.h"
 
 namespace engine {
 
@@ -38,9 +39,8 @@ public:
     void stamp(const std::string& utf8, CoverageMap& map, int left, int top) const;
 
 private:
-    struct Face;
-    Font(std::unique_ptr<Face> face, std::string path, int pixelSize, int outline);
-    std::unique_ptr<Face> _face;
+    Font(std::unique_ptr<FontFace> face, std::string path, int pixelSize, int outline);
+    std::unique_ptr<FontFace> _face;
     std::string _path;
     int _pixelSize;
     int _outline;

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <bitset>
-#include <map>
 #include <mutex>
-#include <tuple>
 #include <utility>
 
-#include "engine/Font.h"
+#include "engine/backend/sdl/SdlFont.h"
 
 namespace engine {
 
@@ -20,75 +18,74 @@ std::mutex& ttfMutex() {
     return mutex;
 }
 
-}  // namespace
-
-struct Font::Face {
-    TTF_Font* ttf = nullptr;
-    std::bitset<128> ascii;  // which ASCII characters the face has, asked once
-    ~Face() {
-        if (ttf != nullptr) TTF_CloseFont(ttf);
+// One SDL_ttf face; every call into the library holds the one lock.
+class SdlFontFace : public FontFace {
+public:
+    SdlFontFace(TTF_Font* ttf, int outline) : _ttf(ttf), _outline(outline) {
+        for (char32_t c = 0; c < 128; ++c) _ascii[c] = TTF_GlyphIsProvided32(ttf, c) != 0;
     }
+    ~SdlFontFace() override {
+        std::lock_guard<std::mutex> lock(ttfMutex());
+        TTF_CloseFont(_ttf);
+    }
+    SdlFontFace(const SdlFontFace&) = delete;
+    SdlFontFace& operator=(const SdlFontFace&) = delete;
+
+    int lineHeight() const override;
+    int ascent() const override;
+    bool provides(char32_t codepoint) const override;
+    int measure(const std::string& utf8) const override;
+    void stamp(const std::string& utf8, CoverageMap& map, int left, int top) const override;
+
+private:
+    TTF_Font* _ttf;
+    int _outline;
+    std::bitset<128> _ascii;  // which ASCII characters the face has, asked once
 };
 
-Font::Font(std::unique_ptr<Face> face, std::string path, int pixelSize, int outline)
-    : _face(std::move(face)), _path(std::move(path)), _pixelSize(pixelSize), _outline(outline) {}
+}  // namespace
 
-Font::~Font() {
-    std::lock_guard<std::mutex> lock(ttfMutex());
-    _face.reset();
-}
-
-std::shared_ptr<Font> Font::open(const std::string& path, int pixelSize, int outline) {
-    if (pixelSize <= 0 || outline < 0) return nullptr;
+std::unique_ptr<FontFace> openSdlFontFace(const std::string& path, int pixelSize, int outline) {
     std::lock_guard<std::mutex> lock(ttfMutex());
     if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-    // Faces stay open for the process once used: labels come and go but use few faces.
-    static std::map<std::tuple<std::string, int, int>, std::shared_ptr<Font>> opened;
-    const auto key = std::make_tuple(path, pixelSize, outline);
-    if (auto found = opened.find(key); found != opened.end()) return found->second;
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
     if (ttf == nullptr) return nullptr;
     // Set once here: changing the outline later would empty the face's glyph cache.
     TTF_SetFontOutline(ttf, outline);
-    auto face = std::make_unique<Face>();
-    face->ttf = ttf;
-    for (char32_t c = 0; c < 128; ++c) face->ascii[c] = TTF_GlyphIsProvided32(ttf, c) != 0;
-    std::shared_ptr<Font> font(new Font(std::move(face), path, pixelSize, outline));
-    opened.emplace(key, font);
-    return font;
+    return std::make_unique<SdlFontFace>(ttf, outline);
 }
 
-int Font::lineHeight() const {
+int SdlFontFace::lineHeight() const {
     std::lock_guard<std::mutex> lock(ttfMutex());
-    return TTF_FontLineSkip(_face->ttf);
+    return TTF_FontLineSkip(_ttf);
 }
 
-int Font::ascent() const {
+int SdlFontFace::ascent() const {
     std::lock_guard<std::mutex> lock(ttfMutex());
-    return TTF_FontAscent(_face->ttf);
+    return TTF_FontAscent(_ttf);
 }
 
-bool Font::provides(char32_t codepoint) const {
-    if (codepoint < 128) return _face->ascii[codepoint];
+bool SdlFontFace::provides(char32_t codepoint) const {
+    if (codepoint < 128) return _ascii[codepoint];
     std::lock_guard<std::mutex> lock(ttfMutex());
-    return TTF_GlyphIsProvided32(_face->ttf, codepoint) != 0;
+    return TTF_GlyphIsProvided32(_ttf, codepoint) != 0;
 }
 
-int Font::measure(const std::string& utf8) const {
+int SdlFontFace::measure(const std::string& utf8) const {
     if (utf8.empty()) return 0;
     std::lock_guard<std::mutex> lock(ttfMutex());
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(_face->ttf, utf8.c_str(), &width, &height) != 0) return 0;
+    if (TTF_SizeUTF8(_ttf, utf8.c_str(), &width, &height) != 0) return 0;
     return width;
 }
 
-void Font::stamp(const std::string& utf8, CoverageMap& map, int left, int top) const {
+void SdlFontFace::stamp(const std::string& utf8, CoverageMap& map, int left, int top) const {
     if (utf8.empty()) return;
     SDL_Surface* rendered = nullptr;
     {
         std::lock_guard<std::mutex> lock(ttfMutex());
-        rendered = TTF_RenderUTF8_Blended(_face->ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        rendered = TTF_RenderUTF8_Blended(_ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     }
     if (rendered == nullptr) return;
     if (rendered->format->BytesPerPixel == 4 && SDL_LockSurface(rendered) == 0) {

@@ -1,4 +1,4 @@
-// Image decoding and encoding through SDL2_image.
+// Picture decoding and encoding through libpng, libwebp and SDL2_image.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -7,13 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
-#include "engine/ImageSize.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "engine/backend/sdl/SdlSurface.h"
 
 namespace engine {
@@ -82,69 +80,32 @@ bool writeAtomically(const std::string& path, Encoder encode) {
 
 namespace {
 
-enum class Format { Png, Jpeg, Webp };
-
-// The format and the size the picture decodes to, or nothing for bytes the game does not read.
-struct Plan {
-    Format format;
-    ImageSize file;     // as the header declares it
-    ImageSize decoded;  // after scaling
-};
-
-// Only the three formats the game ships and downloads, and only as large as a picture the game
-// could hold: SDL_image would rasterise SVG and other formats too, and a hostile avatar response
-// claiming a huge picture could then take gigabytes.
-std::optional<Plan> plan(const uint8_t* data, size_t size, int fitWithin) {
-    if (data == nullptr || size == 0) return std::nullopt;
-    const std::optional<ImageSize> header = ImageSize::read(data, size);
-    if (!header || static_cast<int64_t>(header->width) * header->height > Image::kMaxPixels) return std::nullopt;
-    static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
-    Plan result{Format::Png, *header, *header};
-    if (size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0) {
-        result.format = Format::Webp;
-        // Scaled while decoding, never up.
-        const int longest = std::max(header->width, header->height);
-        if (fitWithin > 0 && longest > fitWithin) {
-            result.decoded.width =
-                std::max(1, static_cast<int>(std::lround(static_cast<double>(header->width) * fitWithin / longest)));
-            result.decoded.height =
-                std::max(1, static_cast<int>(std::lround(static_cast<double>(header->height) * fitWithin / longest)));
-        }
-    } else if (size >= 4 && std::memcmp(data, kPng, 4) == 0) {
-        result.format = Format::Png;
-    } else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
-        result.format = Format::Jpeg;
-    } else {
-        return std::nullopt;
-    }
-    return result;
-}
-
-bool decodeWebp(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
+bool decodeWebp(const uint8_t* data, size_t size, const ImageSize& file, const ImageSize& decoded, uint8_t* pixels,
+                int pitch) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) return false;
-    if (plan.decoded.width != plan.file.width || plan.decoded.height != plan.file.height) {
+    if (decoded.width != file.width || decoded.height != file.height) {
         config.options.use_scaling = 1;
-        config.options.scaled_width = plan.decoded.width;
-        config.options.scaled_height = plan.decoded.height;
+        config.options.scaled_width = decoded.width;
+        config.options.scaled_height = decoded.height;
     }
     config.output.colorspace = MODE_RGBA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = pixels;
     config.output.u.RGBA.stride = pitch;
-    config.output.u.RGBA.size = static_cast<size_t>(pitch) * plan.decoded.height;
+    config.output.u.RGBA.size = static_cast<size_t>(pitch) * decoded.height;
     const VP8StatusCode status = WebPDecode(data, size, &config);
     WebPFreeDecBuffer(&config.output);
     return status == VP8_STATUS_OK;
 }
 
 // libpng's simplified reader.
-bool decodePng(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
+bool decodePng(const uint8_t* data, size_t size, const ImageSize& decoded, uint8_t* pixels, int pitch) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) return false;
     png.format = PNG_FORMAT_RGBA;
-    const bool fits = static_cast<int>(png.width) == plan.decoded.width && static_cast<int>(png.height) == plan.decoded.height;
+    const bool fits = static_cast<int>(png.width) == decoded.width && static_cast<int>(png.height) == decoded.height;
     if (!fits || !png_image_finish_read(&png, nullptr, pixels, pitch, nullptr)) {
         png_image_free(&png);
         return false;
@@ -152,86 +113,52 @@ bool decodePng(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixe
     return true;
 }
 
-bool decodeThroughSdl(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
+bool decodeThroughSdl(const uint8_t* data, size_t size, const ImageSize& expected, uint8_t* pixels, int pitch) {
     initCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (stream == nullptr) return false;
     SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, "JPG");
     if (decoded == nullptr) return false;
-    const bool fits = decoded->w == plan.decoded.width && decoded->h == plan.decoded.height;
+    const bool fits = decoded->w == expected.width && decoded->h == expected.height;
     const bool converted = fits && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
                                                      decoded->pitch, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
     SDL_FreeSurface(decoded);
     return converted;
 }
 
-bool decodePlanned(const uint8_t* data, size_t size, const Plan& plan, uint8_t* pixels, int pitch) {
-    switch (plan.format) {
-        case Format::Webp: return decodeWebp(data, size, plan, pixels, pitch);
-        case Format::Png: return decodePng(data, size, plan, pixels, pitch);
-        case Format::Jpeg: return decodeThroughSdl(data, size, plan, pixels, pitch);
+}  // namespace
+
+bool SdlImageCodec::decodeInto(ImageFormat format, const uint8_t* data, size_t size, const ImageSize& file,
+                               const ImageSize& decoded, uint8_t* pixels, int pitch) const {
+    switch (format) {
+        case ImageFormat::Webp: return decodeWebp(data, size, file, decoded, pixels, pitch);
+        case ImageFormat::Png: return decodePng(data, size, decoded, pixels, pitch);
+        case ImageFormat::Jpeg: return decodeThroughSdl(data, size, decoded, pixels, pitch);
     }
     return false;
 }
 
-}  // namespace
-
-std::optional<ImageSize> Image::decodedSize(const uint8_t* data, size_t size, int fitWithin, ImageSize* filePixels) {
-    const std::optional<Plan> planned = plan(data, size, fitWithin);
-    if (!planned) return std::nullopt;
-    if (filePixels != nullptr) *filePixels = planned->file;
-    return planned->decoded;
-}
-
-bool Image::decodeInto(const uint8_t* data, size_t size, int fitWithin, uint8_t* pixels, int pitch) {
-    const std::optional<Plan> planned = plan(data, size, fitWithin);
-    return planned && pixels != nullptr && pitch >= planned->decoded.width * 4 &&
-           decodePlanned(data, size, *planned, pixels, pitch);
-}
-
-std::optional<Image> Image::decode(const uint8_t* data, size_t size, int fitWithin, ImageSize* filePixels) {
-    const std::optional<Plan> planned = plan(data, size, fitWithin);
-    if (!planned) return std::nullopt;
-    if (filePixels != nullptr) *filePixels = planned->file;
-    Image image(planned->decoded.width, planned->decoded.height);
-    if (!decodePlanned(data, size, *planned, image.pixels().data(), image.width() * 4)) return std::nullopt;
-    return image;
-}
-
-std::optional<std::vector<uint8_t>> Image::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::optional<Image> Image::load(const std::string& path, int fitWithin, ImageSize* filePixels) {
-    const std::optional<std::vector<uint8_t>> bytes = readFile(path);
-    if (!bytes) return std::nullopt;
-    return decode(bytes->data(), bytes->size(), fitWithin, filePixels);
-}
-
-bool Image::saveJpeg(const std::string& path, int quality) const {
-    if (empty()) return false;
+bool SdlImageCodec::saveJpeg(const Image& image, const std::string& path, int quality) const {
     initCodecs();
-    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 24, SDL_PIXELFORMAT_RGB24);
     if (rgb == nullptr) return false;
-    for (int y = 0; y < _height; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto* row = static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
-        for (int x = 0; x < _width; ++x) std::memcpy(row + x * 3, pixel(x, y), 3);
+        for (int x = 0; x < image.width(); ++x) std::memcpy(row + x * 3, image.pixel(x, y), 3);
     }
     const bool saved = writeAtomically(path, [&](SDL_RWops* stream) {
-        return IMG_SaveJPG_RW(rgb, stream, 1, std::clamp(quality, 0, 100)) == 0;
+        return IMG_SaveJPG_RW(rgb, stream, 1, quality) == 0;
     });
     SDL_FreeSurface(rgb);
     return saved;
 }
 
-bool Image::savePng(const std::string& path) const {
-    if (empty()) return false;
+bool SdlImageCodec::savePng(const Image& image, const std::string& path) const {
     initCodecs();
     // The encoder reads the picture where it is: a screenshot takes no second frame's worth.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height, 32,
-                                                              _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()), image.width(), image.height(),
+                                           32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return false;
     const bool saved = writeAtomically(path, [&](SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 1) == 0; });
     SDL_FreeSurface(surface);
