@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "host/callbacks/HostQueue.h"
+#include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "scenes/SplashScene.h"
 
@@ -52,7 +53,7 @@ void AppDelegate::setUpScreenAndHost() {
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
-    director->getEventDispatcher()->dispatchCustomEvent("GOING_BACKGROUND");
+    GameEvents::post(GameEvents::GOING_BACKGROUND);
     engine::Audio::pauseAll();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Touch.h"
 #include "engine/TransitionSlideInL.h"
 #include "host/HostCalls.h"
+#include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/QuestionFit.h"
@@ -34,8 +35,6 @@ using engine::Vec2;
 namespace {
 
 const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
-const char* const kSolvedFinished = "SOLVED_FINISHED_NOTIFICATION";
-const char* const kCoinsChanged = "COINS_CHANGED_NOTIFICATION";
 const Color3B kQuestionColour{4, 66, 89};
 constexpr float kHomeSlideSeconds = 0.25f;
 constexpr float kAvatarScale = 0.56f;
@@ -348,22 +347,15 @@ void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 }
 
 void HelpScene::addEventListeners() {
-    coinsChangedListener = engine::EventListenerCustom::create(kCoinsChanged, [this](engine::EventCustom*) {
-        header.showCoins(profile->getCoinsGrouped());
-    });
-    imageDownloadedListener = engine::EventListenerCustom::create(
-        SyncHelper::IMAGE_DOWNLOADED, [this](engine::EventCustom* event) { onImageDownloaded(event); });
-    solvedFinishedListener =
-        engine::EventListenerCustom::create(kSolvedFinished, [this](engine::EventCustom*) { goHome(true); });
+    coinsChangedListener =
+        GameEvents::listen(GameEvents::COINS_CHANGED, [this] { header.showCoins(profile->getCoinsGrouped()); });
+    imageDownloadedListener = GameEvents::listen(GameEvents::IMAGE_DOWNLOADED, [this] { onImageDownloaded(); });
+    solvedFinishedListener = GameEvents::listen(GameEvents::SOLVED_FINISHED, [this] { goHome(true); });
     // The header shows the player's own coins and level, which a restored profile replaces.
-    profileRestoredListener = engine::EventListenerCustom::create(GameHelper::PROFILE_RESTORED, [this](engine::EventCustom*) {
+    profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] {
         header.showCoins(profile->getCoinsGrouped());
         updateProgress();
     });
-    for (engine::EventListenerCustom* listener :
-         {coinsChangedListener, imageDownloadedListener, solvedFinishedListener, profileRestoredListener}) {
-        dispatcher()->addEventListenerWithFixedPriority(listener, 1);
-    }
 }
 
 void HelpScene::removeEventListeners() {
@@ -374,7 +366,7 @@ void HelpScene::removeEventListeners() {
     }
 }
 
-void HelpScene::onImageDownloaded(engine::EventCustom*) {
+void HelpScene::onImageDownloaded() {
     if (avatar && !avatar->isVisible()) showAvatarPicture();
 }
 

@@ -93,7 +93,7 @@ protected:
     void addHeaderTouchEvents();
     void addEventListeners();
     void removeEventListeners();
-    void onImageDownloaded(engine::EventCustom* event);
+    void onImageDownloaded();
     // Shows the avatar picture on the avatar sprite when its file is there; false if not.
     bool showAvatarPicture();
     // Replaces the scene by the home scene (slide in from the left), with the full-screen ad;

@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "engine/Value.h"
 #include "host/HostCalls.h"
+#include "profile/GameEvents.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void GameHelper::addCoins(int amount, bool notify) {
     _coins = static_cast<int>(std::min<int64_t>(std::max<int64_t>(sum, std::numeric_limits<int>::min()),
                                                 std::numeric_limits<int>::max()));
     storeInt(kCoins, _coins);
-    if (notify) engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("COINS_CHANGED_NOTIFICATION");
+    if (notify) GameEvents::post(GameEvents::COINS_CHANGED);
     PCSync("coins", _coins);
 }
 

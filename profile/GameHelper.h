@@ -34,7 +34,6 @@ class GameHelper {
 public:
     // Posted once the host's cloud copy of the profile has replaced the device's (a position
     // ahead of it, with its coins and flags), so a scene on screen can show where the player is now.
-    static constexpr const char* PROFILE_RESTORED = "PROFILE_RESTORED_NOTIFICATION";
 
     // The one profile, created on first use (reading every key, then the strings).
     static GameHelper* sharedGame();

@@ -10,7 +10,6 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EaseBounceOut.h"
-#include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -26,6 +25,7 @@
 #include "engine/Touch.h"
 #include "engine/TransitionSlideInL.h"
 #include "host/HostCalls.h"
+#include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
@@ -543,20 +543,14 @@ bool GameScene::restoreGameState(int pos) {
 }
 
 void GameScene::addSceneEventListeners() {
-    coinsChangedListener = engine::EventListenerCustom::create(
-        "COINS_CHANGED_NOTIFICATION", [this](engine::EventCustom* event) { coinsChangedCallback(event); });
-    dispatcher()->addEventListenerWithFixedPriority(coinsChangedListener, 1);
-    goingBackgroundListener = engine::EventListenerCustom::create(
-        "GOING_BACKGROUND", [this](engine::EventCustom* event) { goingBackgroundCallback(event); });
-    dispatcher()->addEventListenerWithFixedPriority(goingBackgroundListener, 1);
-    profileRestoredListener = engine::EventListenerCustom::create(
-        GameHelper::PROFILE_RESTORED, [this](engine::EventCustom* event) { profileRestoredCallback(event); });
-    dispatcher()->addEventListenerWithFixedPriority(profileRestoredListener, 1);
+    coinsChangedListener = GameEvents::listen(GameEvents::COINS_CHANGED, [this] { coinsChangedCallback(); });
+    goingBackgroundListener = GameEvents::listen(GameEvents::GOING_BACKGROUND, [this] { goingBackgroundCallback(); });
+    profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] { profileRestoredCallback(); });
     // Lives as long as the scene; entering again must not add a second one (two hints per video).
     if (!freeHintListenerAdded) {
         dispatcher()->addEventListenerWithSceneGraphPriority(
-            engine::EventListenerCustom::create("FREE_HINT_BY_AD_NOTIFICATION",
-                                                [this](engine::EventCustom* event) { onFreeHintByAd(event); }),
+            GameEvents::listener(GameEvents::FREE_HINT_BY_AD,
+                                 [this](const std::string& placement) { hints.onFreeHint(placement); }),
             this);
         freeHintListenerAdded = true;
     }
@@ -570,11 +564,11 @@ void GameScene::removeSceneEventListeners() {
     }
 }
 
-void GameScene::coinsChangedCallback(engine::EventCustom*) { header.showCoins(profile->getCoinsGrouped()); }
+void GameScene::coinsChangedCallback() { header.showCoins(profile->getCoinsGrouped()); }
 
-void GameScene::goingBackgroundCallback(engine::EventCustom*) { saveGameState(currentPos); }
+void GameScene::goingBackgroundCallback() { saveGameState(currentPos); }
 
-void GameScene::profileRestoredCallback(engine::EventCustom*) {
+void GameScene::profileRestoredCallback() {
     header.showCoins(profile->getCoinsGrouped());
     followCataloguePosition();
 }
@@ -653,10 +647,6 @@ void GameScene::performHintActionCallback(Hints::EventType event) { hints.onHint
 void GameScene::showHintChoose(HintChoose::Type type) { hints.showHintChoose(type); }
 
 void GameScene::performHintChooseActionCallback(HintChoose::Type type) { hints.payWithCoins(type); }
-
-void GameScene::onFreeHintByAd(engine::EventCustom* event) {
-    if (const char* placement = static_cast<const char*>(event->getUserData())) hints.onFreeHint(placement);
-}
 
 void GameScene::onClickExpose(bool paid) { hints.expose(paid); }
 

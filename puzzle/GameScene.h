@@ -94,11 +94,11 @@ public:
     // Back to the home scene, with the full-screen ad.
     void goHome();
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
-    void coinsChangedCallback(engine::EventCustom* event);
-    void goingBackgroundCallback(engine::EventCustom* event);
+    void coinsChangedCallback();
+    void goingBackgroundCallback();
     // The host restored a profile ahead of the device: the counter shows its coins, and a
     // puzzle being solved makes way for the one at the restored position.
-    void profileRestoredCallback(engine::EventCustom* event);
+    void profileRestoredCallback();
     // Shows the catalogue's puzzle when the catalogue has moved away from one being solved (a
     // restored profile); a solved puzzle and the end of the game stay.
     void followCataloguePosition();
@@ -131,7 +131,6 @@ protected:
     // leaving) and the free-hint event (kept for the scene's life).
     void addSceneEventListeners();
     void removeSceneEventListeners();
-    void onFreeHintByAd(engine::EventCustom* event);
     // What the header, the coin counter and the two buttons do when tapped.
     void onHeaderTapped(engine::Node* node);
     // The first keypad tile of the answer picture of the slot that no hint has placed, or null.

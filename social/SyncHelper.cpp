@@ -7,6 +7,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Settings.h"
 #include "host/HostCalls.h"
+#include "profile/GameEvents.h"
 #include "social/AvatarFiles.h"
 #include "social/HostJson.h"
 #include "social/SocialRequest.h"
@@ -19,10 +20,6 @@ const size_t kFriendsForAchievement = 5;
 const int kHouseGiftCoins = 5;
 
 engine::Settings& settings() { return *engine::Settings::getInstance(); }
-
-void post(const char* eventName) {
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName);
-}
 
 void showMalformedJson() { engine::MessageBox::show("Unknown friends", "Error!"); }
 
@@ -53,7 +50,7 @@ SyncHelper* sharedSyncHelper() {
 }
 
 SyncHelper::SyncHelper()
-    : scores_("scores.plist", "scores"), friends_("friends.plist", "friends"), avatars_([] { post(IMAGE_DOWNLOADED); }) {}
+    : scores_("scores.plist", "scores"), friends_("friends.plist", "friends"), avatars_([] { GameEvents::post(GameEvents::IMAGE_DOWNLOADED); }) {}
 
 SyncHelper::~SyncHelper() {
     if (instance == this) instance = nullptr;
@@ -82,7 +79,7 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
         downloadAndSaveImage(AvatarFiles::pathFor(score.id),
                              graph + "/" + urlPathSegment(score.id) + "/picture?width=100&height=100");
     }
-    if (scores_.replace(std::move(*scores))) post(SCORE_LOADED);
+    if (scores_.replace(std::move(*scores))) GameEvents::post(GameEvents::SCORE_LOADED);
 }
 
 void SyncHelper::handleFriendsDownloaded(const std::string& json) {
@@ -113,7 +110,7 @@ void SyncHelper::onImageDownloadCompleted(engine::HttpClient*, const engine::Htt
 
 void SyncHelper::addNewMessageAndNotify(const Message& message, bool notify) {
     if (!inbox_.exists()) AvatarFiles::ensureFolder();
-    if (inbox_.add(message) && notify) post(MESSAGES_UPDATED);
+    if (inbox_.add(message) && notify) GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
 void SyncHelper::handleRecieveFBRequest(const std::string& requestId, const std::string& senderId,
@@ -127,7 +124,7 @@ void SyncHelper::handleRecieveFBRequest(const std::string& requestId, const std:
 void SyncHelper::createMessageWithTWKFreeCoins(int coins) {
     addNewMessageAndNotify(Message::houseGift(coins), false);
     if (!scores_.exists()) scores_.replace({Score::house()});
-    post(MESSAGES_UPDATED);
+    GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
 void SyncHelper::handleAppCardMessage(const std::string& json) {
@@ -171,7 +168,7 @@ void SyncHelper::deleteSolvedMessageWithPos(int pos) {
 }
 
 void SyncHelper::deleteFirstMessage(const std::function<bool(const Message&)>& matches) {
-    if (inbox_.removeFirst(matches)) post(MESSAGES_UPDATED);
+    if (inbox_.removeFirst(matches)) GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
 int SyncHelper::getNoOfPendingMessages() { return inbox_.count(); }
@@ -210,7 +207,7 @@ void SyncHelper::handleRequestCompletedToAll(bool isSend, const std::string& ids
         keys.push_back(allKey);
     }
     CoolDowns::start(keys);
-    post(SCORE_LOADED);
+    GameEvents::post(GameEvents::SCORE_LOADED);
 }
 
 std::vector<std::string> SyncHelper::split(const std::string& text, char delimiter) {

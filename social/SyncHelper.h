@@ -25,9 +25,6 @@ struct HttpResponse;
 class SyncHelper {
 public:
     // Event names posted by the social store (no user data).
-    static constexpr const char* SCORE_LOADED = "SCORE_LOADED_NOTIFICATION";
-    static constexpr const char* IMAGE_DOWNLOADED = "IMAGE_DOWNLOADED_NOTIFICATION";
-    static constexpr const char* MESSAGES_UPDATED = "MESSAGES_UPDATED_NOTIFICATION";
 
     // Settings keys of the two outside addresses, with their defaults.
     static constexpr const char* GRAPH_ENDPOINT_KEY = "social-graph-endpoint";

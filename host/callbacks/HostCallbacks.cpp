@@ -9,6 +9,7 @@
 #include "engine/jni/JniSupport.h"
 #include "host/BannerBackdrop.h"
 #include "host/HostCalls.h"
+#include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "scenes/PrivacyScene.h"
 
@@ -88,14 +89,11 @@ void handleRestoreData(int position, int coins, int noAds, int tweeted, int soci
     if (tweeted > 0) profile->setTweeted();
     if (socialShared > 0) profile->setFBInviteSuccess();
     if (socialLogin > 0) profile->setFBLoginSuccess();
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(GameHelper::PROFILE_RESTORED);
+    GameEvents::post(GameEvents::PROFILE_RESTORED);
 }
 
 void handleVideoAdReward(const char* placement) {
-    // The listener gets its own NUL-terminated copy, alive until the dispatch returns.
-    std::string copy = placement ? placement : "";
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("FREE_HINT_BY_AD_NOTIFICATION",
-                                                                               copy.data());
+    GameEvents::post(GameEvents::FREE_HINT_BY_AD, placement ? placement : "");
     PCTrackEvent("Video Shown");
 }
 

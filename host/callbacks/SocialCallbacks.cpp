@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "profile/GameEvents.h"
 #include "social/SyncHelper.h"
 
 namespace {
@@ -12,8 +13,6 @@ namespace {
 // The help-request id that means "none".
 const char* const kNoMessage = " ";
 const int kSplashSceneTag = 0;
-
-void post(const char* eventName) { engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName); }
 
 }  // namespace
 
@@ -39,15 +38,15 @@ void handleSolveFinished() {
     if (id == kNoMessage) return;
     social->deleteMessageWithId(id);
     social->setTempMsgId(kNoMessage);
-    post("SOLVED_FINISHED_NOTIFICATION");
+    GameEvents::post(GameEvents::SOLVED_FINISHED);
 }
 
-void handleOpenFriendsWindow() { post("SHOW_FRIENDS_WINDOW"); }
+void handleOpenFriendsWindow() { GameEvents::post(GameEvents::SHOW_FRIENDS_WINDOW); }
 
 void handleOpenMessagesWindow() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (running && running->getTag() != kSplashSceneTag) {
-        post("SHOW_MESSAGES_WINDOW");
+        GameEvents::post(GameEvents::SHOW_MESSAGES_WINDOW);
         return;
     }
     // No overlay can open yet: remember the wish for a later scene.

@@ -22,6 +22,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "host/HostCalls.h"
+#include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "social/RoundCorneredSprite.h"
 #include "social/menu/SocialMenuNodes.h"
@@ -154,22 +155,20 @@ bool SocialMenu::init() {
 
 void SocialMenu::onEnter() {
     engine::LayerColor::onEnter();
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto listen = [this, dispatcher](const char* name, void (SocialMenu::*handler)(engine::EventCustom*)) {
-        eventListeners_.emplace_back(
-            dispatcher->addCustomEventListener(name, [this, handler](engine::EventCustom* e) { (this->*handler)(e); }));
+    auto listen = [this](GameEvents::GameEvent<void> event, void (SocialMenu::*handler)()) {
+        eventListeners_.emplace_back(GameEvents::listen(event, [this, handler] { (this->*handler)(); }));
     };
-    listen(SyncHelper::IMAGE_DOWNLOADED, &SocialMenu::onNewImageDownloaded);
-    listen(SyncHelper::SCORE_LOADED, &SocialMenu::onScoredDownloaded);
-    listen(SyncHelper::MESSAGES_UPDATED, &SocialMenu::onMessagesUpdatd);
-    listen("SHOW_FRIENDS_WINDOW", &SocialMenu::showFriendsWindow);
-    listen("SHOW_MESSAGES_WINDOW", &SocialMenu::showMessagesWindow);
+    listen(GameEvents::IMAGE_DOWNLOADED, &SocialMenu::onNewImageDownloaded);
+    listen(GameEvents::SCORE_LOADED, &SocialMenu::onScoredDownloaded);
+    listen(GameEvents::MESSAGES_UPDATED, &SocialMenu::onMessagesUpdatd);
+    listen(GameEvents::SHOW_FRIENDS_WINDOW, &SocialMenu::showFriendsWindow);
+    listen(GameEvents::SHOW_MESSAGES_WINDOW, &SocialMenu::showMessagesWindow);
 
     // Sees the touch before the buttons and lets it through to them: a drag scrolls, a tap taps.
     auto* scroll = engine::EventListenerTouchOneByOne::create();
     scroll->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onScrollBegan(touch); };
     scroll->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onScrollMoved(touch); };
-    dispatcher->addEventListenerWithFixedPriority(scroll, -1);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(scroll, -1);
     scrollListener_ = scroll;
 
     // A wish to see the messages that the host made while the splash ran.
@@ -178,7 +177,7 @@ void SocialMenu::onEnter() {
     if (scene && scene->getTag() == kHomeSceneTag && settings->getBool(kStartWithMessagesKey)) {
         settings->setBool(kStartWithMessagesKey, false);
         settings->flush();
-        showMessagesWindow(nullptr);
+        showMessagesWindow();
     }
 }
 
@@ -436,7 +435,7 @@ engine::Sprite* SocialMenu::createAvatar(const std::string& path, int placeholde
     return avatar;
 }
 
-void SocialMenu::onNewImageDownloaded(engine::EventCustom*) {
+void SocialMenu::onNewImageDownloaded() {
     for (const auto& avatar : avatars_) {
         const int tag = avatar->getTag();
         if (tag != MESSAGE_PLACEHOLDER && tag != FRIEND_PLACEHOLDER) continue;
@@ -461,20 +460,20 @@ void SocialMenu::reloadShownList() {
     }
 }
 
-void SocialMenu::onScoredDownloaded(engine::EventCustom*) { reloadShownList(); }
+void SocialMenu::onScoredDownloaded() { reloadShownList(); }
 
-void SocialMenu::onMessagesUpdatd(engine::EventCustom*) {
+void SocialMenu::onMessagesUpdatd() {
     pendingCount_ = sharedSyncHelper()->getNoOfPendingMessages();
     updateNotifications();
     if (content_ && content_->getTag() == MESSAGES_TAB) loadMessages();
 }
 
-void SocialMenu::showMessagesWindow(engine::EventCustom*) {
+void SocialMenu::showMessagesWindow() {
     show();
     loadMessages();
 }
 
-void SocialMenu::showFriendsWindow(engine::EventCustom*) {
+void SocialMenu::showFriendsWindow() {
     show();
     loadFriends();
 }

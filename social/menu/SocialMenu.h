@@ -105,11 +105,11 @@ public:
     void deleteMessage(const Message& message);
 
     // Listeners of the social events.
-    void onNewImageDownloaded(engine::EventCustom* event);
-    void onScoredDownloaded(engine::EventCustom* event);
-    void onMessagesUpdatd(engine::EventCustom* event);
-    void showMessagesWindow(engine::EventCustom* event);
-    void showFriendsWindow(engine::EventCustom* event);
+    void onNewImageDownloaded();
+    void onScoredDownloaded();
+    void onMessagesUpdatd();
+    void showMessagesWindow();
+    void showFriendsWindow();
 
     // For the scenes and tests.
     int getPendingCount() const { return pendingCount_; }

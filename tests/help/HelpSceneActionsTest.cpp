@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "profile/GameEvents.h"
 #include "HelpSceneTest.h"
 #include "dialogs/DailyRewards.h"
 #include "engine/Director.h"
@@ -97,14 +98,13 @@ TEST_F(HelpSceneActions, AvatarAppearsWhenItsPictureArrives) {
     EXPECT_FLOAT_EQ(avatar->getScale(), 1.25f * 0.56f);
 
     // Another picture arriving changes nothing.
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    events->dispatchCustomEvent(SyncHelper::IMAGE_DOWNLOADED);
+    GameEvents::post(GameEvents::IMAGE_DOWNLOADED);
     EXPECT_FALSE(avatar->isVisible());
 
     AvatarFiles::ensureFolder();
     std::filesystem::copy_file(std::filesystem::path(PICTORIA_RESOURCES) / "w800/img/twk.jpg",
                                AvatarFiles::pathFor(kFriend));
-    events->dispatchCustomEvent(SyncHelper::IMAGE_DOWNLOADED);
+    GameEvents::post(GameEvents::IMAGE_DOWNLOADED);
     EXPECT_TRUE(avatar->isVisible());
     EXPECT_TRUE(avatar->isFlippedY());
     EXPECT_FLOAT_EQ(avatar->getScale(), 1.25f * 0.56f);

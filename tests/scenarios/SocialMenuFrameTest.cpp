@@ -1,3 +1,4 @@
+#include "profile/GameEvents.h"
 #include "dialogs/DailyRewards.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -18,7 +19,7 @@ TEST_F(SocialMenuFrame, BadgeShowsThePendingCountAndHidesAtZero) {
     EXPECT_EQ(badge, nullptr) << "no message: no badge";
 
     writeMessages({request("free_coins", "7", "Ana", "m1")});
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(SyncHelper::MESSAGES_UPDATED);
+    GameEvents::post(GameEvents::MESSAGES_UPDATED);
     badge = frame("badge.png");
     ASSERT_NE(badge, nullptr);
     ASSERT_EQ(labels(badge).size(), 1u);
@@ -33,7 +34,7 @@ TEST_F(SocialMenuFrame, TheBadgeCountStaysInsideItsDisc) {
         for (int i = 0; i < count; ++i)
             messages.push_back(request("free_coins", "7", "Ana", "m" + std::to_string(i)));
         writeMessages(messages);
-        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(SyncHelper::MESSAGES_UPDATED);
+        GameEvents::post(GameEvents::MESSAGES_UPDATED);
         engine::Node* badge = frame("badge.png");
         ASSERT_NE(badge, nullptr);
         engine::Label* label = labels(badge).at(0);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/GameEvents.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Settings.h"
@@ -210,7 +211,7 @@ TEST_F(SocialMenuFriends, HouseFriendHasAHiddenPlaceholderThatFillsInWhenThePict
 
     std::filesystem::create_directories(folder / "data" / "avatars");
     std::filesystem::copy_file(std::string(PICTORIA_RESOURCES) + "/w800/img/twk.jpg", placeholders[0]->getName());
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(SyncHelper::IMAGE_DOWNLOADED);
+    GameEvents::post(GameEvents::IMAGE_DOWNLOADED);
     EXPECT_TRUE(placeholders[0]->isVisible());
     EXPECT_EQ(placeholders[0]->getTag(), SocialMenu::AVATAR_SHOWN);
     EXPECT_TRUE(placeholders[0]->isFlippedY());

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/GameEvents.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Settings.h"
@@ -53,7 +54,7 @@ protected:
         return texts;
     }
     void messagesUpdated() {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(SyncHelper::MESSAGES_UPDATED);
+        GameEvents::post(GameEvents::MESSAGES_UPDATED);
     }
 };
 
