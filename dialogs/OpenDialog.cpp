@@ -15,7 +15,7 @@ namespace {
 struct Owner {
     engine::RefPtr<engine::Node> dialog;
     DIALOG id = DIALOG_NONE;
-    uint64_t shows = 0;  // every show, of any dialog
+    uint64_t shows = 0;  // every show, of any dialog or page
 };
 
 Owner& ownerState() {
@@ -70,6 +70,8 @@ void OpenDialog::sceneStarted(const engine::Node* scene) {
     if (value != DIALOG_NONE) profile->setDialogInfo(DIALOG_NONE);
     forget(state);
 }
+
+void OpenDialog::pageShown() { ++ownerState().shows; }
 
 OpenDialog::Handover::Handover(const engine::Node* owner) : owner_(owner), showsAtStart_(ownerState().shows) {}
 

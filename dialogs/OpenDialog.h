@@ -17,7 +17,8 @@ class Node;
 //
 // A dialog's result that waits for its closing animation is a hand-over: it is delivered only
 // while nothing has moved on meanwhile, that is no dialog was shown since it was taken and
-// the owner's scene is still the running one (not sliding out, covered or gone).
+// the owner's scene is still the running one (not sliding out, covered or gone), and no page
+// took the screen.
 class OpenDialog {
 public:
     // `dialog` is on screen and takes the touches from now on: the value becomes `id`.
@@ -26,6 +27,9 @@ public:
     static void hidden(const engine::Node* dialog);
     // A scene starts: a value that names no dialog of `scene` is a leftover and is cleared.
     static void sceneStarted(const engine::Node* scene);
+    // A page drawn above every dialog (a web view) took the screen: like a dialog shown, it
+    // ends the hand-overs taken before it, so no dialog opens under the page.
+    static void pageShown();
 
     // A hand-over taken now, for `owner`.
     class Handover {

@@ -216,6 +216,7 @@ void HomeScene::showMoreApps() {
         addChild(moreAppsView_);
     }
     moreAppsView_->setVisible(true);
+    OpenDialog::pageShown();
 }
 
 void HomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {

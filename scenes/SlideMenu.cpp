@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
@@ -344,6 +345,7 @@ void SlideMenu::showMoreApps() {
     }
     PCHideAd();
     moreAppsView_->setVisible(true);
+    OpenDialog::pageShown();
 }
 
 int64_t SlideMenu::nowMs() {

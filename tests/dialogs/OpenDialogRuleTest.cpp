@@ -152,7 +152,7 @@ TEST_F(OpenDialogRuleTest, AStartingSceneClearsAValueThatNamesNoneOfItsDialogs) 
     EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE) << "a dialog of another scene";
 }
 
-TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogShowsMeanwhileOrItsSceneStopsRunning) {
+TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogOrPageShowsMeanwhileOrItsSceneStopsRunning) {
     std::vector<Hints::EventType> events;
     Hints* hints = add(Hints::createDialog());
     hints->registerCallback([&events](Hints::EventType event) { events.push_back(event); });
@@ -168,6 +168,12 @@ TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogShowsMeanwhileOrItsScene
     advance(0.3f);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_EQ(profile->getDialogInfo(), DIALOG_HINTS);
+
+    choose();
+    advance(0.1f);
+    OpenDialog::pageShown();  // the more-apps page, drawn above every dialog
+    advance(0.3f);
+    EXPECT_THAT(events, IsEmpty());
 
     choose();
     advance(0.3f);

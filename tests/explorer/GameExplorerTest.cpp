@@ -110,4 +110,22 @@ TEST_F(GameExplorerTest, AMoreAppsPageOpenedWhileTheOverlayBringsTheDailyRewardC
                  {Kind::Wait, 24, 0}});
 }
 
+TEST_F(GameExplorerTest, AMoreAppsPageOpenedDuringAHintChoiceHandOverCoversNoDialog) {
+    const ExplorerAction secondTap{Kind::Wait, 1, 0};  // 0.05 s after the first
+    expectClean({{Kind::TapPoint, 320, 511},  // play, twice
+                 secondTap,
+                 {Kind::TapPoint, 320, 511},
+                 {Kind::Host, static_cast<uint32_t>(ExplorerAction::HostEvent::OpenMessages), 0},
+                 {Kind::Wait, 10, 0},
+                 {Kind::TapPoint, 590, 1086},  // the overlay's dim, then the menu icon under it
+                 secondTap,
+                 {Kind::TapPoint, 590, 1086},
+                 {Kind::TapPoint, 475, 431},  // the hint button, while the menu slides open
+                 {Kind::Wait, 9, 0},
+                 {Kind::TapPoint, 320, 568},  // remove, then the menu's more-apps row under it
+                 secondTap,
+                 {Kind::TapPoint, 320, 568},
+                 {Kind::Wait, 21, 0}});
+}
+
 }  // namespace
