@@ -103,7 +103,7 @@ void Coins::hide(EventType event) {
 
 void Coins::buttonEvent(EventType event) {
     if (event >= BUY_SKU1 && event <= BUY_SKU5) {
-        PCStartPurchase(event);
+        PCStartPurchase(static_cast<int>(event));
     } else if (event == FB_SHARE) {
         PCFBShare();
     } else if (event == TWEET) {
@@ -116,7 +116,7 @@ void Coins::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     if (!target) return;
     for (int n = 0; n < kPacks; ++n) {
         if (target == packButtons[n]) {
-            hide(static_cast<EventType>(BUY_SKU1 + n));
+            hide(static_cast<EventType>(static_cast<int>(BUY_SKU1) + n));
             return;
         }
     }

@@ -14,7 +14,7 @@ class Scale9Sprite;
 // the host's callbacks. Kept by its scene.
 class Coins : public engine::Layer {
 public:
-    enum EventType {
+    enum class EventType {
         BUY_SKU1 = 1,
         BUY_SKU2 = 2,
         BUY_SKU3 = 3,
@@ -24,6 +24,15 @@ public:
         FB_SHARE = 7,
         CLOSE = 8,
     };
+    // The values also by their short names (Owner::VALUE), as every caller spells them.
+    static constexpr EventType BUY_SKU1 = EventType::BUY_SKU1;
+    static constexpr EventType BUY_SKU2 = EventType::BUY_SKU2;
+    static constexpr EventType BUY_SKU3 = EventType::BUY_SKU3;
+    static constexpr EventType BUY_SKU4 = EventType::BUY_SKU4;
+    static constexpr EventType BUY_SKU5 = EventType::BUY_SKU5;
+    static constexpr EventType TWEET = EventType::TWEET;
+    static constexpr EventType FB_SHARE = EventType::FB_SHARE;
+    static constexpr EventType CLOSE = EventType::CLOSE;
     static constexpr int kPacks = 5;
 
     static Coins* createDialog();

@@ -20,7 +20,10 @@ public:
     static constexpr int TAG = 5;
     static constexpr const char* TEXT = "Pictoria requires two Facebook permissions.";
 
-    enum EventType { CLOSE = 0, LOGIN = 1 };
+    enum class EventType { CLOSE = 0, LOGIN = 1 };
+    // The values also by their short names (Owner::VALUE), as every caller spells them.
+    static constexpr EventType CLOSE = EventType::CLOSE;
+    static constexpr EventType LOGIN = EventType::LOGIN;
 
     static FBLogin* createDialog();
     bool initOptions();

@@ -26,9 +26,9 @@ engine::Sprite* frameSprite(const char* name) {
 
 }  // namespace
 
-int HintChoose::priceOf(int type) { return type == TYPE_EXPOSE || type == TYPE_REMOVE ? 15 : 30; }
+int HintChoose::priceOf(Type type) { return type == TYPE_EXPOSE || type == TYPE_REMOVE ? 15 : 30; }
 
-const char* HintChoose::placementOf(int type) {
+const char* HintChoose::placementOf(Type type) {
     switch (type) {
         case TYPE_EXPOSE: return "ExposeAnEmoji";
         case TYPE_REMOVE: return "RemoveEmoji";
@@ -36,7 +36,7 @@ const char* HintChoose::placementOf(int type) {
     }
 }
 
-const char* HintChoose::titleOf(int type) {
+const char* HintChoose::titleOf(Type type) {
     switch (type) {
         case TYPE_EXPOSE: return "Expose an Emoji?";
         case TYPE_REMOVE: return "Remove Emoji?";

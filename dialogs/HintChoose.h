@@ -19,9 +19,17 @@ class Sprite;
 // show.
 class HintChoose : public engine::Layer {
 public:
-    // What is being confirmed; the same numbers as the first three hints-menu events.
-    enum Type { TYPE_EXPOSE = 0, TYPE_REMOVE = 1, TYPE_SOLVE = 2 };
-    enum EventType { CHOOSE_CLOSE = 0, CHOOSE_VIDEO = 1, CHOOSE_COINS = 2 };
+    // What is being confirmed.
+    enum class Type { TYPE_EXPOSE = 0, TYPE_REMOVE = 1, TYPE_SOLVE = 2 };
+    // The values also by their short names (Owner::VALUE), as every caller spells them.
+    static constexpr Type TYPE_EXPOSE = Type::TYPE_EXPOSE;
+    static constexpr Type TYPE_REMOVE = Type::TYPE_REMOVE;
+    static constexpr Type TYPE_SOLVE = Type::TYPE_SOLVE;
+    enum class EventType { CHOOSE_CLOSE = 0, CHOOSE_VIDEO = 1, CHOOSE_COINS = 2 };
+    // The values also by their short names (Owner::VALUE), as every caller spells them.
+    static constexpr EventType CHOOSE_CLOSE = EventType::CHOOSE_CLOSE;
+    static constexpr EventType CHOOSE_VIDEO = EventType::CHOOSE_VIDEO;
+    static constexpr EventType CHOOSE_COINS = EventType::CHOOSE_COINS;
 
     static HintChoose* createDialog();
     bool initOptions();
@@ -39,10 +47,10 @@ public:
     bool isVisible() const { return visible; }
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
-    // Coins shown and the video placement of a type; types beyond 1 count as TYPE_SOLVE.
-    static int priceOf(int type);
-    static const char* placementOf(int type);
-    static const char* titleOf(int type);
+    // Coins shown and the video placement of a type; TYPE_SOLVE the dearest.
+    static int priceOf(Type type);
+    static const char* placementOf(Type type);
+    static const char* titleOf(Type type);
 
     // The owner's handler of a coin choice, assigned directly; empty at construction.
     std::function<void(Type)> callback;

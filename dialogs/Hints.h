@@ -14,7 +14,13 @@ class Scale9Sprite;
 // once the dialog has shrunk. Kept by its scene for the scene's lifetime.
 class Hints : public engine::Layer {
 public:
-    enum EventType { HINT_EXPOSE = 0, HINT_REMOVE = 1, HINT_SOLVE = 2, HINT_GET_COINS = 3, HINT_CLOSE = 4 };
+    enum class EventType { HINT_EXPOSE = 0, HINT_REMOVE = 1, HINT_SOLVE = 2, HINT_GET_COINS = 3, HINT_CLOSE = 4 };
+    // The values also by their short names (Owner::VALUE), as every caller spells them.
+    static constexpr EventType HINT_EXPOSE = EventType::HINT_EXPOSE;
+    static constexpr EventType HINT_REMOVE = EventType::HINT_REMOVE;
+    static constexpr EventType HINT_SOLVE = EventType::HINT_SOLVE;
+    static constexpr EventType HINT_GET_COINS = EventType::HINT_GET_COINS;
+    static constexpr EventType HINT_CLOSE = EventType::HINT_CLOSE;
     using Callback = std::function<void(EventType)>;
 
     // Tags of the price label and the coin icon inside each hint button.

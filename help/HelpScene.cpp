@@ -132,7 +132,7 @@ bool HelpScene::init() {
     fitQuestionBoxBelow(buildFriendMessage());
     addChild(answerContainer);
     addChild(keypadContainer);
-    addOverlays([this](int event) { slideMenuActionCallback(event); });
+    addOverlays([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
 
     addKeyListener();
 
@@ -376,7 +376,7 @@ void HelpScene::showSettings() { dialogs.showSettings(); }
 
 void HelpScene::showDailyCoins() { dialogs.showDailyRewards(); }
 
-void HelpScene::slideMenuActionCallback(int event) { dialogs.onSlideMenuChoice(event); }
+void HelpScene::slideMenuActionCallback(SlideMenu::EventType event) { dialogs.onSlideMenuChoice(event); }
 
 void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;

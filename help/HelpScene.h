@@ -66,7 +66,7 @@ public:
     void showSettings();
     void showDailyCoins();
     // The slide menu's choice (a SlideMenu::EventType value).
-    void slideMenuActionCallback(int event);
+    void slideMenuActionCallback(SlideMenu::EventType event);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

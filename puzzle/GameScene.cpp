@@ -122,7 +122,7 @@ bool GameScene::init() {
     buildQuestionAndButtons();
     addChild(answerContainer);
     addChild(keypadContainer);
-    addOverlays([this](int event) { slideMenuActionCallback(event); });
+    addOverlays([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
 
     PCRefreshMessagesAndFriends();
     // The correct screen exists before the first puzzle: a restored row that is already right is
@@ -614,7 +614,7 @@ void GameScene::showRateApp() {
     rateDialog->show();
 }
 
-void GameScene::slideMenuActionCallback(int event) { dialogs.onSlideMenuChoice(event); }
+void GameScene::slideMenuActionCallback(SlideMenu::EventType event) { dialogs.onSlideMenuChoice(event); }
 
 void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;

@@ -89,8 +89,8 @@ public:
     void showCoins(float ignored);
     void showSettings();
     void showDailyCoins();
-    // The slide menu's choice (a SlideMenu::EventType).
-    void slideMenuActionCallback(int event);
+    // The slide menu's choice.
+    void slideMenuActionCallback(SlideMenu::EventType event);
     // Back to the home scene, with the full-screen ad.
     void goHome();
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;

@@ -60,7 +60,7 @@ void PuzzleBoard::addKeyListener() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
-void PuzzleBoard::addOverlays(std::function<void(int)> onChoice) {
+void PuzzleBoard::addOverlays(std::function<void(SlideMenu::EventType)> onChoice) {
     constexpr int kOverlayZOrder = 1;
     if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, kOverlayZOrder, "socialMenu");
     if (SlideMenu* menu = SlideMenu::create(true)) {

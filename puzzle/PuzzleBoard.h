@@ -14,6 +14,7 @@
 #include "puzzle/BoardModel.h"
 #include "puzzle/DecoyRule.h"
 #include "puzzle/Emoji.h"
+#include "scenes/SlideMenu.h"
 
 namespace engine {
 class Event;
@@ -69,8 +70,8 @@ protected:
     // Key releases go to this layer's onKeyReleased for as long as it lives.
     void addKeyListener();
     // The social overlay ("socialMenu") and the slide menu with drag allowed ("slideMenu"), both
-    // at z-order 1; the menu's choices (SlideMenu::EventType values) go to onChoice.
-    void addOverlays(std::function<void(int)> onChoice);
+    // at z-order 1; the menu's choices go to onChoice.
+    void addOverlays(std::function<void(SlideMenu::EventType)> onChoice);
     // Neither the slide menu nor the social overlay is open or moving: the Back key is the scene's.
     bool overlaysAtRest() const;
 

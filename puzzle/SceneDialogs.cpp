@@ -41,7 +41,7 @@ void SceneDialogs::showDailyRewards() {
     dialog->show();
 }
 
-void SceneDialogs::onSlideMenuChoice(int event) {
+void SceneDialogs::onSlideMenuChoice(SlideMenu::EventType event) {
     switch (event) {
         case SlideMenu::MENU_STORE: showCoins(); break;
         case SlideMenu::MENU_DAILY_REWARDS: showDailyRewards(); break;

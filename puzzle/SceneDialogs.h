@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/SlideMenu.h"
+
 class Coins;
 class Settings;
 
@@ -17,9 +19,8 @@ public:
     void showCoins();
     void showSettings();
     void showDailyRewards();
-    // The slide menu's choices that open one of these dialogs (a SlideMenu::EventType value);
-    // other choices are ignored.
-    void onSlideMenuChoice(int event);
+    // The slide menu's choices that open one of these dialogs; other choices are ignored.
+    void onSlideMenuChoice(SlideMenu::EventType event);
     // Closes the open dialog (a DIALOG value) when it is one of these; false when it is not.
     bool closeForBack(int dialogInfo);
 

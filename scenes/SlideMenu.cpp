@@ -115,8 +115,8 @@ bool SlideMenu::init(bool dragAllowed) {
         {MENU_DATA_SETTINGS, "ico-mydata.png", "data_settings_lower", 24},
     };
     for (const Row& item : kItems) {
-        if (item.tag == MENU_DATA_SETTINGS && !dataSettingsOffered_) continue;
-        addRow(item, screenHeight - headerHeight - (item.tag - 1) * rowHeight, rowHeight,
+        if (item.choice == MENU_DATA_SETTINGS && !dataSettingsOffered_) continue;
+        addRow(item, screenHeight - headerHeight - (static_cast<int>(item.choice) - 1) * rowHeight, rowHeight,
                engine::Vec2(40, rowHeight / 2), engine::Vec2(70, rowHeight / 2));
     }
     return true;
@@ -126,31 +126,32 @@ void SlideMenu::addRow(const Row& item, float y, float height, const engine::Vec
                        const engine::Vec2& labelAt) {
     engine::LayerColor* row = engine::LayerColor::create(engine::Color4B(kRowColor, 255), PANEL_WIDTH, height);
     row->setPosition(0, y);
-    row->setTag(item.tag);
+    const int tag = static_cast<int>(item.choice);
+    row->setTag(tag);
     // Icon and label are white pictures tinted by their node colour: black, or white when pressed.
     if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(item.icon)) {
         icon->setPosition(iconAt);
         icon->setColor(kBlack);
-        row->addChild(icon, 0, item.tag + 1);
+        row->addChild(icon, 0, tag + 1);
     }
     engine::Label* label = engine::Label::createWithTTF(profile_->getLocalizedString(item.textKey), kFont,
                                                         item.fontSize);
     label->setAnchorPoint(engine::Vec2(0, 0.65f));
     label->setPosition(labelAt);
     label->setColor(kBlack);
-    row->addChild(label, 0, item.tag);
+    row->addChild(label, 0, tag);
     panel_->addChild(row);
     rows_.push_back(row);
 }
 
-engine::LayerColor* SlideMenu::row(int tag) const {
+engine::LayerColor* SlideMenu::row(EventType choice) const {
     for (engine::LayerColor* row : rows_)
-        if (row->getTag() == tag) return row;
+        if (row->getTag() == static_cast<int>(choice)) return row;
     return nullptr;
 }
 
 void SlideMenu::setRowHighlighted(int tag, bool highlighted) {
-    engine::LayerColor* pressed = row(tag);
+    engine::LayerColor* pressed = row(static_cast<EventType>(tag));
     if (!pressed) return;
     pressed->setColor(highlighted ? kBlack : kRowColor);
     for (int childTag : {tag, tag + 1})
@@ -205,10 +206,13 @@ void SlideMenu::onTouchSlideMenuItems(engine::Touch* touch, engine::Event* event
 }
 
 void SlideMenu::chooseRow(int tag) {
-    switch (tag) {
-        case 0:
-            showSlideMenu();
-            return;
+    // Tag 0 is the menu area over the menu icon, every other tag a row's choice.
+    if (tag == 0) {
+        showSlideMenu();
+        return;
+    }
+    const EventType choice = static_cast<EventType>(tag);
+    switch (choice) {
         case MENU_HEADER:
             hideSlideMenu(true);
             return;
@@ -227,8 +231,8 @@ void SlideMenu::chooseRow(int tag) {
         case MENU_DATA_SETTINGS:
             profile_->playSound("Kivo_ButtonClick");
             hideSlideMenu(false);
-            later("callback", [this, tag] {
-                if (callback_) callback_(static_cast<EventType>(tag));
+            later("callback", [this, choice] {
+                if (callback_) callback_(choice);
             });
             return;
         default:
@@ -236,7 +240,7 @@ void SlideMenu::chooseRow(int tag) {
     }
     profile_->playSound("Kivo_ButtonClick");
     hideSlideMenu(false);
-    switch (tag) {
+    switch (choice) {
         case MENU_ACHIEVEMENTS: PCShowGameCircle(); break;
         case MENU_TWEET: PCTweet(); break;
         case MENU_FB_SHARE: PCFBShare(); break;

@@ -24,7 +24,7 @@ class WebView;
 // are carried out here. Rows are tagged by their EventType value (the header 1, home 2, ...).
 class SlideMenu : public engine::LayerColor {
 public:
-    enum EventType {
+    enum class EventType {
         MENU_HEADER = 1,
         MENU_HOME = 2,
         MENU_STORE = 3,
@@ -38,6 +38,19 @@ public:
         MENU_SETTINGS = 11,
         MENU_DATA_SETTINGS = 12,
     };
+    // The values also by their short names (Owner::VALUE), as every caller spells them.
+    static constexpr EventType MENU_HEADER = EventType::MENU_HEADER;
+    static constexpr EventType MENU_HOME = EventType::MENU_HOME;
+    static constexpr EventType MENU_STORE = EventType::MENU_STORE;
+    static constexpr EventType MENU_ACHIEVEMENTS = EventType::MENU_ACHIEVEMENTS;
+    static constexpr EventType MENU_TWEET = EventType::MENU_TWEET;
+    static constexpr EventType MENU_FB_SHARE = EventType::MENU_FB_SHARE;
+    static constexpr EventType MENU_MORE_APPS = EventType::MENU_MORE_APPS;
+    static constexpr EventType MENU_RATE = EventType::MENU_RATE;
+    static constexpr EventType MENU_SHARE = EventType::MENU_SHARE;
+    static constexpr EventType MENU_DAILY_REWARDS = EventType::MENU_DAILY_REWARDS;
+    static constexpr EventType MENU_SETTINGS = EventType::MENU_SETTINGS;
+    static constexpr EventType MENU_DATA_SETTINGS = EventType::MENU_DATA_SETTINGS;
     using Callback = std::function<void(EventType)>;
 
     static constexpr float PANEL_WIDTH = 350;
@@ -80,15 +93,15 @@ public:
     engine::Layer* menuArea() const { return menuArea_; }
     engine::Sprite* shadow() const { return shadow_; }
     engine::WebView* moreAppsView() const { return moreAppsView_; }
-    // The row of a tag (1 header .. 12), or null.
-    engine::LayerColor* row(int tag) const;
+    // The row of a choice, or null.
+    engine::LayerColor* row(EventType choice) const;
 
 protected:
     SlideMenu() = default;
 
 private:
     struct Row {
-        int tag;
+        EventType choice;  // also the row's tag
         const char* icon;
         const char* textKey;
         float fontSize;

@@ -51,7 +51,7 @@ std::vector<ExplorerAction> ExplorerAction::fromBytes(const uint8_t* data, size_
 
 std::vector<int> ExplorerAction::coinAmounts() {
     std::vector<int> amounts;
-    for (int type = HintChoose::TYPE_EXPOSE; type <= HintChoose::TYPE_SOLVE; ++type)
+    for (HintChoose::Type type : {HintChoose::TYPE_EXPOSE, HintChoose::TYPE_REMOVE, HintChoose::TYPE_SOLVE})
         amounts.push_back(-HintChoose::priceOf(type));
     amounts.insert(amounts.end(), kPacks.begin(), kPacks.end());
     amounts.insert(amounts.end(), kGiveCoins.begin(), kGiveCoins.end());

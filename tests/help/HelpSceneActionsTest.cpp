@@ -145,7 +145,7 @@ TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
     EXPECT_TRUE(helpIsRunning());
 
     for (SlideMenu::EventType choice : {SlideMenu::MENU_STORE, SlideMenu::MENU_SETTINGS, SlideMenu::MENU_DATA_SETTINGS}) {
-        SCOPED_TRACE(choice);
+        SCOPED_TRACE(static_cast<int>(choice));
         scene->slideMenuActionCallback(choice);
         advance(0.5f);
         EXPECT_NE(profile->getDialogInfo(), DIALOG_NONE);

@@ -48,11 +48,11 @@ TEST_F(GameSceneInputTest, TheBackKeyClosesTheOpenDialogAndNothingElse) {
     const OpenCase cases[] = {
         {"hints", DIALOG_HINTS, [](HintSceneTest&, GameScene* g) { g->showHints(); }},
         {"hint confirmation", DIALOG_HINT_CHOOSE, [](HintSceneTest&, GameScene* g) { g->showHintChoose(HintChoose::TYPE_REMOVE); }},
-        {"coin store", DIALOG_COINS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(3); }},
-        {"daily rewards", DIALOG_DAILY_REWARDS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(10); }},
-        {"settings", DIALOG_SETTINGS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(11); }},
+        {"coin store", DIALOG_COINS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(SlideMenu::MENU_STORE); }},
+        {"daily rewards", DIALOG_DAILY_REWARDS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(SlideMenu::MENU_DAILY_REWARDS); }},
+        {"settings", DIALOG_SETTINGS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(SlideMenu::MENU_SETTINGS); }},
         {"rate", DIALOG_RATE, [](HintSceneTest&, GameScene* g) { g->showRateApp(); }},
-        {"data settings", DIALOG_DATA_SETTINGS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(12); }},
+        {"data settings", DIALOG_DATA_SETTINGS, [](HintSceneTest&, GameScene* g) { g->slideMenuActionCallback(SlideMenu::MENU_DATA_SETTINGS); }},
         {"social login", DIALOG_FBLOGIN,
          [](HintSceneTest&, GameScene* g) {
              FBLogin* login = FBLogin::createDialog();
@@ -233,7 +233,7 @@ TEST_F(GameSceneInputTest, SlideMenuChoicesOpenTheirDialogs) {
     GameScene* game = open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        game->slideMenuActionCallback(c.value);
+        game->slideMenuActionCallback(static_cast<SlideMenu::EventType>(c.value));
         EXPECT_EQ(openDialog(), c.dialog);
         if (c.dialog != DIALOG_NONE) pressBack();
         advance(0.4f);

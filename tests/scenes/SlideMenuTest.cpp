@@ -44,7 +44,8 @@ protected:
         clearSounds();
     }
     // A point in the middle of the row with that tag, the panel open.
-    engine::Vec2 rowPoint(int tag) const {
+    engine::Vec2 rowPoint(SlideMenu::EventType row) const {
+        const int tag = static_cast<int>(row);
         return engine::Vec2(SlideMenu::OPEN_X + 175, kHeight - kHeader - (tag - 1) * kRowHeight + kRowHeight / 2);
     }
     float panelX() const { return menu->panel()->getPositionX(); }
@@ -202,7 +203,7 @@ TEST_F(SlideMenuTest, DialogRowsReachTheCallbackOnceThePanelHasGone) {
     engine::Settings::getInstance()->setBool("consent_dialog_shown", true);
     for (SlideMenu::EventType row : {SlideMenu::MENU_STORE, SlideMenu::MENU_DAILY_REWARDS, SlideMenu::MENU_SETTINGS,
                                      SlideMenu::MENU_DATA_SETTINGS}) {
-        SCOPED_TRACE(row);
+        SCOPED_TRACE(static_cast<int>(row));
         openOwner();
         openMenu();
         tap(rowPoint(row));
@@ -226,7 +227,7 @@ TEST_F(SlideMenuTest, ChoicesReachThePuzzleScenesDialogs) {
                  {SlideMenu::MENU_SETTINGS, DIALOG_SETTINGS},
                  {SlideMenu::MENU_DATA_SETTINGS, DIALOG_DATA_SETTINGS}};
     for (const auto& choice : cases) {
-        SCOPED_TRACE(choice.row);
+        SCOPED_TRACE(static_cast<int>(choice.row));
         launchPastSplash();
         tap(centreOf(find("play")));
         advance(0.3f);
@@ -284,11 +285,11 @@ TEST_F(SlideMenuTest, APressThatEndsOffItsRowRestoresTheRowAndDoesNothing) {
     engine::LayerColor* row = menu->row(SlideMenu::MENU_TWEET);
     press(rowPoint(SlideMenu::MENU_TWEET));
     EXPECT_EQ(row->getColor(), engine::Color3B(0, 0, 0));
-    EXPECT_EQ(row->getChildByTag(SlideMenu::MENU_TWEET)->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(row->getChildByTag(static_cast<int>(SlideMenu::MENU_TWEET))->getColor(), engine::Color3B(255, 255, 255));
     release(rowPoint(SlideMenu::MENU_RATE));
     EXPECT_EQ(row->getColor(), engine::Color3B(182, 235, 255));
-    EXPECT_EQ(row->getChildByTag(SlideMenu::MENU_TWEET)->getColor(), engine::Color3B(0, 0, 0));
-    EXPECT_EQ(row->getChildByTag(SlideMenu::MENU_TWEET + 1)->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(row->getChildByTag(static_cast<int>(SlideMenu::MENU_TWEET))->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(row->getChildByTag(static_cast<int>(SlideMenu::MENU_TWEET) + 1)->getColor(), engine::Color3B(0, 0, 0));
     EXPECT_THAT(calls("tweet"), IsEmpty());
     EXPECT_THAT(calls("onRateApp"), IsEmpty());
     EXPECT_TRUE(menu->isOpen());
