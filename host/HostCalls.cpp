@@ -4,8 +4,8 @@
 #include "engine/jni/JniSupport.h"
 #include "engine/Settings.h"
 #include "engine/UrlOpener.h"
+#include "host/AdsState.h"
 #include "host/BannerBackdrop.h"
-#include "profile/GameHelper.h"
 
 using engine::JniMethod;
 using engine::JniSupport;
@@ -64,20 +64,19 @@ void PCRateApp() { hostMethod("onRateApp", kNoArgs).callVoid(); }
 void PCShowGameCircle() { hostMethod("showGameCircle", kNoArgs).callVoid(); }
 
 void PCShowAd() {
-    GameHelper* profile = GameHelper::sharedGame();
-    if (!profile->isAd()) return;
-    profile->bannerShowing = true;
+    if (!AdsState::adsOn()) return;
+    AdsState::setBannerShowing(true);
     hostMethod("showBannerAd", kNoArgs).callVoid();
 }
 
 void PCHideAd() {
-    GameHelper::sharedGame()->bannerShowing = false;
+    AdsState::setBannerShowing(false);
     hostMethod("hideBaneerAd", kNoArgs).callVoid();
     BannerBackdrop::remove();
 }
 
 void PCShowFullscreenAd() {
-    if (GameHelper::sharedGame()->isAd()) hostMethod("showFullscreenAd", kNoArgs).callVoid();
+    if (AdsState::adsOn()) hostMethod("showFullscreenAd", kNoArgs).callVoid();
 }
 
 void PCWatchVideoAd(const char* placement) {

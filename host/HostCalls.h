@@ -18,7 +18,8 @@ void PCTweet();
 void PCFBShare();
 void PCRateApp();
 void PCShowGameCircle();
-// The banner and the full-screen ad reach the host only while the profile's ads are on.
+// The banner and the full-screen ad reach the host only while the profile's ads are on
+// (AdsState, which the profile keeps current).
 void PCShowAd();
 // Hides the banner whatever the ads flag, and takes the banner backdrop away with it.
 void PCHideAd();

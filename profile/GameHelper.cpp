@@ -12,6 +12,7 @@
 #include "engine/Plist.h"
 #include "engine/Settings.h"
 #include "engine/Value.h"
+#include "host/AdsState.h"
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 
@@ -78,10 +79,12 @@ GameHelper::GameHelper()
       _solvedWithoutHint(store()->getInt(kSolvedWithoutHint, 0)),
       _lastRemovedPos(store()->getInt(kLastRemovedPos, -1)) {
     gProfile = this;
+    AdsState::setAdsOn(_ads);
 }
 
 GameHelper::~GameHelper() {
     if (gProfile == this) gProfile = nullptr;
+    AdsState::reset();
 }
 
 bool GameHelper::init() {
@@ -142,6 +145,7 @@ void GameHelper::setFBLoginSuccess() {
 
 void GameHelper::setNoAd() {
     _ads = false;
+    AdsState::setAdsOn(false);
     storeBool(kAds, false);
     PCSync("no-ads", 1);
 }

@@ -114,10 +114,6 @@ public:
     bool consentPromptPending = false;
     bool splashFinished = false;
     bool tallScreen = false;
-    // The host was asked for its banner advertisement (with ads on) and not told to hide it
-    // since: a banner height it reports belongs to a banner on screen only while this is set.
-    // Set directly by the host calls that show and hide the banner; not persistent.
-    bool bannerShowing = false;
 
 private:
     DIALOG _dialogInfo = DIALOG_NONE;

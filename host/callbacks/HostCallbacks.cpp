@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Settings.h"
 #include "engine/jni/JniSupport.h"
+#include "host/AdsState.h"
 #include "host/BannerBackdrop.h"
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
@@ -36,7 +37,7 @@ void handlePurchaseSuccess(int pack) {
     GameHelper* profile = GameHelper::sharedGame();
     if (pack >= 2) {
         profile->setNoAd();
-        profile->bannerShowing = false;
+        AdsState::setBannerShowing(false);
         engine::JniSupport::findStaticMethod(engine::JniSupport::hostClassName(), "hideBaneerAd", "()V").callVoid();
         BannerBackdrop::remove();
     }
@@ -119,7 +120,7 @@ void handleBannerAdLoaded(int, int height) {
     // would paint a black band over the scene's own buttons.
     engine::Director* director = engine::Director::getInstance();
     const float frameHeight = director->getFrameSize().height;
-    if (!GameHelper::sharedGame()->bannerShowing || frameHeight <= 0 || height < 0 ||
+    if (!AdsState::bannerShowing() || frameHeight <= 0 || height < 0 ||
         static_cast<float>(height) > frameHeight / 4)
         return;
     if (!BannerBackdrop::isShown())
