@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/GameLoop.h"
 #include "app/ScreenSetup.h"
 #include "desktop/DesktopExtensions.h"
 #include "desktop/DesktopOptions.h"
@@ -174,28 +175,24 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
         window.presentMessageBoxes();
         director->setRenderer(&window.renderer());
         bool quit = false;
-        engine::SdlWindow::Handlers handlers;
-        handlers.touch = [director](engine::Touch::Phase phase, const engine::Vec2& at) {
-            director->dispatchTouch(phase, 0, at);
-        };
-        handlers.backKey = [director](bool pressed) { director->dispatchKey(engine::EventKeyboard::KeyCode::Back, pressed); };
-        handlers.quit = [&quit] { quit = true; };
-        handlers.background = [&hooks, director] {
-            if (hooks.background) {
-                hooks.background();
-            } else {
-                director->stopAnimation();
-                engine::Audio::pauseAll();
-            }
-        };
-        handlers.foreground = [&hooks, director] {
-            if (hooks.foreground) {
-                hooks.foreground();
-            } else {
-                director->startAnimation();
-                engine::Audio::resumeAll();
-            }
-        };
+        const engine::SdlWindow::Handlers handlers = GameLoop::handlers(
+            [&hooks, director] {
+                if (hooks.background) {
+                    hooks.background();
+                } else {
+                    director->stopAnimation();
+                    engine::Audio::pauseAll();
+                }
+            },
+            [&hooks, director] {
+                if (hooks.foreground) {
+                    hooks.foreground();
+                } else {
+                    director->startAnimation();
+                    engine::Audio::resumeAll();
+                }
+            },
+            quit);
         ScriptRunner runner({hooks,
                              [&](float dt) {
                                  window.pollEvents(handlers);
@@ -203,17 +200,7 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
                              },
                              options.frameWidth, options.frameHeight, &soundLog->log(), nullptr, &out});
         if (!runScript(options, runner, err)) status = 1;
-        double last = window.elapsedSeconds();
-        // The game quits by asking the Director (the Back key on the title screen).
-        while (!quit && status == 0 && !director->isEndRequested()) {
-            window.pollEvents(handlers);
-            const double now = window.elapsedSeconds();
-            // Real frame times, but a stall (a dragged window, a debugger) is not a leap.
-            const float dt = static_cast<float>(std::min(now - last, 0.1));
-            last = now;
-            frame(hooks, dt);
-            window.paceFrame();
-        }
+        if (status == 0) GameLoop::run(window, handlers, [&hooks](float dt) { frame(hooks, dt); }, quit);
         director->setRenderer(nullptr);
     }
     director->reset();

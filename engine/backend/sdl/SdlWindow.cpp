@@ -80,6 +80,16 @@ void SdlWindow::paceFrame() {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
+Size SdlWindow::displaySize() {
+    Size size(720, 1280);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return size;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
+        size = Size(static_cast<float>(mode.w), static_cast<float>(mode.h));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return size;
+}
+
 double SdlWindow::elapsedSeconds() const { return SDL_GetTicks64() / 1000.0; }
 
 void SdlWindow::presentMessageBoxes() {

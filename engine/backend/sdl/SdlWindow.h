@@ -29,6 +29,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // The pixel size of the first display, a phone's full screen; 720 x 1280 without a display.
+    static Size displaySize();
+
     // False when no window could be opened (no display); error() says why.
     bool isOpen() const;
     const std::string& error() const;

@@ -1,0 +1,36 @@
+#include "app/GameLoop.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Director.h"
+#include "engine/EventKeyboard.h"
+
+engine::SdlWindow::Handlers GameLoop::handlers(std::function<void()> background, std::function<void()> foreground,
+                                               bool& quit) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::SdlWindow::Handlers handlers;
+    handlers.touch = [director](engine::Touch::Phase phase, const engine::Vec2& at) {
+        director->dispatchTouch(phase, 0, at);
+    };
+    handlers.backKey = [director](bool pressed) { director->dispatchKey(engine::EventKeyboard::KeyCode::Back, pressed); };
+    handlers.quit = [&quit] { quit = true; };
+    handlers.background = std::move(background);
+    handlers.foreground = std::move(foreground);
+    return handlers;
+}
+
+void GameLoop::run(engine::SdlWindow& window, const engine::SdlWindow::Handlers& handlers, const Frame& frame,
+                   const bool& quit, const std::function<bool()>& keepGoing) {
+    engine::Director* director = engine::Director::getInstance();
+    double last = window.elapsedSeconds();
+    // The game quits by asking the Director (the Back key on the title screen).
+    while (!quit && !director->isEndRequested() && (!keepGoing || keepGoing())) {
+        window.pollEvents(handlers);
+        const double now = window.elapsedSeconds();
+        const float dt = static_cast<float>(std::min(now - last, 0.1));
+        last = now;
+        frame(dt);
+        window.paceFrame();
+    }
+}
