@@ -6,7 +6,6 @@
 #include <new>
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "puzzle/BoardLayout.h"
 
 namespace {
@@ -27,7 +26,8 @@ Emoji* Emoji::create(const std::string& name) {
 
 bool Emoji::init(const std::string& name) {
     const std::string file = kFolder + name;
-    if (!engine::FileUtils::getInstance()->isFileExist(file) || !initWithFile(file, shownPixels())) {
+    // A missing or broken picture gives no texture, and the placeholder.
+    if (!initWithFile(file, shownPixels())) {
         // The placeholder: an untextured square as large as the picture would be.
         if (!engine::Sprite::init()) return false;
         float side = kPictureSize / engine::Director::getInstance()->getContentScaleFactor();
