@@ -27,68 +27,34 @@ struct ShownDialog {
     std::function<engine::Node*(engine::Node* layer)> show;
 };
 
+// Made by `create`, added to the layer with z-order 2 (and the tag, where it has one), opened.
 template <typename T>
-engine::Node* added(engine::Node* layer, T* dialog, int tag = engine::Node::INVALID_TAG) {
-    layer->addChild(dialog, 2, tag);
-    return dialog;
+std::function<engine::Node*(engine::Node*)> shownBy(T* (*create)(), std::function<void(T*)> open = &T::show,
+                                                    int tag = engine::Node::INVALID_TAG) {
+    return [create, open, tag](engine::Node* layer) {
+        T* dialog = create();
+        layer->addChild(dialog, 2, tag);
+        open(dialog);
+        return dialog;
+    };
 }
 
 std::vector<ShownDialog> everyDialog() {
     return {
-        {"hints", DIALOG_HINTS,
-         [](engine::Node* layer) {
-             auto* d = Hints::createDialog();
-             added(layer, d);
-             d->show();
-             return d;
-         }},
+        {"hints", DIALOG_HINTS, shownBy(&Hints::createDialog)},
         {"hint confirmation", DIALOG_HINT_CHOOSE,
-         [](engine::Node* layer) {
-             auto* d = HintChoose::createDialog();
-             added(layer, d);
-             d->show(HintChoose::TYPE_EXPOSE, false);
-             return d;
-         }},
-        {"coin store", DIALOG_COINS,
-         [](engine::Node* layer) {
-             auto* d = Coins::createDialog();
-             added(layer, d);
-             d->show();
-             return d;
-         }},
-        {"settings", DIALOG_SETTINGS,
-         [](engine::Node* layer) {
-             auto* d = Settings::createDialog();
-             added(layer, d);
-             d->show();
-             return d;
-         }},
-        {"rate", DIALOG_RATE,
-         [](engine::Node* layer) {
-             auto* d = Rate::createDialog();
-             added(layer, d);
-             d->show();
-             return d;
-         }},
-        {"social login", DIALOG_FBLOGIN,
-         [](engine::Node* layer) {
-             auto* d = FBLogin::createDialog();
-             added(layer, d, FBLogin::TAG);
-             d->show();
-             return d;
-         }},
+         shownBy<HintChoose>(&HintChoose::createDialog, [](HintChoose* d) { d->show(HintChoose::TYPE_EXPOSE, false); })},
+        {"coin store", DIALOG_COINS, shownBy(&Coins::createDialog)},
+        {"settings", DIALOG_SETTINGS, shownBy(&Settings::createDialog)},
+        {"rate", DIALOG_RATE, shownBy(&Rate::createDialog)},
+        {"social login", DIALOG_FBLOGIN, shownBy<FBLogin>(&FBLogin::createDialog, &FBLogin::show, FBLogin::TAG)},
         {"daily rewards", DIALOG_DAILY_REWARDS,
-         [](engine::Node* layer) {
-             auto* d = DailyRewards::createDialog();
-             added(layer, d, DailyRewards::TAG);
-             d->show();
-             return d;
-         }},
+         shownBy<DailyRewards>(&DailyRewards::createDialog, &DailyRewards::show, DailyRewards::TAG)},
         {"data settings", DIALOG_DATA_SETTINGS,
          [](engine::Node* layer) {
-             auto* d = DataSettings::createPopup(layer);
-             d->show();
-             return d;
+             DataSettings* dialog = DataSettings::createPopup(layer);  // it adds itself
+             dialog->show();
+             return dialog;
          }},
     };
 }
