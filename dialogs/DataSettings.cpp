@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogFrame.h"
 #include "dialogs/OpenDialog.h"
+#include "dialogs/TermsScene.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageView.h"
@@ -12,7 +13,6 @@
 #include "engine/Scale9Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
-#include "scenes/PrivacyScene.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ void DataSettings::handleClick(engine::Ref* sender) {
 
 void DataSettings::onHide() {
     if (clickedName_ == "change_consent") {
-        engine::Director::getInstance()->replaceScene(PrivacyScene::createScene(true));
+        engine::Director::getInstance()->replaceScene(createTermsScene(true));
     } else if (clickedName_ == "my_data") {
         PCRequestData();
     }

@@ -32,6 +32,7 @@
 #include "puzzle/QuestionFit.h"
 #include "puzzle/SavedGameState.h"
 #include "scenes/HomeScene.h"
+#include "scenes/PuzzleScene.h"
 #include "social/menu/SocialMenu.h"
 
 using engine::Color3B;
@@ -80,6 +81,8 @@ std::string withLineBreak(const std::string& format) {
 }  // namespace
 
 GameScene::GameScene() : PuzzleBoard(DecoyRule::puzzleScene()) {}
+
+engine::Scene* createPuzzleScene() { return GameScene::createScene(); }
 
 engine::Scene* GameScene::createScene() {
     engine::Scene* scene = engine::Scene::create();

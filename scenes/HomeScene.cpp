@@ -18,7 +18,7 @@
 #include "engine/WebView.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
-#include "puzzle/GameScene.h"
+#include "scenes/PuzzleScene.h"
 #include "scenes/MakerPages.h"
 #include "social/menu/SocialMenu.h"
 #include "social/SyncHelper.h"
@@ -172,7 +172,7 @@ void HomeScene::onExit() {
 
 void HomeScene::onButton(engine::Node* button) {
     if (button == playButton_) {
-        if (engine::Scene* puzzle = GameScene::createScene())
+        if (engine::Scene* puzzle = createPuzzleScene())
             engine::Director::getInstance()->replaceScene(engine::TransitionSlideInR::create(0.25f, puzzle));
         profile_->playSound("Kivo_ButtonClick");
     } else if (button == soundButton_) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dialogs/OpenDialog.h"
+#include "dialogs/TermsScene.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/ImageView.h"
@@ -33,6 +34,8 @@ PrivacyScene::PrivacyScene(bool consentMode) : consentMode_(consentMode) {
     height_ = visible.height;
     profile_ = GameHelper::sharedGame();
 }
+
+engine::Scene* createTermsScene(bool consentMode) { return PrivacyScene::createScene(consentMode); }
 
 engine::Scene* PrivacyScene::createScene(bool consentMode) {
     PrivacyScene* layer = create(consentMode);
