@@ -330,6 +330,9 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
     result.lineCount = static_cast<int>(block.lines.size());
     const int width = block.contentWidth + padLeft + padRight;
     const int height = block.contentHeight + padTop + padBottom;
+    // A text too large for one picture (a whole file on one line) measures but draws nothing,
+    // rather than asking for gigabytes.
+    if (int64_t{width} * height > Image::kMaxPixels) return result;
     result.image = Image(width, height);
 
     const bool silhouetteNeeded = style.shadow || style.glow;

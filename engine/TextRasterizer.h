@@ -83,7 +83,8 @@ class TextRasterizer {
 public:
     // Breaks and measures the text; nothing when the font cannot be opened.
     static std::optional<TextBlock> layout(const std::string& utf8, const TextStyle& style);
-    // Draws a laid-out text in the style it was laid out with.
+    // Draws a laid-out text in the style it was laid out with; an empty picture when it would
+    // have more than Image::kMaxPixels.
     static RasterizedText draw(const TextBlock& block, const TextStyle& style);
     // Both in one.
     static std::optional<RasterizedText> rasterize(const std::string& utf8, const TextStyle& style);

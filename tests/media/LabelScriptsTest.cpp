@@ -156,4 +156,14 @@ TEST_F(LabelScriptsTest, WrappingCountsTheDrawnWidthOfEveryScript) {
     }
 }
 
+TEST_F(LabelScriptsTest, ATextTooLargeForOnePictureMeasuresButDrawsNothing) {
+    engine::TextStyle style;
+    style.fontFile = testFontPath();
+    style.fontSize = 200;
+    const auto huge = engine::TextRasterizer::rasterize(std::string(20000, 'W'), style);
+    ASSERT_TRUE(huge);
+    EXPECT_GT(int64_t{huge->contentWidth} * huge->contentHeight, engine::Image::kMaxPixels);
+    EXPECT_TRUE(huge->image.empty());
+}
+
 }  // namespace
