@@ -1,9 +1,9 @@
 #include "dialogs/Coins.h"
 
-#include <new>
 #include <string>
 
 #include "dialogs/DialogLook.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -23,13 +23,8 @@ constexpr Color3B kShareColour{43, 77, 173};
 }  // namespace
 
 Coins* Coins::createDialog() {
-    Coins* dialog = new (std::nothrow) Coins();
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog->initOptions() ? dialog : nullptr;
+    Coins* dialog = engine::create<Coins>();
+    return dialog && dialog->initOptions() ? dialog : nullptr;
 }
 
 bool Coins::initOptions() {

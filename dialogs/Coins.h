@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialogs/DialogFrame.h"
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ public:
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:
+    friend class engine::Creator;
     Coins() = default;
 
 private:

@@ -1,11 +1,11 @@
 #include "dialogs/DataSettings.h"
 
-#include <new>
 
 #include "dialogs/DialogFrame.h"
 #include "dialogs/OpenDialog.h"
 #include "dialogs/TermsScene.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Label.h"
@@ -42,13 +42,7 @@ engine::ImageView* rectWidget(const engine::Size& size) {
 }  // namespace
 
 DataSettings* DataSettings::createPopup(engine::Node* parent) {
-    DataSettings* dialog = new (std::nothrow) DataSettings();
-    if (!dialog || !dialog->init(parent)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::create<DataSettings>(parent);
 }
 
 bool DataSettings::init(engine::Node* parent) {

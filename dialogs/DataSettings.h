@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 class GameHelper;
@@ -36,6 +37,7 @@ public:
     bool isShowing() const { return showing_; }
 
 protected:
+    friend class engine::Creator;
     DataSettings() = default;
 
 private:

@@ -5,10 +5,11 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/HitTest.h"
 #include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "engine/TapListener.h"
 #include "engine/Touch.h"
 
 namespace {
@@ -109,33 +110,16 @@ bool DialogFrame::isCloseTarget(const engine::Node* target) const {
 
 void DialogFrame::listenForTaps(const std::vector<engine::Node*>& targets, DIALOG dialog, TouchEnded onEnded) {
     if (targets.empty()) return;
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [dialog](engine::Touch* touch, engine::Event* event) {
-        return contains(event->getCurrentTarget(), touch) && GameHelper::sharedGame()->getDialogInfo() == dialog;
-    };
-    listener->onTouchEnded = std::move(onEnded);
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, targets[0]);
-    for (size_t i = 1; i < targets.size(); ++i) {
-        dispatcher->addEventListenerWithSceneGraphPriority(listener->clone(), targets[i]);
-    }
+    engine::addTapListeners(targets, {[dialog](engine::Touch* touch, engine::Event* event) {
+                                          return engine::hitTest(event->getCurrentTarget(), touch) &&
+                                                 GameHelper::sharedGame()->getDialogInfo() == dialog;
+                                      },
+                                      std::move(onEnded)});
 }
 
 engine::Node* DialogFrame::tappedTarget(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = event->getCurrentTarget();
-    return contains(target, touch) ? target : nullptr;
-}
-
-bool DialogFrame::contains(const engine::Node* node, const engine::Touch* touch) {
-    if (!node) return false;
-    // A node shrunk to nothing (a closed box, the first frame of the bounce) holds no point; its
-    // inverse transform would be the identity and take world points for its own.
-    const engine::AffineTransform world = node->getNodeToWorldTransform();
-    if (world.a * world.d - world.b * world.c == 0) return false;
-    const engine::Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = node->getContentSize();
-    return engine::Rect(0, 0, size.width, size.height).containsPoint(local);
+    return engine::hitTest(target, touch) ? target : nullptr;
 }
 
 void DialogFrame::bounce(engine::Node* panel, float scale) {

@@ -89,9 +89,6 @@ public:
     static void listenForTaps(const std::vector<engine::Node*>& targets, DIALOG dialog, TouchEnded onEnded);
     // The target of a touch-ended event when the touch ended inside it, else null.
     static engine::Node* tappedTarget(engine::Touch* touch, engine::Event* event);
-    // Whether the touch lies inside the node's own rectangle (0, 0, width, height); never for a
-    // node drawn at scale 0.
-    static bool contains(const engine::Node* node, const engine::Touch* touch);
     // The opening bounce of a panel shown at `scale`: 1.05, 0.95 and 1.0 of it over 0.06, 0.08
     // and 0.08 s.
     static void bounce(engine::Node* panel, float scale = 1.0f);

@@ -1,10 +1,10 @@
 #include "dialogs/FBLogin.h"
 
-#include <new>
 
 #include "dialogs/DialogFrame.h"
 #include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -13,13 +13,8 @@
 #include "profile/GameHelper.h"
 
 FBLogin* FBLogin::createDialog() {
-    FBLogin* dialog = new (std::nothrow) FBLogin();
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog->initOptions() ? dialog : nullptr;
+    FBLogin* dialog = engine::create<FBLogin>();
+    return dialog && dialog->initOptions() ? dialog : nullptr;
 }
 
 float FBLogin::scaleForScreen(int screenType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 class GameHelper;
@@ -38,6 +39,7 @@ public:
     static float scaleForScreen(int screenType);
 
 protected:
+    friend class engine::Creator;
     FBLogin() = default;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/DialogLook.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -45,13 +46,8 @@ const char* HintChoose::titleOf(Type type) {
 }
 
 HintChoose* HintChoose::createDialog() {
-    HintChoose* dialog = new (std::nothrow) HintChoose();
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog->initOptions() ? dialog : nullptr;
+    HintChoose* dialog = engine::create<HintChoose>();
+    return dialog && dialog->initOptions() ? dialog : nullptr;
 }
 
 bool HintChoose::initOptions() {

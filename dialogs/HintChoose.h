@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/DialogFrame.h"
+#include "engine/Create.h"
 #include "engine/Layer.h"
 #include "engine/Vec2.h"
 
@@ -56,6 +57,7 @@ public:
     std::function<void(Type)> callback;
 
 protected:
+    friend class engine::Creator;
     HintChoose() = default;
 
 private:

@@ -1,9 +1,9 @@
 #include "dialogs/Hints.h"
 
-#include <new>
 
 #include "catalogue/LevelHelper.h"
 #include "dialogs/DialogLook.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -12,13 +12,8 @@
 using engine::Vec2;
 
 Hints* Hints::createDialog() {
-    Hints* dialog = new (std::nothrow) Hints();
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog->initOptions() ? dialog : nullptr;
+    Hints* dialog = engine::create<Hints>();
+    return dialog && dialog->initOptions() ? dialog : nullptr;
 }
 
 bool Hints::initOptions() {

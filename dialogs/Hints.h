@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "dialogs/DialogFrame.h"
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ public:
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:
+    friend class engine::Creator;
     Hints() = default;
 
 private:

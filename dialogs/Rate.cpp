@@ -1,8 +1,8 @@
 #include "dialogs/Rate.h"
 
-#include <new>
 
 #include "dialogs/DialogLook.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -12,13 +12,8 @@
 using engine::Vec2;
 
 Rate* Rate::createDialog() {
-    Rate* dialog = new (std::nothrow) Rate();
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog->initOptions() ? dialog : nullptr;
+    Rate* dialog = engine::create<Rate>();
+    return dialog && dialog->initOptions() ? dialog : nullptr;
 }
 
 bool Rate::initOptions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogFrame.h"
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ public:
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:
+    friend class engine::Creator;
     Rate() = default;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/DialogLook.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -18,13 +19,8 @@ const char* checkFrame(bool on) { return on ? "check.png" : "uncheck.png"; }
 }  // namespace
 
 Settings* Settings::createDialog() {
-    Settings* dialog = new (std::nothrow) Settings();
-    if (!dialog || !dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog->initOptions() ? dialog : nullptr;
+    Settings* dialog = engine::create<Settings>();
+    return dialog && dialog->initOptions() ? dialog : nullptr;
 }
 
 bool Settings::initOptions() {

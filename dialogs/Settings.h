@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogFrame.h"
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:
+    friend class engine::Creator;
     Settings() = default;
 
 private:

@@ -1,17 +1,18 @@
 #include "help/HelpScene.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 #include "catalogue/LevelHelper.h"
 #include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/FileUtils.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/MessageBox.h"
 #include "engine/Scale9Sprite.h"
@@ -74,12 +75,15 @@ HelpRows helpRows(int screenType, bool tallScreen) {
 
 }  // namespace
 
-HelpScene::HelpScene(HELP_ACTION helpMode, int helpLevel, std::string friendAccount, std::string message)
-    : PuzzleBoard(DecoyRule::helpScene()),
-      mode(helpMode),
-      level(helpLevel),
-      friendId(std::move(friendAccount)),
-      messageId(std::move(message)) {}
+HelpScene::HelpScene() : PuzzleBoard(DecoyRule::helpScene()) {}
+
+bool HelpScene::init(HELP_ACTION helpMode, int helpLevel, std::string friendAccount, std::string message) {
+    mode = helpMode;
+    level = helpLevel;
+    friendId = std::move(friendAccount);
+    messageId = std::move(message);
+    return init();
+}
 
 engine::Scene* HelpScene::createScene(HELP_ACTION mode, int level, const std::string& friendId,
                                       const std::string& messageId) {
@@ -95,13 +99,7 @@ engine::Scene* HelpScene::createScene(HELP_ACTION mode, int level, const std::st
 
 HelpScene* HelpScene::create(HELP_ACTION mode, int level, const std::string& friendId,
                              const std::string& messageId) {
-    HelpScene* scene = new (std::nothrow) HelpScene(mode, level, friendId, messageId);
-    if (scene && scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return engine::create<HelpScene>(mode, level, friendId, messageId);
 }
 
 BoardLayout HelpScene::layoutFor(int screenType, bool tallScreen, float width, float height) {
@@ -333,7 +331,7 @@ bool HelpScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 
 void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    if (!isTouchOn(node, touch)) return;
+    if (!engine::hitTest(node, touch)) return;
     if (node == header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
         profile->playSound("Kivo_Window_Appear");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Create.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"
@@ -42,6 +43,8 @@ public:
     // The puzzle layout with the question and answer rows moved below the friend's message.
     static BoardLayout layoutFor(int screenType, bool tallScreen, float width, float height);
 
+    // Takes the friend's request, then builds the scene (init).
+    bool init(HELP_ACTION mode, int level, std::string friendId, std::string messageId);
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -79,7 +82,8 @@ public:
     engine::Sprite* getButton() const { return button; }
 
 protected:
-    HelpScene(HELP_ACTION mode, int level, std::string friendId, std::string messageId);
+    friend class engine::Creator;
+    HelpScene();
     int boardPosition() const override { return level; }
     // The friend's answer goes back slot by slot, whatever the puzzle allows.
     bool isAnswerOrdered() const override { return true; }
@@ -102,8 +106,8 @@ protected:
     // Whether the level names a puzzle of the catalogue.
     bool isPuzzleLevel() const;
 
-    HELP_ACTION mode;
-    int level;
+    HELP_ACTION mode = SOLVE_FOR_FRIEND;
+    int level = 0;
     std::string friendId;
     std::string messageId;
 

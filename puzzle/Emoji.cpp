@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <climits>
-#include <new>
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "puzzle/BoardLayout.h"
 
@@ -15,13 +15,7 @@ const engine::Color3B kPlaceholderColour{210, 214, 220};
 }  // namespace
 
 Emoji* Emoji::create(const std::string& name) {
-    Emoji* tile = new (std::nothrow) Emoji();
-    if (tile && tile->init(name)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return engine::create<Emoji>(name);
 }
 
 bool Emoji::init(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Create.h"
 #include "engine/Sprite.h"
 #include "engine/Vec2.h"
 
@@ -37,6 +38,7 @@ public:
     static int indexOfName(const std::string& name);
 
 protected:
+    friend class engine::Creator;
     Emoji() = default;
 
 private:

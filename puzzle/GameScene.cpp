@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 
 #include "catalogue/LevelHelper.h"
 #include "dialogs/OpenDialog.h"
 #include "dialogs/Rate.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EaseBounceOut.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Plist.h"
@@ -22,6 +22,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/ScaleToFit.h"
 #include "engine/Scene.h"
+#include "engine/TapListener.h"
 #include "engine/Touch.h"
 #include "engine/TransitionSlideInL.h"
 #include "host/HostCalls.h"
@@ -95,13 +96,7 @@ engine::Scene* GameScene::createScene() {
 }
 
 GameScene* GameScene::create() {
-    GameScene* scene = new (std::nothrow) GameScene();
-    if (scene && scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return engine::create<GameScene>();
 }
 
 bool GameScene::init() {
@@ -246,7 +241,7 @@ bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 
 void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    if (isTouchOn(node, touch)) onHeaderTapped(node);
+    if (engine::hitTest(node, touch)) onHeaderTapped(node);
 }
 
 void GameScene::resetPuzzleConfig() {
@@ -496,25 +491,18 @@ void GameScene::keepClearOfTheTabs(engine::Label* label) {
 }
 
 void GameScene::addCongratsButton(engine::Node* button) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onCongratsTouchBegan(t, e);
-    };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
-        onClickCongratsButtons(t, e);
-    };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+    engine::addTapListeners({button}, {[this](engine::Touch* t, engine::Event* e) { return onCongratsTouchBegan(t, e); },
+                                       [this](engine::Touch* t, engine::Event* e) { onClickCongratsButtons(t, e); }});
 }
 
 bool GameScene::onCongratsTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return isTouchOn(event->getCurrentTarget(), touch) && inputReady &&
+    return engine::hitTest(event->getCurrentTarget(), touch) && inputReady &&
            profile->getDialogInfo() == DIALOG_NONE && completedShown;
 }
 
 void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* event) {
     engine::Node* button = event->getCurrentTarget();
-    if (!isTouchOn(button, touch)) return;
+    if (!engine::hitTest(button, touch)) return;
     const std::string& name = button->getName();
     if (name == "rate") PCRateApp();
     else if (name == "share") PCFBShare();

@@ -4,6 +4,7 @@
 
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
+#include "engine/Create.h"
 #include "puzzle/HintBoard.h"
 #include "puzzle/HintFlow.h"
 #include "puzzle/PuzzleBoard.h"
@@ -109,6 +110,7 @@ public:
     bool isHintUsed() const { return hintUsed; }
 
 protected:
+    friend class engine::Creator;
     GameScene();
     int boardPosition() const override { return currentPos; }
     bool isAnswerOrdered() const override;

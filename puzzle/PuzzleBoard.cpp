@@ -11,8 +11,8 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
+#include "engine/HitTest.h"
 #include "engine/JumpTo.h"
 #include "engine/Rect.h"
 #include "engine/LayerGradient.h"
@@ -20,6 +20,7 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
+#include "engine/TapListener.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "profile/GameHelper.h"
@@ -269,43 +270,24 @@ bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
 }
 
 void PuzzleBoard::addTouchEventsToEmojis() {
-    for (auto& tile : keypadTiles) {
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-            return onEmojiTouchBegan(t, e);
-        };
-        listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onClickEmoji(t, e); };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, tile.get());
-    }
+    std::vector<engine::Node*> tiles;
+    for (auto& tile : keypadTiles) tiles.push_back(tile.get());
+    engine::addTapListeners(tiles, {[this](engine::Touch* t, engine::Event* e) { return onEmojiTouchBegan(t, e); },
+                                    [this](engine::Touch* t, engine::Event* e) { onClickEmoji(t, e); }});
 }
 
 void PuzzleBoard::removeTouchEventsFromEmojis() {
     for (auto& tile : keypadTiles) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(tile.get());
 }
 
-bool PuzzleBoard::isTouchOn(const engine::Node* node, const engine::Touch* touch) {
-    const engine::Node* parent = node->getParent();
-    return parent &&
-           node->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
-}
-
 bool PuzzleBoard::isTapAllowed(const engine::Node* node, const engine::Touch* touch) const {
-    return isTouchOn(node, touch) && inputReady && node->isVisible() &&
+    return engine::hitTest(node, touch) && inputReady && node->isVisible() &&
            GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE;
 }
 
-void PuzzleBoard::addTapListeners(std::initializer_list<engine::Node*> nodes) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    bool first = true;
-    for (engine::Node* node : nodes) {
-        dispatcher->addEventListenerWithSceneGraphPriority(first ? listener : listener->clone(), node);
-        first = false;
-    }
+void PuzzleBoard::addTapListeners(const std::vector<engine::Node*>& nodes) {
+    engine::addTapListeners(nodes, {[this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+                                    [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); }});
 }
 
 bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) {
@@ -315,7 +297,7 @@ bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) 
 void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
     auto* tile = static_cast<Emoji*>(event->getCurrentTarget());
     const int k = tileIndex(tile);
-    if (k < 0 || !isTouchOn(tile, touch) || board.tiles()[k].exposed) return;
+    if (k < 0 || !engine::hitTest(tile, touch) || board.tiles()[k].exposed) return;
     if (board.tiles()[k].placed()) {
         placeEmojiBack(tile, true, true);
     } else {

@@ -118,15 +118,12 @@ protected:
     // The slot's shadow with its animations stopped, back under the slot's centre.
     engine::Sprite* stillShadow(int slot) const;
 
-    // Whether the touch lies inside the node's bounds (in its parent's space); false for a node
-    // without a parent.
-    static bool isTouchOn(const engine::Node* node, const engine::Touch* touch);
     // Whether a touch on a header area or button may start a tap: it hits the node, the node is
     // visible, input is ready and no dialog is open.
     bool isTapAllowed(const engine::Node* node, const engine::Touch* touch) const;
     // One swallowing touch listener per node, each going to this layer's onTouchBegan and
     // onTouchEnded.
-    void addTapListeners(std::initializer_list<engine::Node*> nodes);
+    void addTapListeners(const std::vector<engine::Node*>& nodes);
     engine::Node* slotMarker(int slot) const;
     float keypadTileScale() const;
     float slotTileScale() const;

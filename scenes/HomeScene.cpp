@@ -1,19 +1,21 @@
 #include "scenes/HomeScene.h"
 
-#include <new>
 
 #include "dialogs/Coins.h"
 #include "dialogs/DailyRewards.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/FBLogin.h"
 #include "dialogs/OpenDialog.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/LayerGradient.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TapListener.h"
 #include "engine/TransitionSlideInR.h"
 #include "engine/WebView.h"
 #include "host/HostCalls.h"
@@ -44,13 +46,7 @@ engine::Scene* HomeScene::createScene() {
 }
 
 HomeScene* HomeScene::create() {
-    HomeScene* layer = new (std::nothrow) HomeScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::create<HomeScene>();
 }
 
 bool HomeScene::init() {
@@ -147,20 +143,16 @@ engine::Sprite* HomeScene::addSmallButton(const char* name, const char* frame, f
 void HomeScene::onEnter() {
     engine::LayerColor::onEnter();
     OpenDialog::sceneStarted(this);
-    touchListener_ = engine::EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
     // While the social overlay slides, a choice made in it (the daily reward) is on its way;
     // the buttons wait, so no page or dialog of theirs lands on top of it.
-    touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return !(socialMenu_ && socialMenu_->getSliding()) && DialogFrame::contains(event->getCurrentTarget(), touch);
-    };
-    touchListener_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        if (engine::Node* button = DialogFrame::tappedTarget(touch, event)) onButton(button);
-    };
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (soundButton_) dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, soundButton_);
-    for (engine::Node* button : {playButton_, moreAppsButton_, coinButton_, trophyButton_, shareButton_})
-        if (button) dispatcher->addEventListenerWithSceneGraphPriority(touchListener_->clone(), button);
+    touchListener_ = engine::addTapListeners(
+        {soundButton_, playButton_, moreAppsButton_, coinButton_, trophyButton_, shareButton_},
+        {[this](engine::Touch* touch, engine::Event* event) {
+             return !(socialMenu_ && socialMenu_->getSliding()) && engine::hitTest(event->getCurrentTarget(), touch);
+         },
+         [this](engine::Touch* touch, engine::Event* event) {
+             if (engine::Node* button = DialogFrame::tappedTarget(touch, event)) onButton(button);
+         }});
 }
 
 void HomeScene::onExit() {

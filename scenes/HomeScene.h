@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Create.h"
 #include "engine/EventKeyboard.h"
 #include "engine/LayerColor.h"
 
@@ -44,6 +45,7 @@ public:
     engine::WebView* moreAppsView() const { return moreAppsView_; }
 
 protected:
+    friend class engine::Creator;
     HomeScene() = default;
 
 private:

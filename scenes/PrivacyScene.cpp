@@ -1,9 +1,8 @@
 #include "scenes/PrivacyScene.h"
 
-#include <new>
-
 #include "dialogs/OpenDialog.h"
 #include "dialogs/TermsScene.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/ImageView.h"
@@ -28,7 +27,7 @@ const engine::Color4B kTextColor(106, 106, 106, 255);
 
 }  // namespace
 
-PrivacyScene::PrivacyScene(bool consentMode) : consentMode_(consentMode) {
+PrivacyScene::PrivacyScene() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     width_ = visible.width;
     height_ = visible.height;
@@ -46,13 +45,14 @@ engine::Scene* PrivacyScene::createScene(bool consentMode) {
     return scene;
 }
 
+bool PrivacyScene::init(bool consentMode) {
+    consentMode_ = consentMode;
+    return init();
+}
+
 PrivacyScene* PrivacyScene::create(bool consentMode) {
-    PrivacyScene* layer = new (std::nothrow) PrivacyScene(consentMode);
-    if (!layer || !layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
+    PrivacyScene* layer = engine::create<PrivacyScene>(consentMode);
+    if (!layer) return nullptr;
     layer->scheduleOnce(
         [layer](float) {
             if (layer->consentMode_) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Create.h"
 #include "engine/EventKeyboard.h"
 #include "engine/LayerColor.h"
 
@@ -46,6 +47,8 @@ public:
     static engine::Scene* createScene(bool consentMode);
     static PrivacyScene* create(bool consentMode);
 
+    // Takes the mode, then builds the scene (init).
+    bool init(bool consentMode);
     bool init() override;
     void onEnter() override;
 
@@ -60,7 +63,8 @@ public:
     bool isConsentMode() const { return consentMode_; }
 
 protected:
-    explicit PrivacyScene(bool consentMode);
+    friend class engine::Creator;
+    PrivacyScene();
 
 private:
     void addTitle(const char* text, float y);

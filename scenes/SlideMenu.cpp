@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
+#include "engine/TapListener.h"
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "engine/TransitionSlideInL.h"
@@ -32,12 +33,6 @@ constexpr int kMoreAppsZ = 152;
 // The owning scene's dialogs open once the panel has slid away.
 constexpr float kAfterHide = 0.2f;
 
-bool inside(const engine::Node* node, const engine::Vec2& world) {
-    const engine::Vec2 local = node->convertToNodeSpace(world);
-    const engine::Size size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 float rowHeightFor(SCREENTYPE type) {
     switch (type) {
         case SCREEN_854: return 60;
@@ -49,13 +44,7 @@ float rowHeightFor(SCREENTYPE type) {
 }  // namespace
 
 SlideMenu* SlideMenu::create(bool dragAllowed) {
-    SlideMenu* menu = new (std::nothrow) SlideMenu();
-    if (menu && menu->init(dragAllowed)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return engine::create<SlideMenu>(dragAllowed);
 }
 
 bool SlideMenu::init(bool dragAllowed) {
@@ -169,19 +158,16 @@ void SlideMenu::onEnter() {
     };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 
-    auto* drag = engine::EventListenerTouchOneByOne::create();
-    drag->setSwallowTouches(true);
-    drag->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onDragBegan(touch, event); };
-    drag->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onDragMoved(touch, event); };
-    drag->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onDragEnded(touch, event); };
-    dispatcher->addEventListenerWithSceneGraphPriority(drag, panel_);
+    engine::addTapListeners({panel_},
+                            {[this](engine::Touch* touch, engine::Event* event) { return onDragBegan(touch, event); },
+                             [this](engine::Touch* touch, engine::Event* event) { onDragEnded(touch, event); },
+                             [this](engine::Touch* touch, engine::Event* event) { onDragMoved(touch, event); }});
 
-    auto* rows = engine::EventListenerTouchOneByOne::create();
-    rows->setSwallowTouches(true);
-    rows->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onRowTouchBegan(touch, event); };
-    rows->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchSlideMenuItems(touch, event); };
-    dispatcher->addEventListenerWithSceneGraphPriority(rows, menuArea_);
-    for (engine::LayerColor* row : rows_) dispatcher->addEventListenerWithSceneGraphPriority(rows->clone(), row);
+    std::vector<engine::Node*> rowNodes{menuArea_};
+    rowNodes.insert(rowNodes.end(), rows_.begin(), rows_.end());
+    engine::addTapListeners(
+        rowNodes, {[this](engine::Touch* touch, engine::Event* event) { return onRowTouchBegan(touch, event); },
+                   [this](engine::Touch* touch, engine::Event* event) { onTouchSlideMenuItems(touch, event); }});
 }
 
 void SlideMenu::onExit() { engine::LayerColor::onExit(); }
@@ -189,7 +175,7 @@ void SlideMenu::onExit() { engine::LayerColor::onExit(); }
 bool SlideMenu::onRowTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!enabled_ || profile_->getSocialMenuShowing()) return false;
     engine::Node* target = event->getCurrentTarget();
-    if (!inside(target, touch->getLocation())) return false;
+    if (!engine::hitTest(target, touch->getLocation())) return false;
     // While the panel slides (a choice sends it away) its rows take no tap, so a quick second
     // tap cannot make a second choice, such as a dialog under the more-apps page.
     if (target->getTag() != 0 && panel_->getNumberOfRunningActions() > 0) return false;
@@ -202,7 +188,7 @@ void SlideMenu::onTouchSlideMenuItems(engine::Touch* touch, engine::Event* event
     if (highlightedTag_ != 0) setRowHighlighted(highlightedTag_, false);
     highlightedTag_ = 0;
     engine::Node* target = event->getCurrentTarget();
-    if (inside(target, touch->getLocation())) chooseRow(target->getTag());
+    if (engine::hitTest(target, touch->getLocation())) chooseRow(target->getTag());
 }
 
 void SlideMenu::chooseRow(int tag) {
@@ -287,7 +273,7 @@ void SlideMenu::hideSlideMenu(bool withSound) {
 
 bool SlideMenu::onDragBegan(engine::Touch* touch, engine::Event*) {
     const float x = panel_->convertToNodeSpace(touch->getLocation()).x;
-    const bool accepted = (inside(panel_, touch->getLocation()) && enabled_) || (!open_ && x > -EDGE_STRIP) ||
+    const bool accepted = (engine::hitTest(panel_, touch->getLocation()) && enabled_) || (!open_ && x > -EDGE_STRIP) ||
                           (open_ && x > -OPEN_X);
     if (accepted) dragDistance_ = 0;
     return accepted;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Create.h"
 #include "engine/EventKeyboard.h"
 #include "engine/LayerColor.h"
 
@@ -97,6 +98,7 @@ public:
     engine::LayerColor* row(EventType choice) const;
 
 protected:
+    friend class engine::Creator;
     SlideMenu() = default;
 
 private:

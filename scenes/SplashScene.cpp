@@ -1,9 +1,9 @@
 #include "scenes/SplashScene.h"
 
 #include <cmath>
-#include <new>
 
 #include "catalogue/LevelHelper.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/RefPtr.h"
@@ -36,13 +36,7 @@ engine::Scene* SplashScene::createScene() {
 }
 
 SplashScene* SplashScene::create() {
-    SplashScene* layer = new (std::nothrow) SplashScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::create<SplashScene>();
 }
 
 bool SplashScene::init() {

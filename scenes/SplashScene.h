@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Create.h"
 #include "engine/EventKeyboard.h"
 #include "engine/LayerColor.h"
 
@@ -32,6 +33,7 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
 protected:
+    friend class engine::Creator;
     SplashScene() = default;
 
 private:

@@ -3,23 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
 
 #include "dialogs/DailyRewards.h"
 #include "dialogs/FBLogin.h"
 #include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/ScaleToFit.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TapListener.h"
 #include "engine/Touch.h"
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
@@ -51,12 +53,6 @@ float panelScaleFor(SCREENTYPE type) {
     }
 }
 
-bool touchInside(const engine::Node* node, const engine::Touch* touch) {
-    const Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = node->getContentSize();
-    return engine::Rect(0, 0, size.width, size.height).containsPoint(local);
-}
-
 engine::Scene* sceneOf(engine::Node* node) {
     while (node && node->getParent()) node = node->getParent();
     return dynamic_cast<engine::Scene*>(node);
@@ -65,14 +61,7 @@ engine::Scene* sceneOf(engine::Node* node) {
 }  // namespace
 
 SocialMenu* SocialMenu::createSocialMenu() {
-    auto* menu = new (std::nothrow) SocialMenu();
-    if (!menu) return nullptr;
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::create<SocialMenu>();
 }
 
 SocialMenu::~SocialMenu() = default;
@@ -335,20 +324,16 @@ void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
 }
 
 void SocialMenu::addEventsToTabs() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return !busy_ && touchInside(event->getCurrentTarget(), touch);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTabTouchEnded(touch, event); };
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, messagesTab_);
-    dispatcher->addEventListenerWithSceneGraphPriority(listener->clone(), friendsTab_);
+    engine::addTapListeners({messagesTab_, friendsTab_},
+                            {[this](engine::Touch* touch, engine::Event* event) {
+                                 return !busy_ && engine::hitTest(event->getCurrentTarget(), touch);
+                             },
+                             [this](engine::Touch* touch, engine::Event* event) { onTabTouchEnded(touch, event); }});
 }
 
 void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* tab = event->getCurrentTarget();
-    if (!touchInside(tab, touch)) return;
+    if (!engine::hitTest(tab, touch)) return;
     if (tab == messagesTab_) {
         loadMessages();
         if (!isShowing()) show();
@@ -363,20 +348,19 @@ void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
 }
 
 void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
     // While a claim runs, the dimmed screen takes the touches that no button takes, and they
     // do nothing: the scene below must not hear them.
     auto heldByClaim = std::make_shared<bool>(false);
-    listener->onTouchBegan = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
+    engine::TapHandlers handlers;
+    handlers.began = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
         if (profile_->getDialogInfo() != DIALOG_NONE || !isShowing()) return false;
         *heldByClaim = busy_;
         if (busy_ && event->getCurrentTarget() != dim_) return false;
-        return touchInside(event->getCurrentTarget(), touch);
+        return engine::hitTest(event->getCurrentTarget(), touch);
     };
-    listener->onTouchEnded = [this, heldByClaim, onTap = std::move(onTap)](engine::Touch* touch, engine::Event* event) {
+    handlers.ended = [this, heldByClaim, onTap = std::move(onTap)](engine::Touch* touch, engine::Event* event) {
         engine::Node* target = event->getCurrentTarget();
-        if (*heldByClaim || dragging_ || !touchInside(target, touch)) return;
+        if (*heldByClaim || dragging_ || !engine::hitTest(target, touch)) return;
         if (onTap) {
             onTap();
             return;
@@ -390,7 +374,7 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
         }
         onButtonTapped(target);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    engine::addTapListeners({node}, handlers);
 }
 
 void SocialMenu::onButtonTapped(engine::Node* node) {

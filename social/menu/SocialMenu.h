@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Create.h"
 #include "engine/EventKeyboard.h"
 #include "engine/LayerColor.h"
 #include "engine/RefPtr.h"
@@ -130,6 +131,7 @@ private:
         Message message;
     };
 
+    friend class engine::Creator;
     SocialMenu() = default;
 
     float topOffset() const;

@@ -1,0 +1,25 @@
+#include "engine/TapListener.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* addTapListeners(const std::vector<Node*>& nodes, const TapHandlers& handlers) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    EventListenerTouchOneByOne* first = nullptr;
+    for (Node* node : nodes) {
+        if (!node) continue;
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = handlers.began;
+        listener->onTouchEnded = handlers.ended;
+        if (handlers.moved) listener->onTouchMoved = handlers.moved;
+        dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+        if (!first) first = listener;
+    }
+    return first;
+}
+
+}  // namespace engine
