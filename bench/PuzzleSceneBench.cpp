@@ -26,7 +26,7 @@
 #include "engine/TextureCache.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
-#include "puzzle/SavedGameState.h"
+#include "puzzle/saved/SavedGameState.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/Plist.h"
 #include "puzzle/BoardModel.h"
-#include "puzzle/SavedGameState.h"
+#include "puzzle/saved/SavedGameState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Value root;

@@ -31,7 +31,7 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "puzzle/QuestionFit.h"
-#include "puzzle/SavedGameState.h"
+#include "puzzle/saved/SavedGameState.h"
 #include "scenes/HomeScene.h"
 #include "scenes/PuzzleScene.h"
 #include "social/menu/SocialMenu.h"

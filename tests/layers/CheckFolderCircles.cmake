@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # cmake -DSOURCE_DIR=<repository> -P CheckFolderCircles.cmake
 # Fails when a folder of the game or the engine includes a folder that includes it back.
-set(folders app profile catalogue puzzle help dialogs scenes social social/menu host host/callbacks
+set(folders app profile catalogue puzzle puzzle/saved help dialogs scenes social social/menu host host/callbacks
             desktop engine engine/backend/sdl engine/jni)
 set(edges)
 foreach(folder IN LISTS folders)

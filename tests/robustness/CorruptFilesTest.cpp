@@ -11,7 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Plist.h"
 #include "engine/Settings.h"
-#include "puzzle/SavedGameState.h"
+#include "puzzle/saved/SavedGameState.h"
 #include "social/StoredList.h"
 #include "social/SyncHelper.h"
 

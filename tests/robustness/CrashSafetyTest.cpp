@@ -25,7 +25,7 @@
 #include "engine/Image.h"
 #include "engine/Plist.h"
 #include "engine/Settings.h"
-#include "puzzle/SavedGameState.h"
+#include "puzzle/saved/SavedGameState.h"
 #include "social/AvatarFiles.h"
 #include "social/Inbox.h"
 #include "social/RecordFile.h"

@@ -1,4 +1,4 @@
-#include "puzzle/SavedGameState.h"
+#include "puzzle/saved/SavedGameState.h"
 
 #include <algorithm>
 
