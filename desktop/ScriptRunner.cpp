@@ -242,158 +242,204 @@ void ScriptRunner::printLog(engine::RecordingLog* log) {
     }
 }
 
-bool ScriptRunner::execute(const std::string& command, const std::vector<std::string>& args, const std::string& rest,
-                           std::string& error) {
-    std::vector<double> n;
-    auto* director = engine::Director::getInstance();
-    if (command == "wait") {
-        if (!numbers(args, 1, "wait S", n, error)) return false;
-        if (n[0] < 0) {
-            error = "wait wants a time of 0 or more";
-            return false;
-        }
-        frames(static_cast<float>(n[0]));
-    } else if (command == "settle") {
-        // A transfer with a long time-out may outlast the wait; the script goes on regardless.
-        if (!settle()) std::cerr << "pictoria: settle: still busy after 10 s\n";
-    } else if (command == "tap" || command == "press" || command == "move" || command == "release") {
-        if (!numbers(args, 2, (command + " X Y").c_str(), n, error)) return false;
-        if (command == "tap") {
-            tap(at(n, 0));
-        } else {
-            const auto phase = command == "press" ? engine::Touch::Phase::Began
-                               : command == "move" ? engine::Touch::Phase::Moved
-                                                   : engine::Touch::Phase::Ended;
-            touch(static_cast<int>(phase), at(n, 0));
-            _env.step(kFrame);
-        }
-    } else if (command == "drag") {
-        if (!numbers(args, 5, "drag X1 Y1 X2 Y2 S", n, error)) return false;
-        const engine::Vec2 from = at(n, 0), to = at(n, 2);
-        const long steps = std::max(1L, std::lround(n[4] / kFrame));
-        touch(static_cast<int>(engine::Touch::Phase::Began), from);
-        for (long i = 1; i <= steps; ++i) {
-            _env.step(kFrame);
-            touch(static_cast<int>(engine::Touch::Phase::Moved), from + (to - from) * (static_cast<float>(i) / steps));
-        }
-        touch(static_cast<int>(engine::Touch::Phase::Ended), to);
-        _env.step(kFrame);
-    } else if (command == "tap-text") {
-        std::string wanted = rest;
-        if (args.size() == 1 && !rest.empty() && rest.front() == '"') wanted = args[0];
-        engine::Node* label = topmostInDrawRoots([&](const engine::Node& node) {
-            const auto* l = dynamic_cast<const engine::Label*>(&node);
-            return l != nullptr && l->getString() == wanted;
-        });
-        if (auto link = pageLinkCentre(wanted)) {
-            tap(*link);
-        } else if (label != nullptr) {
-            tap(centreOf(*label));
-        } else {
-            error = "no visible label or page link with the text \"" + wanted + "\"";
-            return false;
-        }
-    } else if (command == "tap-node") {
-        if (args.size() != 1) {
-            error = "expected tap-node NAME";
-            return false;
-        }
-        engine::Node* node = topmostInDrawRoots([&](const engine::Node& n) { return n.getName() == args[0]; });
-        if (node == nullptr) {
-            error = "no visible node named \"" + args[0] + "\"";
-            return false;
-        }
-        tap(centreOf(*node));
-    } else if (command == "key") {
-        if (args.size() != 1 || args[0] != "back") {
-            error = "expected key back";
-            return false;
-        }
-        director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
-        director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
-        _env.step(kFrame);
-    } else if (command == "background" || command == "foreground") {
-        const bool toBackground = command == "background";
-        const auto& hook = toBackground ? _env.hooks.background : _env.hooks.foreground;
-        if (hook) {
-            hook();
-        } else if (toBackground) {
-            director->stopAnimation();
-            engine::Audio::pauseAll();
-        } else {
-            director->startAnimation();
-            engine::Audio::resumeAll();
-        }
-        _env.step(kFrame);
-    } else if (command == "clock") {
-        double value = 0;
-        if (args.size() == 2 && args[0] == "set" && toNumber(args[1], value)) {
-            clock().set(static_cast<int64_t>(value));
-        } else if (args.size() == 1 && args[0].size() > 1 && args[0][0] == '+' && toNumber(args[0].substr(1), value)) {
-            clock().advance(static_cast<int64_t>(value));
-        } else {
-            error = "expected clock set EPOCH or clock +S";
-            return false;
-        }
-    } else if (command == "native") {
-        if (args.empty()) {
-            error = "expected native METHOD ARG...";
-            return false;
-        }
-        if (!_env.hooks.native) {
-            error = "no host to call";
-            return false;
-        }
-        std::string problem;
-        if (!_env.hooks.native(args[0], std::vector<std::string>(args.begin() + 1, args.end()), &problem)) {
-            error = "native " + args[0] + " failed" + (problem.empty() ? "" : ": " + problem);
-            return false;
-        }
-    } else if (command == "answer") {
-        if (args.size() != 2) {
-            error = "expected answer METHOD VALUE";
-            return false;
-        }
-        if (!_env.hooks.answer) {
-            error = "no recording host to answer for";
-            return false;
-        }
-        std::string problem;
-        if (!_env.hooks.answer(args[0], args[1], &problem)) {
-            error = "answer " + args[0] + " refused" + (problem.empty() ? "" : ": " + problem);
-            return false;
-        }
-    } else if (command == "print") {
-        const std::string what = args.size() == 1 ? args[0] : "";
-        if (what == "scene") {
-            engine::Scene* scene = director->getRunningScene();
-            *_env.out << (scene != nullptr ? SceneDump::toJsonText(*scene) : "null") << "\n";
-        } else if (what == "state") {
-            *_env.out << stateJson() << "\n";
-        } else if (what == "calls") {
-            if (_env.hooks.takeCalls) {
-                std::string calls = _env.hooks.takeCalls();
-                if (!calls.empty() && calls.back() != '\n') calls += '\n';
-                *_env.out << calls;
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
+    using Phase = engine::Touch::Phase;
+    auto press = [](Phase phase) {
+        return [phase](ScriptRunner& r, const Call& c, std::string&) {
+            r.touch(static_cast<int>(phase), at(c.numbers, 0));
+            r._env.step(kFrame);
+            return true;
+        };
+    };
+    auto switchTo = [](bool background) {
+        return [background](ScriptRunner& r, const Call&, std::string&) {
+            const auto& hook = background ? r._env.hooks.background : r._env.hooks.foreground;
+            auto* director = engine::Director::getInstance();
+            if (hook) {
+                hook();
+            } else if (background) {
+                director->stopAnimation();
+                engine::Audio::pauseAll();
+            } else {
+                director->startAnimation();
+                engine::Audio::resumeAll();
             }
-        } else if (what == "sounds") {
-            printLog(_env.sounds);
-        } else if (what == "system") {
-            printLog(_env.system);
-        } else {
-            error = "expected print scene|state|calls|sounds|system";
-            return false;
-        }
-        _env.out->flush();
-    } else if (command == "screenshot") {
-        if (args.size() != 1) {
-            error = "expected screenshot FILE.png";
-            return false;
-        }
-        return screenshot(args[0], error);
-    } else {
-        error = "unknown command \"" + command + "\"";
+            r._env.step(kFrame);
+            return true;
+        };
+    };
+    static const std::vector<Command> table = {
+        {"wait", "wait S", Arguments::Numbers, 1,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             if (c.numbers[0] < 0) {
+                 error = "wait wants a time of 0 or more";
+                 return false;
+             }
+             r.frames(static_cast<float>(c.numbers[0]));
+             return true;
+         }},
+        {"settle", "settle", Arguments::Any, 0,
+         [](ScriptRunner& r, const Call&, std::string&) {
+             // A transfer with a long time-out may outlast the wait; the script goes on regardless.
+             if (!r.settle()) std::cerr << "pictoria: settle: still busy after 10 s\n";
+             return true;
+         }},
+        {"tap", "tap X Y", Arguments::Numbers, 2,
+         [](ScriptRunner& r, const Call& c, std::string&) {
+             r.tap(at(c.numbers, 0));
+             return true;
+         }},
+        {"press", "press X Y", Arguments::Numbers, 2, press(Phase::Began)},
+        {"move", "move X Y", Arguments::Numbers, 2, press(Phase::Moved)},
+        {"release", "release X Y", Arguments::Numbers, 2, press(Phase::Ended)},
+        {"drag", "drag X1 Y1 X2 Y2 S", Arguments::Numbers, 5,
+         [](ScriptRunner& r, const Call& c, std::string&) {
+             const engine::Vec2 from = at(c.numbers, 0), to = at(c.numbers, 2);
+             const long steps = std::max(1L, std::lround(c.numbers[4] / kFrame));
+             r.touch(static_cast<int>(Phase::Began), from);
+             for (long i = 1; i <= steps; ++i) {
+                 r._env.step(kFrame);
+                 r.touch(static_cast<int>(Phase::Moved), from + (to - from) * (static_cast<float>(i) / steps));
+             }
+             r.touch(static_cast<int>(Phase::Ended), to);
+             r._env.step(kFrame);
+             return true;
+         }},
+        {"tap-text", "tap-text TEXT", Arguments::Any, 0,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             std::string wanted = c.rest;
+             if (c.args.size() == 1 && !c.rest.empty() && c.rest.front() == '"') wanted = c.args[0];
+             engine::Node* label = topmostInDrawRoots([&](const engine::Node& node) {
+                 const auto* l = dynamic_cast<const engine::Label*>(&node);
+                 return l != nullptr && l->getString() == wanted;
+             });
+             if (auto link = pageLinkCentre(wanted)) {
+                 r.tap(*link);
+             } else if (label != nullptr) {
+                 r.tap(centreOf(*label));
+             } else {
+                 error = "no visible label or page link with the text \"" + wanted + "\"";
+                 return false;
+             }
+             return true;
+         }},
+        {"tap-node", "tap-node NAME", Arguments::Words, 1,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             engine::Node* node = topmostInDrawRoots([&](const engine::Node& n) { return n.getName() == c.args[0]; });
+             if (node == nullptr) {
+                 error = "no visible node named \"" + c.args[0] + "\"";
+                 return false;
+             }
+             r.tap(centreOf(*node));
+             return true;
+         }},
+        {"key", "key back", Arguments::Words, 1,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             if (c.args[0] != "back") return expected(c, error);
+             auto* director = engine::Director::getInstance();
+             director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
+             director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
+             r._env.step(kFrame);
+             return true;
+         }},
+        {"background", "background", Arguments::Any, 0, switchTo(true)},
+        {"foreground", "foreground", Arguments::Any, 0, switchTo(false)},
+        {"clock", "clock set EPOCH or clock +S", Arguments::Any, 0,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             double value = 0;
+             if (c.args.size() == 2 && c.args[0] == "set" && toNumber(c.args[1], value)) {
+                 r.clock().set(static_cast<int64_t>(value));
+             } else if (c.args.size() == 1 && c.args[0].size() > 1 && c.args[0][0] == '+' &&
+                        toNumber(c.args[0].substr(1), value)) {
+                 r.clock().advance(static_cast<int64_t>(value));
+             } else {
+                 return expected(c, error);
+             }
+             return true;
+         }},
+        {"native", "native METHOD ARG...", Arguments::AtLeastOne, 1,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             if (!r._env.hooks.native) {
+                 error = "no host to call";
+                 return false;
+             }
+             std::string problem;
+             if (!r._env.hooks.native(c.args[0], std::vector<std::string>(c.args.begin() + 1, c.args.end()), &problem)) {
+                 error = "native " + c.args[0] + " failed" + (problem.empty() ? "" : ": " + problem);
+                 return false;
+             }
+             return true;
+         }},
+        {"answer", "answer METHOD VALUE", Arguments::Words, 2,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             if (!r._env.hooks.answer) {
+                 error = "no recording host to answer for";
+                 return false;
+             }
+             std::string problem;
+             if (!r._env.hooks.answer(c.args[0], c.args[1], &problem)) {
+                 error = "answer " + c.args[0] + " refused" + (problem.empty() ? "" : ": " + problem);
+                 return false;
+             }
+             return true;
+         }},
+        {"print", "print scene|state|calls|sounds|system", Arguments::Any, 0,
+         [](ScriptRunner& r, const Call& c, std::string& error) {
+             const std::string what = c.args.size() == 1 ? c.args[0] : "";
+             std::ostream& out = *r._env.out;
+             if (what == "scene") {
+                 engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+                 out << (scene != nullptr ? SceneDump::toJsonText(*scene) : "null") << "\n";
+             } else if (what == "state") {
+                 out << r.stateJson() << "\n";
+             } else if (what == "calls") {
+                 if (r._env.hooks.takeCalls) {
+                     std::string calls = r._env.hooks.takeCalls();
+                     if (!calls.empty() && calls.back() != '\n') calls += '\n';
+                     out << calls;
+                 }
+             } else if (what == "sounds") {
+                 r.printLog(r._env.sounds);
+             } else if (what == "system") {
+                 r.printLog(r._env.system);
+             } else {
+                 return expected(c, error);
+             }
+             out.flush();
+             return true;
+         }},
+        {"screenshot", "screenshot FILE.png", Arguments::Words, 1,
+         [](ScriptRunner& r, const Call& c, std::string& error) { return r.screenshot(c.args[0], error); }},
+    };
+    return table;
+}
+
+bool ScriptRunner::expected(const Call& call, std::string& error) {
+    error = std::string("expected ") + call.command->usage;
+    return false;
+}
+
+bool ScriptRunner::execute(const std::string& name, const std::vector<std::string>& args, const std::string& rest,
+                           std::string& error) {
+    const auto& table = commands();
+    const auto command =
+        std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.name; });
+    if (command == table.end()) {
+        error = "unknown command \"" + name + "\"";
         return false;
     }
-    return true;
+    Call call{&*command, args, rest, {}};
+    switch (command->arguments) {
+        case Arguments::Any: break;
+        case Arguments::Numbers:
+            if (!numbers(args, command->count, command->usage, call.numbers, error)) return false;
+            break;
+        case Arguments::Words:
+            if (args.size() != command->count) return expected(call, error);
+            break;
+        case Arguments::AtLeastOne:
+            if (args.empty()) return expected(call, error);
+            break;
+    }
+    return command->handler(*this, call, error);
 }

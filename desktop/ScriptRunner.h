@@ -47,7 +47,32 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
 private:
-    bool execute(const std::string& command, const std::vector<std::string>& args, const std::string& rest,
+    // What a command takes: any words (its handler checks them), a fixed count of numbers or of
+    // words, or at least one word.
+    enum class Arguments { Any, Numbers, Words, AtLeastOne };
+    struct Command;
+    // One line being run: its command, its words, the text after the command, and the words as
+    // numbers when the command takes numbers.
+    struct Call {
+        const Command* command;
+        const std::vector<std::string>& args;
+        const std::string& rest;
+        std::vector<double> numbers;
+    };
+    // A command: its name, its usage (shown in "expected ..." errors), the arguments it takes
+    // (`count` of them for Numbers and Words) and what it does; false with a message in `error`.
+    struct Command {
+        const char* name;
+        const char* usage;
+        Arguments arguments;
+        size_t count;
+        std::function<bool(ScriptRunner&, const Call&, std::string& error)> handler;
+    };
+    static const std::vector<Command>& commands();
+    // "expected " and the call's usage.
+    static bool expected(const Call& call, std::string& error);
+
+    bool execute(const std::string& name, const std::vector<std::string>& args, const std::string& rest,
                  std::string& error);
     void frames(float seconds);
     void touch(int phase, const engine::Vec2& at);

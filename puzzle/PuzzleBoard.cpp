@@ -73,7 +73,7 @@ void PuzzleBoard::addOverlays(std::function<void(SlideMenu::EventType)> onChoice
 bool PuzzleBoard::overlaysAtRest() const {
     auto* social = dynamic_cast<SocialMenu*>(getChildByName("socialMenu"));
     auto* menu = dynamic_cast<SlideMenu*>(getChildByName("slideMenu"));
-    return !(social && social->getSliding()) && !(menu && menu->isVisible());
+    return !(social && social->getSliding()) && !(menu && menu->isOpenOrJustHidden());
 }
 
 float PuzzleBoard::keypadTileScale() const {

@@ -342,7 +342,7 @@ int64_t SlideMenu::nowMs() {
     return static_cast<int64_t>(std::llround(engine::Director::getInstance()->getTotalTime() * 1000));
 }
 
-bool SlideMenu::isVisible() const { return open_ || nowMs() - viewHidingTime_ < VIEW_HIDING_WINDOW_MS; }
+bool SlideMenu::isOpenOrJustHidden() const { return open_ || nowMs() - viewHidingTime_ < VIEW_HIDING_WINDOW_MS; }
 
 void SlideMenu::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back || !enabled_) return;

@@ -82,10 +82,9 @@ public:
     void showSlideMenu();
     void hideSlideMenu(bool withSound);
     void showMoreApps();
-    // The menu's own meaning, not the node's visible flag: true while the panel is open, and
-    // during the 250 ms after the Back key hid the more-apps view (so that press does not also
-    // leave the owning scene).
-    bool isVisible() const;
+    // True while the panel is open, and during the 250 ms after the Back key hid the more-apps
+    // view (so that press does not also leave the owning scene).
+    bool isOpenOrJustHidden() const;
 
     bool isOpen() const { return open_; }
     bool offersDataSettings() const { return dataSettingsOffered_; }

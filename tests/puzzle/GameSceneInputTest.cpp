@@ -114,7 +114,7 @@ TEST_F(GameSceneInputTest, TheBackKeyLeavesTheOpenSlideMenuToItself) {
     ASSERT_NE(menu, nullptr);
     menu->showSlideMenu();
     advance(0.5f);
-    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(menu->isOpenOrJustHidden());
     RecordingHost::reset();
     pressBack();
     advance(0.5f);

@@ -303,15 +303,15 @@ TEST_F(SlideMenuTest, BackHidesTheMoreAppsViewAndTheMenuStaysVisibleFor250Ms) {
     EXPECT_TRUE(menu->moreAppsView()->isVisible());
     EXPECT_EQ(calls("hideBaneerAd").size(), 1u);
     advance(0.3f);
-    ASSERT_FALSE(menu->isVisible());
+    ASSERT_FALSE(menu->isOpenOrJustHidden());
 
     back();
     EXPECT_FALSE(menu->moreAppsView()->isVisible());
-    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isOpenOrJustHidden());
     advance(0.2f);
-    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isOpenOrJustHidden());
     advance(0.05f);
-    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(menu->isOpenOrJustHidden());
 }
 
 TEST_F(SlideMenuTest, TheMoreAppsPageBackClosesAndOtherLinksOpenOutside) {
@@ -332,9 +332,9 @@ TEST_F(SlideMenuTest, BackClosesAnOpenMenuWithItsSound) {
     openMenu();
     back();
     EXPECT_THAT(sounds(), ElementsAre("Kivo_Window_Disappear"));
-    EXPECT_TRUE(menu->isVisible()) << "still sliding away";
+    EXPECT_TRUE(menu->isOpenOrJustHidden()) << "still sliding away";
     advance(0.2f);
-    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(menu->isOpenOrJustHidden());
 }
 
 }  // namespace
