@@ -40,5 +40,5 @@ void AvatarFetcher::onAnswer(const engine::HttpResponse& response, int redirects
     auto image = engine::Image::decode(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size());
     if (!image) return;
     AvatarFiles::ensureFolder();
-    if (image->saveJpeg(response.tag) && onSaved_) onSaved_();
+    if (image->saveJpeg(response.tag) && _onSaved) _onSaved();
 }

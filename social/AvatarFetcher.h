@@ -16,7 +16,7 @@ class AvatarFetcher {
 public:
     static constexpr int kMaxRedirects = 10;
 
-    explicit AvatarFetcher(std::function<void()> onSaved) : onSaved_(std::move(onSaved)) {}
+    explicit AvatarFetcher(std::function<void()> onSaved) : _onSaved(std::move(onSaved)) {}
 
     // Starts fetching `url` into `path`; returns at once.
     void fetch(const std::string& path, const std::string& url);
@@ -26,5 +26,5 @@ public:
 private:
     void fetch(const std::string& path, const std::string& url, int redirects);
 
-    std::function<void()> onSaved_;
+    std::function<void()> _onSaved;
 };

@@ -1,8 +1,8 @@
 #include "social/Inbox.h"
 
 bool Inbox::removeFirst(const std::function<bool(const Message&)>& matches) {
-    const std::deque<Message>& messages = file_.records();
+    const std::deque<Message>& messages = _file.records();
     for (size_t i = 0; i < messages.size(); ++i)
-        if (matches(messages[i])) return file_.erase(i);
+        if (matches(messages[i])) return _file.erase(i);
     return false;
 }

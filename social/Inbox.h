@@ -14,14 +14,14 @@ public:
     static constexpr const char* kFileName = "messages.plist";
     static constexpr const char* kRootKey = "messages";
 
-    Inbox() : file_(kFileName, kRootKey) {}
+    Inbox() : _file(kFileName, kRootKey) {}
 
-    bool exists() { return file_.exists(); }
-    const std::deque<Message>& messages() { return file_.records(); }
-    int count() { return static_cast<int>(file_.records().size()); }
+    bool exists() { return _file.exists(); }
+    const std::deque<Message>& messages() { return _file.records(); }
+    int count() { return static_cast<int>(_file.records().size()); }
 
     // Stores the message first, before all older ones; false when it could not be written.
-    bool add(Message message) { return file_.insert(0, std::move(message)); }
+    bool add(Message message) { return _file.insert(0, std::move(message)); }
     // Removes the first message that matches; false when none does or the file could not be
     // written.
     bool removeFirst(const std::function<bool(const Message&)>& matches);
@@ -31,5 +31,5 @@ public:
     }
 
 private:
-    RecordFile<Message, std::deque<Message>> file_;
+    RecordFile<Message, std::deque<Message>> _file;
 };

@@ -18,16 +18,16 @@ template <typename Record, typename List = std::vector<Record>>
 class RecordFile {
 public:
     RecordFile(std::string fileName, std::string rootKey)
-        : file_(std::move(fileName), rootKey), root_(engine::ValueMap{{std::move(rootKey), engine::ValueVector()}}) {}
+        : _file(std::move(fileName), rootKey), _root(engine::ValueMap{{std::move(rootKey), engine::ValueVector()}}) {}
 
     // False while the file is missing (or was moved aside as unreadable).
     bool exists() {
         load();
-        return exists_;
+        return _exists;
     }
     const List& records() {
         load();
-        return records_;
+        return _records;
     }
     // Each of these writes the file once; false (and nothing changed) when it cannot.
     bool replace(List records) {
@@ -35,62 +35,62 @@ public:
         engine::ValueVector entries;
         entries.reserve(records.size());
         for (const Record& record : records) entries.push_back(record.toValue());
-        std::swap(records_, records);
-        std::swap(entries_(), entries);
+        std::swap(_records, records);
+        std::swap(_entries(), entries);
         if (write()) return true;
-        std::swap(records_, records);
-        std::swap(entries_(), entries);
+        std::swap(_records, records);
+        std::swap(_entries(), entries);
         return false;
     }
     bool insert(size_t index, Record record) {
         load();
-        entries_().insert(entries_().begin() + index, record.toValue());
-        records_.insert(records_.begin() + index, std::move(record));
+        _entries().insert(_entries().begin() + index, record.toValue());
+        _records.insert(_records.begin() + index, std::move(record));
         if (write()) return true;
-        entries_().erase(entries_().begin() + index);
-        records_.erase(records_.begin() + index);
+        _entries().erase(_entries().begin() + index);
+        _records.erase(_records.begin() + index);
         return false;
     }
     bool erase(size_t index) {
         load();
-        engine::Value removedEntry = std::move(entries_()[index]);
-        Record removed = std::move(records_[index]);
-        entries_().erase(entries_().begin() + index);
-        records_.erase(records_.begin() + index);
+        engine::Value removedEntry = std::move(_entries()[index]);
+        Record removed = std::move(_records[index]);
+        _entries().erase(_entries().begin() + index);
+        _records.erase(_records.begin() + index);
         if (write()) return true;
-        entries_().insert(entries_().begin() + index, std::move(removedEntry));
-        records_.insert(records_.begin() + index, std::move(removed));
+        _entries().insert(_entries().begin() + index, std::move(removedEntry));
+        _records.insert(_records.begin() + index, std::move(removed));
         return false;
     }
-    std::string path() const { return file_.path(); }
+    std::string path() const { return _file.path(); }
 
 private:
     // The records' dictionaries, kept beside them so that a write converts nothing again.
-    engine::ValueVector& entries_() { return root_.asValueMap().begin()->second.asValueVector(); }
+    engine::ValueVector& _entries() { return _root.asValueMap().begin()->second.asValueVector(); }
 
     void load() {
-        std::string path = file_.path();
-        if (path == loadedPath_) return;
-        loadedPath_ = std::move(path);
-        records_.clear();
-        entries_().clear();
-        for (engine::Value& entry : file_.read()) {
+        std::string path = _file.path();
+        if (path == _loadedPath) return;
+        _loadedPath = std::move(path);
+        _records.clear();
+        _entries().clear();
+        for (engine::Value& entry : _file.read()) {
             auto record = Record::fromValue(entry);
             if (!record) continue;
-            entries_().push_back(record->toValue());
-            records_.push_back(std::move(*record));
+            _entries().push_back(record->toValue());
+            _records.push_back(std::move(*record));
         }
-        exists_ = file_.exists();
+        _exists = _file.exists();
     }
     bool write() {
-        if (!engine::Plist::writeFile(loadedPath_, root_)) return false;
-        exists_ = true;
+        if (!engine::Plist::writeFile(_loadedPath, _root)) return false;
+        _exists = true;
         return true;
     }
 
-    StoredList file_;
-    std::string loadedPath_;
-    List records_;
-    engine::Value root_;  // {rootKey: entries}
-    bool exists_ = false;
+    StoredList _file;
+    std::string _loadedPath;
+    List _records;
+    engine::Value _root;  // {rootKey: entries}
+    bool _exists = false;
 };

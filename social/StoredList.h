@@ -21,6 +21,6 @@ public:
     bool write(engine::ValueVector items) const;
 
 private:
-    std::string fileName_;
-    std::string rootKey_;
+    std::string _fileName;
+    std::string _rootKey;
 };

@@ -50,7 +50,7 @@ SyncHelper* sharedSyncHelper() {
 }
 
 SyncHelper::SyncHelper()
-    : scores_("scores.plist", "scores"), friends_("friends.plist", "friends"), avatars_([] { GameEvents::post(GameEvents::IMAGE_DOWNLOADED); }) {}
+    : _scores("scores.plist", "scores"), _friends("friends.plist", "friends"), _avatars([] { GameEvents::post(GameEvents::IMAGE_DOWNLOADED); }) {}
 
 SyncHelper::~SyncHelper() {
     if (instance == this) instance = nullptr;
@@ -79,7 +79,7 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
         downloadAndSaveImage(AvatarFiles::pathFor(score.id),
                              graph + "/" + urlPathSegment(score.id) + "/picture?width=100&height=100");
     }
-    if (scores_.replace(std::move(*scores))) GameEvents::post(GameEvents::SCORE_LOADED);
+    if (_scores.replace(std::move(*scores))) GameEvents::post(GameEvents::SCORE_LOADED);
 }
 
 void SyncHelper::handleFriendsDownloaded(const std::string& json) {
@@ -98,19 +98,19 @@ void SyncHelper::handleFriendsDownloaded(const std::string& json) {
             downloadAndSaveImage(AvatarFiles::pathFor(each.person.id), each.pictureUrl);
         friends.push_back(std::move(each.person));
     }
-    friends_.replace(std::move(friends));
+    _friends.replace(std::move(friends));
 }
 
-void SyncHelper::downloadAndSaveImage(const std::string& path, const std::string& url) { avatars_.fetch(path, url); }
+void SyncHelper::downloadAndSaveImage(const std::string& path, const std::string& url) { _avatars.fetch(path, url); }
 
 void SyncHelper::onImageDownloadCompleted(engine::HttpClient*, const engine::HttpResponse& response,
                                           int redirects) {
-    avatars_.onAnswer(response, redirects);
+    _avatars.onAnswer(response, redirects);
 }
 
 void SyncHelper::addNewMessageAndNotify(const Message& message, bool notify) {
-    if (!inbox_.exists()) AvatarFiles::ensureFolder();
-    if (inbox_.add(message) && notify) GameEvents::post(GameEvents::MESSAGES_UPDATED);
+    if (!_inbox.exists()) AvatarFiles::ensureFolder();
+    if (_inbox.add(message) && notify) GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
 void SyncHelper::handleRecieveFBRequest(const std::string& requestId, const std::string& senderId,
@@ -123,7 +123,7 @@ void SyncHelper::handleRecieveFBRequest(const std::string& requestId, const std:
 
 void SyncHelper::createMessageWithTWKFreeCoins(int coins) {
     addNewMessageAndNotify(Message::houseGift(coins), false);
-    if (!scores_.exists()) scores_.replace({Score::house()});
+    if (!_scores.exists()) _scores.replace({Score::house()});
     GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
@@ -168,16 +168,16 @@ void SyncHelper::deleteSolvedMessageWithPos(int pos) {
 }
 
 void SyncHelper::deleteFirstMessage(const std::function<bool(const Message&)>& matches) {
-    if (inbox_.removeFirst(matches)) GameEvents::post(GameEvents::MESSAGES_UPDATED);
+    if (_inbox.removeFirst(matches)) GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
-int SyncHelper::getNoOfPendingMessages() { return inbox_.count(); }
+int SyncHelper::getNoOfPendingMessages() { return _inbox.count(); }
 
 void SyncHelper::prepareInboxAtStart() {
     if (!settings().getBool(HOUSE_GIFT_GIVEN_KEY, false)) {
         // An inbox without the marker is from a version that did not set it: the gift was
         // given then.
-        if (!inbox_.exists()) createMessageWithTWKFreeCoins(kHouseGiftCoins);
+        if (!_inbox.exists()) createMessageWithTWKFreeCoins(kHouseGiftCoins);
         settings().setBool(HOUSE_GIFT_GIVEN_KEY, true);
         settings().flush();
     }
@@ -196,13 +196,13 @@ void SyncHelper::handleRequestCompletedToAll(bool isSend, const std::string& ids
     for (const std::string& id : addressed) keys.push_back(isSend ? CoolDowns::sendKeyFor(id) : CoolDowns::requestKeyFor(id));
     const char* allKey = isSend ? CoolDowns::kSendAllKey : CoolDowns::kRequestAllKey;
     if (addressed.size() < 2) {
-        if (!scores_.exists()) {
+        if (!_scores.exists()) {
             CoolDowns::start(keys);
             return;
         }
         // One friend addressed: when that is the player's only friend (the list also holds
         // the player), the "all" button has been used up as well.
-        if (scores_.records().size() == addressed.size() + 1) keys.push_back(allKey);
+        if (_scores.records().size() == addressed.size() + 1) keys.push_back(allKey);
     } else {
         keys.push_back(allKey);
     }

@@ -43,16 +43,16 @@ public:
     SyncHelper& operator=(const SyncHelper&) = delete;
 
     // Id of the "ask" message whose puzzle is being solved; " " means none, "" never set.
-    virtual std::string getTempMsgId() { return tempMsgId_; }
-    virtual void setTempMsgId(const std::string& id) { tempMsgId_ = id; }
+    virtual std::string getTempMsgId() { return _tempMsgId; }
+    virtual void setTempMsgId(const std::string& id) { _tempMsgId = id; }
     // Whether the home scene already opened the daily-reward dialog in this run.
-    virtual bool getDailyRewardsSeen() { return dailyRewardsSeen_; }
-    virtual void setDailyRewardsSeen(bool seen) { dailyRewardsSeen_ = seen; }
+    virtual bool getDailyRewardsSeen() { return _dailyRewardsSeen; }
+    virtual void setDailyRewardsSeen(bool seen) { _dailyRewardsSeen = seen; }
 
     // The stored lists, each the one owner of its file.
-    Inbox& inbox() { return inbox_; }
-    RecordFile<Score>& scores() { return scores_; }
-    RecordFile<Friend>& friends() { return friends_; }
+    Inbox& inbox() { return _inbox; }
+    RecordFile<Score>& scores() { return _scores; }
+    RecordFile<Friend>& friends() { return _friends; }
 
     // Account, friends and avatars.
     void handleSaveFBAccount(const std::string& id, const std::string& name);
@@ -110,12 +110,12 @@ private:
     // Removes the first message that matches; notifies only when one did.
     void deleteFirstMessage(const std::function<bool(const Message&)>& matches);
 
-    Inbox inbox_;
-    RecordFile<Score> scores_;
-    RecordFile<Friend> friends_;
-    AvatarFetcher avatars_;
-    std::string tempMsgId_;
-    bool dailyRewardsSeen_ = false;
+    Inbox _inbox;
+    RecordFile<Score> _scores;
+    RecordFile<Friend> _friends;
+    AvatarFetcher _avatars;
+    std::string _tempMsgId;
+    bool _dailyRewardsSeen = false;
 };
 
 // The one social store, created on first use.

@@ -76,68 +76,68 @@ bool SocialMenu::init() {
         if (!frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
     }
 
-    profile_ = GameHelper::sharedGame();
-    panelScale_ = panelScaleFor(profile_->getScreenType());
-    panelHeight_ = std::clamp(visible.height, 1134.0f, 1500.0f);
+    _profile = GameHelper::sharedGame();
+    _panelScale = panelScaleFor(_profile->getScreenType());
+    _panelHeight = std::clamp(visible.height, 1134.0f, 1500.0f);
     const float W = PANEL_WIDTH;
-    const float H = panelHeight_;
+    const float H = _panelHeight;
     const float N = topOffset();
 
-    dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-    addChild(dim_);
+    _dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+    addChild(_dim);
 
-    panel_ = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), W, H);
-    panel_->setAnchorPoint(Vec2(0, 0));
-    panel_->setPosition(-W * panelScale_, 0);
-    panel_->setScale(panelScale_);
-    panel_->setVisible(false);
-    dim_->addChild(panel_);
+    _panel = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), W, H);
+    _panel->setAnchorPoint(Vec2(0, 0));
+    _panel->setPosition(-W * _panelScale, 0);
+    _panel->setScale(_panelScale);
+    _panel->setVisible(false);
+    _dim->addChild(_panel);
 
-    back_ = socialui::frameSprite("back.png");
-    back_->setColor(engine::Color3B::black());
-    back_->setPosition(50, H - 56 - N);
+    _back = socialui::frameSprite("back.png");
+    _back->setColor(engine::Color3B::black());
+    _back->setPosition(50, H - 56 - N);
     // Above the content, which scrolls under it.
-    panel_->addChild(back_, 1);
+    _panel->addChild(_back, 1);
 
-    tabLayer_ = engine::Layer::create();
-    tabLayer_->setContentSize(engine::Size(W, H));
-    tabLayer_->setAnchorPoint(Vec2(0, 0));
-    tabLayer_->setPosition(0, 0);
-    tabLayer_->setScale(panelScale_);
-    addChild(tabLayer_);
+    _tabLayer = engine::Layer::create();
+    _tabLayer->setContentSize(engine::Size(W, H));
+    _tabLayer->setAnchorPoint(Vec2(0, 0));
+    _tabLayer->setPosition(0, 0);
+    _tabLayer->setScale(_panelScale);
+    addChild(_tabLayer);
 
     auto addTab = [this](const char* frame, float x, float y) {
         engine::Sprite* tab = socialui::frameSprite(frame);
         tab->setAnchorPoint(Vec2(0, 0.5f));
         tab->setPosition(x, y);
-        tabLayer_->addChild(tab);
+        _tabLayer->addChild(tab);
         return tab;
     };
-    messagesTab_ = addTab("tab1.png", -2, H - 275);
-    messagesTab_->setName("messagesTab");
-    messagesShade_ = addTab("tab-shadow.png", 0, H - 275);
-    messagesShade_->setVisible(false);
-    friendsTab_ = addTab("tab2.png", -2, H - 370);
-    friendsTab_->setName("friendsTab");
-    friendsShade_ = addTab("tab-shadow.png", 0, H - 370);
-    friendsShade_->setVisible(false);
+    _messagesTab = addTab("tab1.png", -2, H - 275);
+    _messagesTab->setName("messagesTab");
+    _messagesShade = addTab("tab-shadow.png", 0, H - 275);
+    _messagesShade->setVisible(false);
+    _friendsTab = addTab("tab2.png", -2, H - 370);
+    _friendsTab->setName("friendsTab");
+    _friendsShade = addTab("tab-shadow.png", 0, H - 370);
+    _friendsShade->setVisible(false);
 
-    badge_ = socialui::tintedFrameSprite("badge.png", engine::Color3B(230, 30, 30));
-    badge_->setScale(1.04f);
-    badge_->setPosition(60, H - 239);
-    tabLayer_->addChild(badge_);
-    badgeLabel_ = socialui::label("", 21, engine::Color3B::white(), Vec2(0.5f, 0.65f));
-    badgeLabel_->setPosition(badge_->getContentSize().width / 2, badge_->getContentSize().height / 2);
-    badge_->addChild(badgeLabel_);
+    _badge = socialui::tintedFrameSprite("badge.png", engine::Color3B(230, 30, 30));
+    _badge->setScale(1.04f);
+    _badge->setPosition(60, H - 239);
+    _tabLayer->addChild(_badge);
+    _badgeLabel = socialui::label("", 21, engine::Color3B::white(), Vec2(0.5f, 0.65f));
+    _badgeLabel->setPosition(_badge->getContentSize().width / 2, _badge->getContentSize().height / 2);
+    _badge->addChild(_badgeLabel);
 
-    addEventsToBtn(dim_);
-    addEventsToBtn(back_);
+    addEventsToBtn(_dim);
+    addEventsToBtn(_back);
     addEventsToTabs();
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
-    pendingCount_ = sharedSyncHelper()->getNoOfPendingMessages();
+    _pendingCount = sharedSyncHelper()->getNoOfPendingMessages();
     updateNotifications();
     return true;
 }
@@ -145,7 +145,7 @@ bool SocialMenu::init() {
 void SocialMenu::onEnter() {
     engine::LayerColor::onEnter();
     auto listen = [this](GameEvents::GameEvent<void> event, void (SocialMenu::*handler)()) {
-        eventListeners_.emplace_back(GameEvents::listen(event, [this, handler] { (this->*handler)(); }));
+        _eventListeners.emplace_back(GameEvents::listen(event, [this, handler] { (this->*handler)(); }));
     };
     listen(GameEvents::IMAGE_DOWNLOADED, &SocialMenu::onNewImageDownloaded);
     listen(GameEvents::SCORE_LOADED, &SocialMenu::onScoredDownloaded);
@@ -158,7 +158,7 @@ void SocialMenu::onEnter() {
     scroll->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onScrollBegan(touch); };
     scroll->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onScrollMoved(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(scroll, -1);
-    scrollListener_ = scroll;
+    _scrollListener = scroll;
 
     // A wish to see the messages that the host made while the splash ran.
     engine::Scene* scene = sceneOf(this);
@@ -172,25 +172,25 @@ void SocialMenu::onEnter() {
 
 void SocialMenu::onExit() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (auto& listener : eventListeners_) dispatcher->removeEventListener(listener.get());
-    eventListeners_.clear();
-    if (scrollListener_) dispatcher->removeEventListener(scrollListener_.get());
-    scrollListener_ = nullptr;
+    for (auto& listener : _eventListeners) dispatcher->removeEventListener(listener.get());
+    _eventListeners.clear();
+    if (_scrollListener) dispatcher->removeEventListener(_scrollListener.get());
+    _scrollListener = nullptr;
     engine::LayerColor::onExit();
 }
 
 engine::Rect SocialMenu::getClosedTabsBox() const {
-    const engine::Rect tabs = messagesTab_->getBoundingBox().unionWithRect(friendsTab_->getBoundingBox());
-    return engine::Rect(tabs.origin * panelScale_, engine::Size(tabs.size.width * panelScale_, tabs.size.height * panelScale_));
+    const engine::Rect tabs = _messagesTab->getBoundingBox().unionWithRect(_friendsTab->getBoundingBox());
+    return engine::Rect(tabs.origin * _panelScale, engine::Size(tabs.size.width * _panelScale, tabs.size.height * _panelScale));
 }
 
-float SocialMenu::topOffset() const { return profile_->tallScreen ? 40.0f : 0.0f; }
+float SocialMenu::topOffset() const { return _profile->tallScreen ? 40.0f : 0.0f; }
 
-bool SocialMenu::isShowing() const { return profile_->getSocialMenuShowing(); }
+bool SocialMenu::isShowing() const { return _profile->getSocialMenuShowing(); }
 
 void SocialMenu::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    if (!isShowing() || profile_->getDialogInfo() != DIALOG_NONE || sliding_) return;
+    if (!isShowing() || _profile->getDialogInfo() != DIALOG_NONE || _sliding) return;
     clearLayer();
     hide(0);
 }
@@ -198,43 +198,43 @@ void SocialMenu::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event
 void SocialMenu::show() {
     // Already open (or opening): nothing to slide, and the flag stays as the running slide has it.
     if (isShowing()) return;
-    sliding_ = true;
-    profile_->setSocialMenuShowing(true);
-    panel_->setVisible(true);
-    const float shift = PANEL_WIDTH * panelScale_;
-    panel_->stopAllActions();
-    tabLayer_->stopAllActions();
-    dim_->stopAllActions();
-    panel_->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(0, 0)));
-    tabLayer_->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(shift, 0)));
-    dim_->runAction(engine::FadeTo::create(kDimFadeSeconds, DIM_OPACITY));
-    scheduleOnce([this](float) { sliding_ = false; }, kSlideSeconds, kSlideEndTimer);
+    _sliding = true;
+    _profile->setSocialMenuShowing(true);
+    _panel->setVisible(true);
+    const float shift = PANEL_WIDTH * _panelScale;
+    _panel->stopAllActions();
+    _tabLayer->stopAllActions();
+    _dim->stopAllActions();
+    _panel->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(0, 0)));
+    _tabLayer->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(shift, 0)));
+    _dim->runAction(engine::FadeTo::create(kDimFadeSeconds, DIM_OPACITY));
+    scheduleOnce([this](float) { _sliding = false; }, kSlideSeconds, kSlideEndTimer);
     PCHideAd();
 }
 
 void SocialMenu::hide(int next) {
     if (!isShowing()) return;
-    sliding_ = true;
-    profile_->setSocialMenuShowing(false);
-    const float shift = PANEL_WIDTH * panelScale_;
-    panel_->stopAllActions();
-    tabLayer_->stopAllActions();
-    dim_->stopAllActions();
-    tabLayer_->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(0, 0)));
-    panel_->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(-shift, 0)));
+    _sliding = true;
+    _profile->setSocialMenuShowing(false);
+    const float shift = PANEL_WIDTH * _panelScale;
+    _panel->stopAllActions();
+    _tabLayer->stopAllActions();
+    _dim->stopAllActions();
+    _tabLayer->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(0, 0)));
+    _panel->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(-shift, 0)));
     scheduleOnce(
         [this](float) {
             engine::Scene* running = engine::Director::getInstance()->getRunningScene();
             if (!running || running->getTag() != kHomeSceneTag) PCShowAd();
-            sliding_ = false;
-            panel_->setVisible(false);
+            _sliding = false;
+            _panel->setVisible(false);
         },
         kSlideSeconds, kSlideEndTimer);
     if (next == OPEN_DAILY_REWARDS) {
         // A hand-over: dropped when the player opened a dialog meanwhile or the scene left.
         OpenDialog::deliverLater(this, kDailyCoinsDelay, [this] { showDailyCoinsDialog(); });
     }
-    dim_->runAction(engine::FadeTo::create(kDimFadeSeconds, 0));
+    _dim->runAction(engine::FadeTo::create(kDimFadeSeconds, 0));
 }
 
 void SocialMenu::showDailyCoinsDialog() {
@@ -256,60 +256,60 @@ void SocialMenu::openSocialLogin() {
 }
 
 void SocialMenu::clearLayer() {
-    if (content_) {
-        panel_->removeChild(content_);
-        content_ = nullptr;
+    if (_content) {
+        _panel->removeChild(_content);
+        _content = nullptr;
     }
-    friendsIntro_ = nullptr;
-    tabButtons_.clear();
-    avatars_.clear();
-    rows_.clear();
-    listedFriends_.clear();
-    messagesShade_->setVisible(false);
-    friendsShade_->setVisible(false);
+    _friendsIntro = nullptr;
+    _tabButtons.clear();
+    _avatars.clear();
+    _rows.clear();
+    _listedFriends.clear();
+    _messagesShade->setVisible(false);
+    _friendsShade->setVisible(false);
 }
 
 void SocialMenu::startContent(int tab) {
     clearLayer();
-    content_ = engine::Layer::create();
-    content_->setContentSize(panel_->getContentSize());
-    content_->setTag(tab);
-    panel_->addChild(content_);
-    (tab == MESSAGES_TAB ? friendsShade_ : messagesShade_)->setVisible(true);
+    _content = engine::Layer::create();
+    _content->setContentSize(_panel->getContentSize());
+    _content->setTag(tab);
+    _panel->addChild(_content);
+    (tab == MESSAGES_TAB ? _friendsShade : _messagesShade)->setVisible(true);
 }
 
 engine::Label* SocialMenu::addTitle(const std::string& text, float fontSize) {
     engine::Label* title = socialui::label(text, fontSize, engine::Color3B::black(), Vec2(0.5f, 0.5f));
-    title->setPosition(0.6f * PANEL_WIDTH, back_->getPositionY());
-    content_->addChild(title);
+    title->setPosition(0.6f * PANEL_WIDTH, _back->getPositionY());
+    _content->addChild(title);
     return title;
 }
 
 void SocialMenu::updateNotifications() {
-    if (pendingCount_ < 1) {
-        badgeLabel_->setString("");
-        badge_->setVisible(false);
+    if (_pendingCount < 1) {
+        _badgeLabel->setString("");
+        _badge->setVisible(false);
     } else {
-        badgeLabel_->setString(std::to_string(pendingCount_));
+        _badgeLabel->setString(std::to_string(_pendingCount));
         // Long counts shrink to stay inside the disc, clear of its round edge.
-        engine::scaleToFit(badgeLabel_, engine::Size(kBadgeTextRoom * badge_->getContentSize().width, 0));
-        badge_->setVisible(true);
+        engine::scaleToFit(_badgeLabel, engine::Size(kBadgeTextRoom * _badge->getContentSize().width, 0));
+        _badge->setVisible(true);
     }
 }
 
 void SocialMenu::lowerBadge() {
-    pendingCount_ = std::max(0, pendingCount_ - 1);
+    _pendingCount = std::max(0, _pendingCount - 1);
     updateNotifications();
 }
 
 void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
     const float W = PANEL_WIDTH;
-    const float H = panelHeight_;
+    const float H = _panelHeight;
     const float N = topOffset();
     engine::Label* message = socialui::label(text, 22, engine::Color3B::black(), Vec2(0.5f, 0.5f), 0.745f * W,
                                              engine::TextAlignment::Center);
     message->setPosition(0.5f * W, H - 230 - N);
-    content_->addChild(message);
+    _content->addChild(message);
 
     engine::Sprite* connect = socialui::frameSprite("fbconnect.png");
     connect->setPosition(0.5f * W, H - 350 - N);
@@ -318,15 +318,15 @@ void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
     engine::Label* caption = socialui::label("Login with Facebook", 17, engine::Color3B::white(), Vec2(0.5f, 0.65f));
     caption->setPosition(0.6f * size.width, 0.5f * size.height);
     connect->addChild(caption);
-    content_->addChild(connect);
-    tabButtons_.emplace_back(connect);
+    _content->addChild(connect);
+    _tabButtons.emplace_back(connect);
     addEventsToBtn(connect);
 }
 
 void SocialMenu::addEventsToTabs() {
-    engine::addTapListeners({messagesTab_, friendsTab_},
+    engine::addTapListeners({_messagesTab, _friendsTab},
                             {[this](engine::Touch* touch, engine::Event* event) {
-                                 return !busy_ && engine::hitTest(event->getCurrentTarget(), touch);
+                                 return !_busy && engine::hitTest(event->getCurrentTarget(), touch);
                              },
                              [this](engine::Touch* touch, engine::Event* event) { onTabTouchEnded(touch, event); }});
 }
@@ -334,7 +334,7 @@ void SocialMenu::addEventsToTabs() {
 void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* tab = event->getCurrentTarget();
     if (!engine::hitTest(tab, touch)) return;
-    if (tab == messagesTab_) {
+    if (tab == _messagesTab) {
         loadMessages();
         if (!isShowing()) show();
         PCTrackEvent("Social Menu - Messages viewed");
@@ -344,7 +344,7 @@ void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
         PCTrackEvent("Social Menu - Friends Viewed");
     }
     PCRefreshMessagesAndFriends();
-    profile_->playSound("Kivo_TabSwitch");
+    _profile->playSound("Kivo_TabSwitch");
 }
 
 void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap) {
@@ -353,20 +353,20 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
     auto heldByClaim = std::make_shared<bool>(false);
     engine::TapHandlers handlers;
     handlers.began = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
-        if (profile_->getDialogInfo() != DIALOG_NONE || !isShowing()) return false;
-        *heldByClaim = busy_;
-        if (busy_ && event->getCurrentTarget() != dim_) return false;
+        if (_profile->getDialogInfo() != DIALOG_NONE || !isShowing()) return false;
+        *heldByClaim = _busy;
+        if (_busy && event->getCurrentTarget() != _dim) return false;
         return engine::hitTest(event->getCurrentTarget(), touch);
     };
     handlers.ended = [this, heldByClaim, onTap = std::move(onTap)](engine::Touch* touch, engine::Event* event) {
         engine::Node* target = event->getCurrentTarget();
-        if (*heldByClaim || dragging_ || !engine::hitTest(target, touch)) return;
+        if (*heldByClaim || _dragging || !engine::hitTest(target, touch)) return;
         if (onTap) {
             onTap();
             return;
         }
-        if (target == dim_) {
-            if (dim_->convertToNodeSpace(touch->getLocation()).x > PANEL_WIDTH * panelScale_) {
+        if (target == _dim) {
+            if (_dim->convertToNodeSpace(touch->getLocation()).x > PANEL_WIDTH * _panelScale) {
                 clearLayer();
                 hide(0);
             }
@@ -378,10 +378,10 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
 }
 
 void SocialMenu::onButtonTapped(engine::Node* node) {
-    if (node == back_) {
+    if (node == _back) {
         clearLayer();
         hide(0);
-        profile_->playSound("Kivo_ButtonClick");
+        _profile->playSound("Kivo_ButtonClick");
         return;
     }
     switch (node->getTag()) {
@@ -391,7 +391,7 @@ void SocialMenu::onButtonTapped(engine::Node* node) {
             } else {
                 openSocialLogin();
             }
-            profile_->playSound("Kivo_ButtonClick");
+            _profile->playSound("Kivo_ButtonClick");
             break;
         default:
             break;
@@ -415,12 +415,12 @@ engine::Sprite* SocialMenu::createAvatar(const std::string& path, int placeholde
         avatar->setTag(placeholderTag);
     }
     avatar->setName(path);
-    avatars_.emplace_back(avatar);
+    _avatars.emplace_back(avatar);
     return avatar;
 }
 
 void SocialMenu::onNewImageDownloaded() {
-    for (const auto& avatar : avatars_) {
+    for (const auto& avatar : _avatars) {
         const int tag = avatar->getTag();
         if (tag != MESSAGE_PLACEHOLDER && tag != FRIEND_PLACEHOLDER) continue;
         if (!engine::FileUtils::getInstance()->isFileExist(avatar->getName())) continue;
@@ -436,8 +436,8 @@ void SocialMenu::onNewImageDownloaded() {
 }
 
 void SocialMenu::reloadShownList() {
-    if (!content_) return;
-    if (content_->getTag() == FRIENDS_TAB) {
+    if (!_content) return;
+    if (_content->getTag() == FRIENDS_TAB) {
         loadFriends();
     } else {
         loadMessages();
@@ -447,9 +447,9 @@ void SocialMenu::reloadShownList() {
 void SocialMenu::onScoredDownloaded() { reloadShownList(); }
 
 void SocialMenu::onMessagesUpdatd() {
-    pendingCount_ = sharedSyncHelper()->getNoOfPendingMessages();
+    _pendingCount = sharedSyncHelper()->getNoOfPendingMessages();
     updateNotifications();
-    if (content_ && content_->getTag() == MESSAGES_TAB) loadMessages();
+    if (_content && _content->getTag() == MESSAGES_TAB) loadMessages();
 }
 
 void SocialMenu::showMessagesWindow() {
@@ -463,24 +463,24 @@ void SocialMenu::showFriendsWindow() {
 }
 
 bool SocialMenu::onScrollBegan(engine::Touch* touch) {
-    if (!isShowing() || busy_ || profile_->getDialogInfo() != DIALOG_NONE) return false;
-    dragging_ = false;
-    return touch->getLocation().x <= PANEL_WIDTH * panelScale_;
+    if (!isShowing() || _busy || _profile->getDialogInfo() != DIALOG_NONE) return false;
+    _dragging = false;
+    return touch->getLocation().x <= PANEL_WIDTH * _panelScale;
 }
 
 void SocialMenu::onScrollMoved(engine::Touch* touch) {
-    if (!content_) return;
-    if (!dragging_) {
+    if (!_content) return;
+    if (!_dragging) {
         const Vec2 travelled = touch->getLocation() - touch->getStartLocation();
         if (std::hypot(travelled.x, travelled.y) <= DRAG_THRESHOLD) return;
-        dragging_ = true;
+        _dragging = true;
     }
-    scrollTo(content_->getPositionY() + touch->getDelta().y / panelScale_);
+    scrollTo(_content->getPositionY() + touch->getDelta().y / _panelScale);
 }
 
 float SocialMenu::maxScroll() const {
     float lowest = 0;
-    for (engine::Node* child : content_->getChildren()) {
+    for (engine::Node* child : _content->getChildren()) {
         if (child->isVisible()) lowest = std::min(lowest, child->getBoundingBox().getMinY());
     }
     // Enough to lift the lowest row clear of the bottom edge.
@@ -488,4 +488,4 @@ float SocialMenu::maxScroll() const {
     return lowest < 0 ? kBottomMargin - lowest : 0;
 }
 
-void SocialMenu::scrollTo(float offset) { content_->setPositionY(std::clamp(offset, 0.0f, maxScroll())); }
+void SocialMenu::scrollTo(float offset) { _content->setPositionY(std::clamp(offset, 0.0f, maxScroll())); }

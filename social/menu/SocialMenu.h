@@ -74,7 +74,7 @@ public:
     // Back key: closes the open panel unless a dialog is open or the panel is sliding.
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     // A slide of the panel is running (the home scene does not quit meanwhile).
-    virtual bool getSliding() const { return sliding_; }
+    virtual bool getSliding() const { return _sliding; }
 
     void show();
     // 0, or OPEN_DAILY_REWARDS.
@@ -113,11 +113,11 @@ public:
     void showFriendsWindow();
 
     // For the scenes and tests.
-    int getPendingCount() const { return pendingCount_; }
-    bool isBusy() const { return busy_; }
-    float getPanelHeight() const { return panelHeight_; }
-    float getPanelScale() const { return panelScale_; }
-    engine::Layer* getContentLayer() const { return content_; }
+    int getPendingCount() const { return _pendingCount; }
+    bool isBusy() const { return _busy; }
+    float getPanelHeight() const { return _panelHeight; }
+    float getPanelScale() const { return _panelScale; }
+    engine::Layer* getContentLayer() const { return _content; }
     // Where the two tabs stick out over the screen while the panel is closed, in the overlay's
     // space (the scene's, since the scenes add the overlay at the origin): what the scene's
     // own texts keep clear of.
@@ -164,37 +164,37 @@ private:
     void scrollTo(float offset);
     float maxScroll() const;
 
-    GameHelper* profile_ = nullptr;
-    float panelScale_ = 1;
-    float panelHeight_ = 0;
+    GameHelper* _profile = nullptr;
+    float _panelScale = 1;
+    float _panelHeight = 0;
 
-    engine::LayerColor* dim_ = nullptr;
-    engine::LayerColor* panel_ = nullptr;
-    engine::Sprite* back_ = nullptr;
-    engine::Layer* tabLayer_ = nullptr;
-    engine::Sprite* messagesTab_ = nullptr;
-    engine::Sprite* messagesShade_ = nullptr;
-    engine::Sprite* friendsTab_ = nullptr;
-    engine::Sprite* friendsShade_ = nullptr;
-    engine::Sprite* badge_ = nullptr;
-    engine::Label* badgeLabel_ = nullptr;
-    engine::Layer* content_ = nullptr;
-    engine::Label* friendsIntro_ = nullptr;
+    engine::LayerColor* _dim = nullptr;
+    engine::LayerColor* _panel = nullptr;
+    engine::Sprite* _back = nullptr;
+    engine::Layer* _tabLayer = nullptr;
+    engine::Sprite* _messagesTab = nullptr;
+    engine::Sprite* _messagesShade = nullptr;
+    engine::Sprite* _friendsTab = nullptr;
+    engine::Sprite* _friendsShade = nullptr;
+    engine::Sprite* _badge = nullptr;
+    engine::Label* _badgeLabel = nullptr;
+    engine::Layer* _content = nullptr;
+    engine::Label* _friendsIntro = nullptr;
 
-    int pendingCount_ = 0;
-    bool sliding_ = false;
-    bool busy_ = false;
+    int _pendingCount = 0;
+    bool _sliding = false;
+    bool _busy = false;
     // The touch being tracked moved far enough to scroll; its end taps nothing.
-    bool dragging_ = false;
-    bool scrollTouch_ = false;
+    bool _dragging = false;
+    bool _scrollTouch = false;
 
-    std::vector<engine::RefPtr<engine::Node>> tabButtons_;
-    std::vector<engine::RefPtr<engine::Sprite>> avatars_;
-    std::vector<MessageRow> rows_;
+    std::vector<engine::RefPtr<engine::Node>> _tabButtons;
+    std::vector<engine::RefPtr<engine::Sprite>> _avatars;
+    std::vector<MessageRow> _rows;
     // The friends who play listed in the friends tab, in order.
-    std::vector<Score> listedFriends_;
-    std::vector<engine::RefPtr<engine::Node>> claimNodes_;
+    std::vector<Score> _listedFriends;
+    std::vector<engine::RefPtr<engine::Node>> _claimNodes;
 
-    std::vector<engine::RefPtr<engine::EventListener>> eventListeners_;
-    engine::RefPtr<engine::EventListener> scrollListener_;
+    std::vector<engine::RefPtr<engine::EventListener>> _eventListeners;
+    engine::RefPtr<engine::EventListener> _scrollListener;
 };

@@ -53,13 +53,13 @@ void SocialMenu::loadFriends() {
         return;
     }
     const float W = PANEL_WIDTH;
-    const float H = panelHeight_;
+    const float H = _panelHeight;
     const float N = topOffset();
 
-    friendsIntro_ = socialui::label(kIntroText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f), 0.925f * W,
+    _friendsIntro = socialui::label(kIntroText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f), 0.925f * W,
                                     engine::TextAlignment::Center);
-    friendsIntro_->setPosition(0.5f * W, H - 130 - N);
-    content_->addChild(friendsIntro_);
+    _friendsIntro->setPosition(0.5f * W, H - 130 - N);
+    _content->addChild(_friendsIntro);
 
     // Names are generated from the record for whoever looks at the scene; the tap runs `onTap`.
     auto addButton = [this](engine::Sprite* button, float x, float y, int tag, const std::string& name,
@@ -67,8 +67,8 @@ void SocialMenu::loadFriends() {
         button->setPosition(x, y);
         button->setTag(tag);
         button->setName(name);
-        content_->addChild(button);
-        tabButtons_.emplace_back(button);
+        _content->addChild(button);
+        _tabButtons.emplace_back(button);
         addEventsToBtn(button, std::move(onTap));
         return button;
     };
@@ -97,21 +97,21 @@ void SocialMenu::loadFriends() {
         engine::Label* none = socialui::label(kNoFriendsText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f),
                                               0.925f * W, engine::TextAlignment::Center);
         none->setPosition(0.5f * W, H - 500 - N);
-        content_->addChild(none);
+        _content->addChild(none);
     } else {
-        friendsIntro_->setString(kIntroWithFriendsText);
+        _friendsIntro->setString(kIntroWithFriendsText);
         for (const Score& person : scores) {
             if (rows == MAX_FRIEND_ROWS) break;
             if (person.id == ownId) continue;
             const float y = addPersonRow(rows++, person.id, person.name);
-            listedFriends_.push_back(person);
+            _listedFriends.push_back(person);
             const std::string id = person.id;
             const bool sendAllowed = canRequest(CoolDowns::sendKeyFor(id), COOL_DOWN_MINUTES);
             engine::Sprite* send = addButton(
                 socialui::tintedFrameSprite("send-coins.png", sendAllowed ? kAllowedYellow : kBlockedGrey), 180,
                 y - 18, SEND_COINS, id, [this, id] {
                     if (canRequest(CoolDowns::sendKeyFor(id), COOL_DOWN_MINUTES)) PCSendCoins(id.c_str(), kCoinsPerSend);
-                    profile_->playSound("Kivo_ButtonClick");
+                    _profile->playSound("Kivo_ButtonClick");
                 });
             addCaption(send, "Send Coins", 12, sendAllowed ? engine::Color3B::black() : engine::Color3B::white());
             const bool requestAllowed = canRequest(CoolDowns::requestKeyFor(id), COOL_DOWN_MINUTES);
@@ -119,7 +119,7 @@ void SocialMenu::loadFriends() {
                 socialui::tintedFrameSprite("send-coins.png", requestAllowed ? kAllowedYellow : kBlockedGrey), 290,
                 y - 18, REQUEST_COINS, id, [this, id] {
                     if (canRequest(CoolDowns::requestKeyFor(id), COOL_DOWN_MINUTES)) PCRequestCoins(id.c_str());
-                    profile_->playSound("Kivo_ButtonClick");
+                    _profile->playSound("Kivo_ButtonClick");
                 });
             addCaption(request, "Request Coins", 12, requestAllowed ? engine::Color3B::black() : engine::Color3B::white());
         }
@@ -132,27 +132,27 @@ void SocialMenu::loadFriends() {
         engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), 205, y - 18, INVITE_TO_PLAY,
                                            id, [this, id] {
                                                PCInviteFriend(id.c_str());
-                                               profile_->playSound("Kivo_ButtonClick");
+                                               _profile->playSound("Kivo_ButtonClick");
                                            });
         addCaption(button, "Invite to Play", 14, engine::Color3B::white());
     }
 }
 
 float SocialMenu::addPersonRow(int index, const std::string& id, const std::string& name) {
-    const float y = panelHeight_ - 375 - kRowSpacing * index - topOffset();
+    const float y = _panelHeight - 375 - kRowSpacing * index - topOffset();
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(70, y);
     frame->setScale(1.06f);
-    content_->addChild(frame, 1);
+    _content->addChild(frame, 1);
     engine::Sprite* avatar = createAvatar(AvatarFiles::pathFor(id), FRIEND_PLACEHOLDER);
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
     avatar->setPosition(70, y);
-    content_->addChild(avatar, 0);
+    _content->addChild(avatar, 0);
     const std::string shown = ShortName::cutToWidth(
         name, 13, 13, kNameRoom, [](const std::string& text) { return socialui::textWidth(text, kNameSize); });
     engine::Label* nameLabel = socialui::label(shown, kNameSize, engine::Color3B::black(), Vec2(0, 0.5f));
     nameLabel->setPosition(kNameLeft, y + 22);
-    content_->addChild(nameLabel);
+    _content->addChild(nameLabel);
     return y;
 }
 
@@ -173,13 +173,13 @@ std::string idsWhoseCoolDownIsOver(const std::vector<Score>& friends, std::strin
 
 void SocialMenu::sendToAll() {
     if (!canRequest(CoolDowns::kSendAllKey, COOL_DOWN_MINUTES)) return;
-    const std::string ids = idsWhoseCoolDownIsOver(listedFriends_, &CoolDowns::sendKeyFor);
+    const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::sendKeyFor);
     if (!ids.empty()) PCSendCoins(ids.c_str(), kCoinsPerSend);
 }
 
 void SocialMenu::requestFromAll() {
     if (!canRequest(CoolDowns::kRequestAllKey, COOL_DOWN_MINUTES)) return;
-    const std::string ids = idsWhoseCoolDownIsOver(listedFriends_, &CoolDowns::requestKeyFor);
+    const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::requestKeyFor);
     if (!ids.empty()) PCRequestCoins(ids.c_str());
-    profile_->playSound("Kivo_ButtonClick");
+    _profile->playSound("Kivo_ButtonClick");
 }

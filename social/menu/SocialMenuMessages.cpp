@@ -100,8 +100,8 @@ std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::ve
 void SocialMenu::showNoMessages() {
     if (PCIsFBConnected()) {
         engine::Label* none = socialui::label("No messages!", 24, engine::Color3B::black(), Vec2(0.5f, 0.5f));
-        none->setPosition(0.5f * PANEL_WIDTH, 0.6f * panelHeight_);
-        content_->addChild(none);
+        none->setPosition(0.5f * PANEL_WIDTH, 0.6f * _panelHeight);
+        _content->addChild(none);
     } else {
         showFBConnectButtonWithMessage(kLoginText);
     }
@@ -161,7 +161,7 @@ void SocialMenu::loadMessages() {
                 data = message.senderId;
                 break;
         }
-        createRowForMessages(panelHeight_ - 270 - topOffset() - kRowHeight * slot, message, avatar, line, caption, tag,
+        createRowForMessages(_panelHeight - 270 - topOffset() - kRowHeight * slot, message, avatar, line, caption, tag,
                              data);
         ++slot;
     }
@@ -175,7 +175,7 @@ engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message,
     engine::Layer* row = engine::Layer::create();
     row->setContentSize(engine::Size(W, kRowHeight));
     row->setPosition(0, y);
-    content_->addChild(row);
+    _content->addChild(row);
 
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(60, 84);
@@ -205,7 +205,7 @@ engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message,
     separator->setPosition(0.5f * W, 0);
     row->addChild(separator);
 
-    rows_.push_back(MessageRow{row, button, message});
+    _rows.push_back(MessageRow{row, button, message});
     addEventsToBtn(button, [this, button] { onMessageButton(button); });
     return row;
 }
@@ -214,7 +214,7 @@ void SocialMenu::onMessageButton(engine::Node* button) {
     const int index = rowIndexOfButton(button);
     if (index < 0) return;
     // A copy: acting may take the row away.
-    const Message message = rows_[index].message;
+    const Message message = _rows[index].message;
     engine::Settings* settings = engine::Settings::getInstance();
     switch (message.kind) {
         case Message::Kind::Ask:
@@ -232,31 +232,31 @@ void SocialMenu::onMessageButton(engine::Node* button) {
             removeRowOf(button);
             // Each send keeps its own friend: a second send within the delay must not redirect it.
             runAfter(kSendDelay, [friendId] { PCSendCoins(friendId.c_str(), 10); });
-            profile_->playSound("Kivo_ButtonClick");
+            _profile->playSound("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::AppCard: {
             lowerBadge();
-            const int os = profile_->getOS();
+            const int os = _profile->getOS();
             if (os == 0) break;
             const std::string link = os == 1 ? message.storeLink : message.otherStoreLink;
             settings->setString(kArgumentKey, link);
             settings->flush();
             removeRowOf(button);
             if (isWebOrStoreLink(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
-            profile_->playSound("Kivo_ButtonClick");
+            _profile->playSound("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::ClaimReward:
             clearLayer();
             hide(OPEN_DAILY_REWARDS);
-            profile_->playSound("Kivo_ButtonClick");
+            _profile->playSound("Kivo_ButtonClick");
             break;
     }
 }
 
 void SocialMenu::openFriendPuzzle(int helpAction, const Message& message) {
-    profile_->playSound("Kivo_ButtonClick");
+    _profile->playSound("Kivo_ButtonClick");
     lowerBadge();
     const int level = message.pos;
     const std::string senderId = message.senderId;
@@ -279,45 +279,45 @@ void SocialMenu::claim(engine::Node* button) {
     const int index = rowIndexOfButton(button);
     if (index < 0) return;
     lowerBadge();
-    showClaimAnimationAndDelete(index, giftCoins(rows_[index].message), button);
+    showClaimAnimationAndDelete(index, giftCoins(_rows[index].message), button);
 }
 
 void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
     if (index < 0) return;
-    claimNodes_.clear();
+    _claimNodes.clear();
     // Flushed with the coins below: one flush for the claim.
     engine::Settings::getInstance()->setInt(kRowIndexKey, index);
-    busy_ = true;
-    scheduleOnce([this](float) { busy_ = false; }, kClaimBusySeconds, "social-claim-busy");
+    _busy = true;
+    scheduleOnce([this](float) { _busy = false; }, kClaimBusySeconds, "social-claim-busy");
 
     // The gift leaves the inbox together with its coins, so that nothing that happens to the
     // list meanwhile (a rebuild, a closed panel, a scene change) can pay it twice.
-    deleteMessage(rows_[index].message);
+    deleteMessage(_rows[index].message);
 
-    engine::Node* row = rows_[index].row.get();
+    engine::Node* row = _rows[index].row.get();
     const Vec2 start = button->getPosition();
     for (int i = 0; i < 5; ++i) {
         engine::Sprite* crown = socialui::frameSprite("crown.png");
         crown->setPosition(start);
         crown->setScale(0);
         row->addChild(crown);
-        claimNodes_.emplace_back(crown);
+        _claimNodes.emplace_back(crown);
     }
     const engine::RefPtr<engine::Node> claimedButton(button);
     // Each crown starts the next when it lands; after the fifth and a short pause, the finish.
     auto finish = [this, claimedButton] {
-        for (const auto& crown : claimNodes_) crown->removeFromParent();
+        for (const auto& crown : _claimNodes) crown->removeFromParent();
         int at = engine::Settings::getInstance()->getInt(kRowIndexKey, -1);
-        if (at < 0 || at >= static_cast<int>(rows_.size()) || rows_[at].button != claimedButton) {
+        if (at < 0 || at >= static_cast<int>(_rows.size()) || _rows[at].button != claimedButton) {
             at = rowIndexOfButton(claimedButton.get());
         }
         if (at >= 0) animateMessageAndRemove(at);
-        claimNodes_.clear();
+        _claimNodes.clear();
     };
     engine::FiniteTimeAction* next = engine::Sequence::create({engine::DelayTime::create(kCrownPause),
                                                                engine::CallFunc::create(finish)});
     for (int i = 4; i >= 0; --i) {
-        engine::Node* crown = claimNodes_[i].get();
+        engine::Node* crown = _claimNodes[i].get();
         engine::FiniteTimeAction* flight = engine::Spawn::create(
             {engine::ScaleTo::create(kCrownSeconds, 0.6f), engine::MoveTo::create(kCrownSeconds, start + kCrownOffsets[i])});
         engine::RefPtr<engine::FiniteTimeAction> then(next);
@@ -328,19 +328,19 @@ void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node*
     }
     runAction(next);
 
-    profile_->playSound("Kivo_BuyItem");
-    profile_->addCoins(coins, true);
+    _profile->playSound("Kivo_BuyItem");
+    _profile->addCoins(coins, true);
 }
 
 int SocialMenu::rowIndexOfButton(const engine::Node* button) const {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].button == button) return static_cast<int>(i);
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].button == button) return static_cast<int>(i);
     return -1;
 }
 
 int SocialMenu::rowIndexOfRow(const engine::Node* row) const {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].row == row) return static_cast<int>(i);
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].row == row) return static_cast<int>(i);
     return -1;
 }
 
@@ -349,13 +349,13 @@ void SocialMenu::removeRowOf(engine::Node* button) {
     if (index < 0) return;
     // The message leaves the inbox with the action, so that nothing that happens to the list
     // meanwhile (a rebuild, a closed panel, a scene change) can show it again.
-    deleteMessage(rows_[index].message);
+    deleteMessage(_rows[index].message);
     animateMessageAndRemove(index);
 }
 
 void SocialMenu::animateMessageAndRemove(int index) {
-    if (index < 0 || index >= static_cast<int>(rows_.size())) return;
-    const engine::RefPtr<engine::Node> row = rows_[index].row;
+    if (index < 0 || index >= static_cast<int>(_rows.size())) return;
+    const engine::RefPtr<engine::Node> row = _rows[index].row;
     row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-PANEL_WIDTH, 0)));
     runAction(engine::Sequence::create({engine::DelayTime::create(kRowSlideSeconds),
                                         engine::CallFunc::create([this, row] { finishRowRemoval(row); })}));
@@ -365,11 +365,11 @@ void SocialMenu::finishRowRemoval(const engine::RefPtr<engine::Node>& row) {
     // A list rebuilt during the slide no longer has the row.
     const int index = rowIndexOfRow(row.get());
     if (index < 0) return;
-    rows_.erase(rows_.begin() + index);
+    _rows.erase(_rows.begin() + index);
     row->removeFromParent();
-    for (size_t i = index; i < rows_.size(); ++i)
-        rows_[i].row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(0, kRowHeight)));
-    if (rows_.empty() && content_) showNoMessages();
+    for (size_t i = index; i < _rows.size(); ++i)
+        _rows[i].row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(0, kRowHeight)));
+    if (_rows.empty() && _content) showNoMessages();
 }
 
 void SocialMenu::deleteMessage(const Message& message) { sharedSyncHelper()->inbox().remove(message); }
