@@ -2,8 +2,8 @@
 
 bool LevelFile::parse(const std::string& text) {
     // Iterative, so that deeply nested input cannot exhaust the stack.
-    document_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document_.HasParseError() || !document_.IsArray()) {
+    _document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (_document.HasParseError() || !_document.IsArray()) {
         clear();
         return false;
     }
@@ -11,16 +11,16 @@ bool LevelFile::parse(const std::string& text) {
 }
 
 void LevelFile::clear() {
-    document_.SetArray();
+    _document.SetArray();
 }
 
 int LevelFile::entryCount() const {
-    return document_.IsArray() ? static_cast<int>(document_.Size()) : 0;
+    return _document.IsArray() ? static_cast<int>(_document.Size()) : 0;
 }
 
 const rapidjson::Value* LevelFile::entryAt(int entry) const {
     if (entry < 0 || entry >= entryCount()) return nullptr;
-    const rapidjson::Value& value = document_[static_cast<rapidjson::SizeType>(entry)];
+    const rapidjson::Value& value = _document[static_cast<rapidjson::SizeType>(entry)];
     return value.IsObject() ? &value : nullptr;
 }
 

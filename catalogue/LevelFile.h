@@ -33,5 +33,5 @@ private:
     const rapidjson::Value* entryAt(int entry) const;
     const rapidjson::Value* imagesOf(int entry) const;
 
-    rapidjson::Document document_;
+    rapidjson::Document _document;
 };

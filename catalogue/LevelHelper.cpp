@@ -21,13 +21,13 @@ LevelHelper* LevelHelper::sharedLevelHelper() {
 
 
 LevelHelper::LevelHelper()
-    : skipList_{1034, 1465, 1466, 1467, 1468, 1469, 1527, 1529} {
+    : _skipList{1034, 1465, 1466, 1467, 1468, 1469, 1527, 1529} {
     // A stored position outside the catalogue would show an empty puzzle nobody can solve: below
     // it reads as the first puzzle, past it as the end of the game, and a value that is not a
     // number as a new player's.
     const double stored = engine::Settings::getInstance()->getNumber(kPosKey).value_or(0);
-    pos_ = static_cast<int>(std::clamp<double>(stored, 0, kTotalQuestions));
-    loadFileFor(pos_);
+    _pos = static_cast<int>(std::clamp<double>(stored, 0, kTotalQuestions));
+    loadFileFor(_pos);
 }
 
 void LevelHelper::resetShared() {
@@ -39,20 +39,20 @@ LevelHelper::~LevelHelper() {
 }
 
 std::vector<int> LevelHelper::getSkipList() {
-    return skipList_;
+    return _skipList;
 }
 
 void LevelHelper::setPos(int position) {
-    pos_ = position;
+    _pos = position;
     engine::Settings* settings = engine::Settings::getInstance();
-    settings->setInt(kPosKey, pos_);
+    settings->setInt(kPosKey, _pos);
     settings->flush();
 }
 
 void LevelHelper::incrementPos() {
-    setPos(pos_ + 1);
-    PCSync("pos", pos_);
-    switch (pos_) {
+    setPos(_pos + 1);
+    PCSync("pos", _pos);
+    switch (_pos) {
         case 10: PCCompleteAchievement("Newbie"); break;
         case 50: PCCompleteAchievement("Dedicated"); break;
         case 100: PCCompleteAchievement("Impressive"); break;
@@ -73,52 +73,52 @@ bool LevelHelper::loadFileFor(int position) {
         "levels/data" + std::to_string(number) + ".json");
     // A file that is missing or does not parse leaves nothing loaded, so lookups read as empty
     // rather than as entries of another range; the next lookup tries again.
-    if (text.empty() || !file_.parse(text)) {
-        file_.clear();
-        loadedFile_ = 0;
+    if (text.empty() || !_file.parse(text)) {
+        _file.clear();
+        _loadedFile = 0;
         return false;
     }
-    loadedFile_ = number;
+    _loadedFile = number;
     return true;
 }
 
 int LevelHelper::entryFor(int position) {
     if (position < 0) return -1;
     int number = fileNumberFor(position);
-    if (number != loadedFile_ && !loadFileFor(position)) return -1;
+    if (number != _loadedFile && !loadFileFor(position)) return -1;
     return position - (number - 1) * kPuzzlesPerFile;
 }
 
 std::string LevelHelper::getDataString(int position, const char* field) {
     int entry = entryFor(position);
     if (entry < 0) return {};
-    return displayForm(file_.stringField(entry, field));
+    return displayForm(_file.stringField(entry, field));
 }
 
 bool LevelHelper::isQueMultiLine(int position) {
     int entry = entryFor(position);
     if (entry < 0) return false;
-    return file_.stringField(entry, "answer").find('^') != std::string::npos;
+    return _file.stringField(entry, "answer").find('^') != std::string::npos;
 }
 
 bool LevelHelper::isEmojisOrdered(int position) {
     int entry = entryFor(position);
-    return entry < 0 || file_.isOrdered(entry);
+    return entry < 0 || _file.isOrdered(entry);
 }
 
 int LevelHelper::getNoOfEmojis(int position) {
     int entry = entryFor(position);
-    return entry < 0 ? 0 : file_.imageCount(entry);
+    return entry < 0 ? 0 : _file.imageCount(entry);
 }
 
 const char* LevelHelper::getEmoji(int position, int i) {
     int entry = entryFor(position);
-    return entry < 0 ? "" : file_.image(entry, i);
+    return entry < 0 ? "" : _file.image(entry, i);
 }
 
 std::vector<int> LevelHelper::getExcludedDecoys(int position) {
     int entry = entryFor(position);
-    return entry < 0 ? std::vector<int>{} : file_.excludedDecoys(entry);
+    return entry < 0 ? std::vector<int>{} : _file.excludedDecoys(entry);
 }
 
 std::string LevelHelper::displayForm(std::string text) {

@@ -28,7 +28,7 @@ public:
     // Emoji indices that are never drawn as decoys.
     virtual std::vector<int> getSkipList();
 
-    int getPos() const { return pos_; }
+    int getPos() const { return _pos; }
     // Stores the position as it stands (the host's profile restore): no sync, no achievement.
     void setPos(int position);
     // One puzzle further: stores, syncs "pos" to the host and reports the position achievements.
@@ -58,8 +58,8 @@ private:
     int entryFor(int position);
     bool loadFileFor(int position);
 
-    LevelFile file_;
-    int pos_ = 0;
-    int loadedFile_ = 0;  // 1 … 7, 0 when no file is held
-    std::vector<int> skipList_;
+    LevelFile _file;
+    int _pos = 0;
+    int _loadedFile = 0;  // 1 … 7, 0 when no file is held
+    std::vector<int> _skipList;
 };

@@ -5,16 +5,16 @@
 
 #include "puzzle/AnswerCheck.h"
 
-BoardModel::BoardModel(std::vector<Slot> slots, bool ordered) : slots_(std::move(slots)), ordered_(ordered) {}
+BoardModel::BoardModel(std::vector<Slot> slots, bool ordered) : _slots(std::move(slots)), _ordered(ordered) {}
 
 std::optional<BoardModel> BoardModel::fromSaved(const SavedGameState& saved, std::vector<Slot> slots, bool ordered,
                                                 const std::function<bool(const std::string&)>& isPicture) {
     BoardModel board(std::move(slots), ordered);
     std::vector<std::string> answer;
-    for (const Slot& slot : board.slots_) answer.push_back(slot.answer);
+    for (const Slot& slot : board._slots) answer.push_back(slot.answer);
     if (!saved.fitsPuzzle(answer, isPicture)) return std::nullopt;
     for (const SavedGameState::Tile& tile : saved.tiles) {
-        board.tiles_.push_back({tile.id, tile.home, tile.placed ? tile.placedPosition : -1, tile.exposed});
+        board._tiles.push_back({tile.id, tile.home, tile.placed ? tile.placedPosition : -1, tile.exposed});
     }
     return board;
 }
@@ -23,7 +23,7 @@ SavedGameState BoardModel::toSaved(int pos) const {
     SavedGameState state;
     state.pos = pos;
     for (int k = 0; k < tileCount(); ++k) {
-        const Tile& tile = tiles_[k];
+        const Tile& tile = _tiles[k];
         state.tiles.push_back({tile.id, restingPlace(k), tile.home, tile.exposed, tile.placed(), tile.slot});
     }
     return state;
@@ -32,13 +32,13 @@ SavedGameState BoardModel::toSaved(int pos) const {
 BoardModel::SlotState BoardModel::slotState(int slot) const {
     const int tile = tileInSlot(slot);
     if (tile < 0) return SLOT_FREE;
-    return tiles_[tile].exposed ? SLOT_EXPOSED : SLOT_PLAYER;
+    return _tiles[tile].exposed ? SLOT_EXPOSED : SLOT_PLAYER;
 }
 
 int BoardModel::tileInSlot(int slot) const {
     if (!isSlot(slot)) return -1;
     for (int k = 0; k < tileCount(); ++k) {
-        if (tiles_[k].slot == slot) return k;
+        if (_tiles[k].slot == slot) return k;
     }
     return -1;
 }
@@ -67,37 +67,37 @@ std::vector<int> BoardModel::placedTiles() const {
 }
 
 int BoardModel::placedCount() const {
-    return static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.placed(); }));
+    return static_cast<int>(std::count_if(_tiles.begin(), _tiles.end(), [](const Tile& t) { return t.placed(); }));
 }
 
 bool BoardModel::isRowRight() const {
     if (!isRowFull()) return false;
     std::vector<PlacedPicture> row;
-    for (int tile : placedTiles()) row.push_back({tiles_[tile].id, tiles_[tile].slot});
+    for (int tile : placedTiles()) row.push_back({_tiles[tile].id, _tiles[tile].slot});
     std::vector<std::string> answer;
-    for (const Slot& slot : slots_) answer.push_back(slot.answer);
-    return isAnswerRight(row, answer, ordered_);
+    for (const Slot& slot : _slots) answer.push_back(slot.answer);
+    return isAnswerRight(row, answer, _ordered);
 }
 
 bool BoardModel::isAnswerPicture(const std::string& id) const {
-    return std::any_of(slots_.begin(), slots_.end(), [&](const Slot& slot) { return slot.answer == id; });
+    return std::any_of(_slots.begin(), _slots.end(), [&](const Slot& slot) { return slot.answer == id; });
 }
 
 int BoardModel::answerTileFor(int slot) const {
     if (!isSlot(slot)) return -1;
     for (int k = 0; k < tileCount(); ++k) {
-        if (tiles_[k].id == slots_[slot].answer && !tiles_[k].exposed) return k;
+        if (_tiles[k].id == _slots[slot].answer && !_tiles[k].exposed) return k;
     }
     return -1;
 }
 
 engine::Vec2 BoardModel::restingPlace(int tile) const {
-    const Tile& t = tiles_.at(tile);
-    return t.placed() ? slots_[t.slot].centre : t.home;
+    const Tile& t = _tiles.at(tile);
+    return t.placed() ? _slots[t.slot].centre : t.home;
 }
 
 int BoardModel::addTile(const std::string& id, const engine::Vec2& home) {
-    tiles_.push_back({id, home, -1, false});
+    _tiles.push_back({id, home, -1, false});
     return tileCount() - 1;
 }
 
@@ -107,20 +107,20 @@ int BoardModel::place(int tile) {
 }
 
 bool BoardModel::placeAt(int tile, int slot, bool exposed) {
-    if (!isTile(tile) || tiles_[tile].placed() || !isSlot(slot) || tileInSlot(slot) >= 0) return false;
-    tiles_[tile].slot = slot;
-    tiles_[tile].exposed = exposed;
+    if (!isTile(tile) || _tiles[tile].placed() || !isSlot(slot) || tileInSlot(slot) >= 0) return false;
+    _tiles[tile].slot = slot;
+    _tiles[tile].exposed = exposed;
     return true;
 }
 
 int BoardModel::sendBack(int tile) {
-    if (!isTile(tile) || !tiles_[tile].placed() || tiles_[tile].exposed) return -1;
-    return std::exchange(tiles_[tile].slot, -1);
+    if (!isTile(tile) || !_tiles[tile].placed() || _tiles[tile].exposed) return -1;
+    return std::exchange(_tiles[tile].slot, -1);
 }
 
 int BoardModel::remove(int tile) {
     if (!isTile(tile)) return -1;
-    const int slot = tiles_[tile].slot;
-    tiles_.erase(tiles_.begin() + tile);
+    const int slot = _tiles[tile].slot;
+    _tiles.erase(_tiles.begin() + tile);
     return slot;
 }

@@ -44,11 +44,11 @@ public:
     // The record of this board for a position, every tile where it comes to rest.
     SavedGameState toSaved(int pos) const;
 
-    const std::vector<Slot>& slots() const { return slots_; }
-    const std::vector<Tile>& tiles() const { return tiles_; }
-    int slotCount() const { return static_cast<int>(slots_.size()); }
-    int tileCount() const { return static_cast<int>(tiles_.size()); }
-    bool isOrdered() const { return ordered_; }
+    const std::vector<Slot>& slots() const { return _slots; }
+    const std::vector<Tile>& tiles() const { return _tiles; }
+    int slotCount() const { return static_cast<int>(_slots.size()); }
+    int tileCount() const { return static_cast<int>(_tiles.size()); }
+    bool isOrdered() const { return _ordered; }
 
     SlotState slotState(int slot) const;
     // The tile in the slot; -1 when the slot is free (or there is no such slot).
@@ -84,7 +84,7 @@ private:
     bool isTile(int tile) const { return tile >= 0 && tile < tileCount(); }
     bool isSlot(int slot) const { return slot >= 0 && slot < slotCount(); }
 
-    std::vector<Slot> slots_;
-    std::vector<Tile> tiles_;
-    bool ordered_ = true;
+    std::vector<Slot> _slots;
+    std::vector<Tile> _tiles;
+    bool _ordered = true;
 };

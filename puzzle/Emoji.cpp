@@ -27,14 +27,14 @@ bool Emoji::init(const std::string& name) {
         float side = kPictureSize / engine::Director::getInstance()->getContentScaleFactor();
         setTextureRect(engine::Rect(0, 0, side, side));
         setColor(kPlaceholderColour);
-        placeholder_ = true;
+        _placeholder = true;
     }
-    id_ = name;
+    _id = name;
     setName(name);  // scripts and tests find a tile by its picture
-    idx_ = indexOfName(name);
-    placed_ = false;
-    exposed_ = false;
-    placedPosition_ = -1;
+    _idx = indexOfName(name);
+    _placed = false;
+    _exposed = false;
+    _placedPosition = -1;
     return true;
 }
 
@@ -48,8 +48,8 @@ int Emoji::shownPixels() {
 }
 
 void Emoji::setPlaced(bool placed, int position) {
-    placed_ = placed;
-    placedPosition_ = position;
+    _placed = placed;
+    _placedPosition = position;
 }
 
 int Emoji::indexOfName(const std::string& name) {

@@ -18,17 +18,17 @@ public:
     static Emoji* create(const std::string& name);
 
     virtual bool init(const std::string& name);
-    virtual const std::string& getId() const { return id_; }
-    virtual int getIdx() const { return idx_; }
-    virtual engine::Vec2 getInitialPosition() const { return initialPosition_; }
-    virtual void setInitialPosition(const engine::Vec2& position) { initialPosition_ = position; }
-    virtual bool getExposed() const { return exposed_; }
-    virtual void setExposed(bool exposed) { exposed_ = exposed; }
-    virtual bool getPlaced() const { return placed_; }
-    virtual int getPlacedPosition() const { return placedPosition_; }
+    virtual const std::string& getId() const { return _id; }
+    virtual int getIdx() const { return _idx; }
+    virtual engine::Vec2 getInitialPosition() const { return _initialPosition; }
+    virtual void setInitialPosition(const engine::Vec2& position) { _initialPosition = position; }
+    virtual bool getExposed() const { return _exposed; }
+    virtual void setExposed(bool exposed) { _exposed = exposed; }
+    virtual bool getPlaced() const { return _placed; }
+    virtual int getPlacedPosition() const { return _placedPosition; }
     void setPlaced(bool placed, int position);
 
-    bool isPlaceholder() const { return placeholder_; }
+    bool isPlaceholder() const { return _placeholder; }
     // Pixels across a tile takes on screen at its largest (in an answer slot): its picture is
     // decoded to that, not to the file's size.
     static int shownPixels();
@@ -42,11 +42,11 @@ protected:
     Emoji() = default;
 
 private:
-    std::string id_;
-    int idx_ = 0;
-    engine::Vec2 initialPosition_;
-    bool exposed_ = false;
-    bool placed_ = false;
-    int placedPosition_ = -1;
-    bool placeholder_ = false;
+    std::string _id;
+    int _idx = 0;
+    engine::Vec2 _initialPosition;
+    bool _exposed = false;
+    bool _placed = false;
+    int _placedPosition = -1;
+    bool _placeholder = false;
 };
