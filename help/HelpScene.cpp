@@ -78,10 +78,10 @@ HelpRows helpRows(int screenType, bool tallScreen) {
 HelpScene::HelpScene() : PuzzleBoard(DecoyRule::helpScene()) {}
 
 bool HelpScene::init(HELP_ACTION helpMode, int helpLevel, std::string friendAccount, std::string message) {
-    mode = helpMode;
-    level = helpLevel;
-    friendId = std::move(friendAccount);
-    messageId = std::move(message);
+    _mode = helpMode;
+    _level = helpLevel;
+    _friendId = std::move(friendAccount);
+    _messageId = std::move(message);
     return init();
 }
 
@@ -114,22 +114,22 @@ bool HelpScene::init() {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!initWithColor(Color4B(255, 255, 255, 255), visible.width, visible.height)) return false;
 
-    profile = GameHelper::sharedGame();
-    catalogue = LevelHelper::sharedLevelHelper();
-    inputReady = false;
-    initBoard(layoutFor(profile->getScreenType(), profile->tallScreen, visible.width, visible.height));
+    _profile = GameHelper::sharedGame();
+    _catalogue = LevelHelper::sharedLevelHelper();
+    _inputReady = false;
+    initBoard(layoutFor(_profile->getScreenType(), _profile->tallScreen, visible.width, visible.height));
 
     addBackground();
 
     SceneHeader::Style style;
     style.levelWordSize = 10;
     style.levelNumberDrop = 5;
-    header = SceneHeader::build(this, layout, style, profile->getCoinsGrouped(),
-                                profile->getLocalizedString("level"));
+    _header = SceneHeader::build(this, _layout, style, _profile->getCoinsGrouped(),
+                                _profile->getLocalizedString("level"));
     buildQuestion();
     fitQuestionBoxBelow(buildFriendMessage());
-    addChild(answerContainer);
-    addChild(keypadContainer);
+    addChild(_answerContainer);
+    addChild(_keypadContainer);
     addOverlays([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
 
     addKeyListener();
@@ -141,39 +141,39 @@ bool HelpScene::init() {
 }
 
 void HelpScene::buildQuestion() {
-    const float q = layout.questionRowY;
+    const float q = _layout.questionRowY;
     if (auto* box = engine::Scale9Sprite::createWithSpriteFrameName("question-box.png", engine::Rect())) {
         // The rounded corners stay as drawn when the box is lower than its picture.
         const engine::Size picture = box->getOriginalSize();
         box->setCapInsets(engine::Rect(kQuestionBoxCorner, kQuestionBoxCorner, picture.width - 2 * kQuestionBoxCorner,
                                        picture.height - 2 * kQuestionBoxCorner));
-        questionBox = box;
+        _questionBox = box;
     } else {
-        questionBox = engine::Node::create();  // a sheet without the frame: an empty box
-        questionBox->setAnchorPoint(Vec2(0.5f, 0.5f));
+        _questionBox = engine::Node::create();  // a sheet without the frame: an empty box
+        _questionBox->setAnchorPoint(Vec2(0.5f, 0.5f));
     }
-    questionBox->setPosition(350, q);
-    questionBox->setName("questionBox");
-    questionBox->setVisible(false);
-    addChild(questionBox);
+    _questionBox->setPosition(350, q);
+    _questionBox->setName("questionBox");
+    _questionBox->setVisible(false);
+    addChild(_questionBox);
     // Unlike the puzzle scene, multi-line phrases keep this anchor too.
-    questionLabel = engine::Label::createWithTTF("", kFont, 52);
-    questionLabel->setAnchorPoint(Vec2(0.5f, 0.65f));
-    questionLabel->setTextColor(Color4B(kQuestionColour, 255));
-    questionLabel->setAlignment(engine::TextAlignment::Center);
-    questionLabel->setPosition(350, q);
-    questionLabel->setName("question");
-    addChild(questionLabel);
+    _questionLabel = engine::Label::createWithTTF("", kFont, 52);
+    _questionLabel->setAnchorPoint(Vec2(0.5f, 0.65f));
+    _questionLabel->setTextColor(Color4B(kQuestionColour, 255));
+    _questionLabel->setAlignment(engine::TextAlignment::Center);
+    _questionLabel->setPosition(350, q);
+    _questionLabel->setName("question");
+    addChild(_questionLabel);
 }
 
 engine::Node* HelpScene::buildFriendMessage() {
-    const float y = layout.headerRowY;
+    const float y = _layout.headerRowY;
     engine::Sprite* box = frameSprite("solve-message-box.png");
     box->setPosition(350, y - 110);
     box->setName("friendMessage");
     const engine::Size size = box->getContentSize();
     engine::Label* text =
-        blackLabel(mode == SOLVE_FOR_FRIEND ? "Can you help me solve this?" : "Puzzle solved!", 31);
+        blackLabel(_mode == SOLVE_FOR_FRIEND ? "Can you help me solve this?" : "Puzzle solved!", 31);
     text->setAnchorPoint(Vec2(0.5f, 0.5f));
     text->setPosition(size.width * 0.5f, size.height * 0.55f);
     box->addChild(text);
@@ -185,58 +185,58 @@ engine::Node* HelpScene::buildFriendMessage() {
     addChild(frame, 1);
 
     // A hidden placeholder until the friend's picture is there (now or when it arrives).
-    avatar = engine::Sprite::create("img/mask.png");
-    if (!avatar) avatar = engine::Sprite::create();
-    avatar->setName(AvatarFiles::pathFor(friendId));
-    avatar->setVisible(false);
+    _avatar = engine::Sprite::create("img/mask.png");
+    if (!_avatar) _avatar = engine::Sprite::create();
+    _avatar->setName(AvatarFiles::pathFor(_friendId));
+    _avatar->setVisible(false);
     showAvatarPicture();
-    avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * kAvatarScale);
-    avatar->setPosition(kAvatarOffset.x, y + kAvatarOffset.y);
-    addChild(avatar, 0);
+    _avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * kAvatarScale);
+    _avatar->setPosition(kAvatarOffset.x, y + kAvatarOffset.y);
+    addChild(_avatar, 0);
     return box;
 }
 
 void HelpScene::fitQuestionBoxBelow(const engine::Node* message) {
-    const float q = layout.questionRowY;
+    const float q = _layout.questionRowY;
     // The message's tail hangs at its right end, beside the box: the box stays below its body.
     const float messageBody = message->getBoundingBox().getMinY() + kMessageTailHeight;
-    const float answerTop = layout.answerRowY + layout.answerAreaHeight / 2;
+    const float answerTop = _layout.answerRowY + _layout.answerAreaHeight / 2;
     const float halfRoom = std::min(messageBody - kQuestionBoxGap - q, q - answerTop - kQuestionBoxGap);
-    const engine::Size picture = questionBox->getContentSize();
-    questionBox->setContentSize(engine::Size(picture.width, std::clamp(2 * halfRoom, 0.0f, picture.height)));
+    const engine::Size picture = _questionBox->getContentSize();
+    _questionBox->setContentSize(engine::Size(picture.width, std::clamp(2 * halfRoom, 0.0f, picture.height)));
 }
 
 bool HelpScene::showAvatarPicture() {
-    const std::string& path = avatar->getName();
+    const std::string& path = _avatar->getName();
     if (!engine::FileUtils::getInstance()->isFileExist(path)) return false;
     engine::Sprite* picture = engine::Sprite::create(path);
     engine::Sprite* masked = picture ? RoundCorneredSprite::getMaskedSprite(picture->getTexture()) : nullptr;
     if (!masked) return false;
-    avatar->setTexture(masked->getTexture());
-    avatar->setTextureRect(masked->getTextureRect());
-    avatar->setFlippedY(true);
-    avatar->setVisible(true);
+    _avatar->setTexture(masked->getTexture());
+    _avatar->setTextureRect(masked->getTextureRect());
+    _avatar->setFlippedY(true);
+    _avatar->setVisible(true);
     return true;
 }
 
 void HelpScene::loadSendOrOKScreen() {
-    button = frameSprite("button-with-shadow.png");
-    button->setPosition(layout.width / 2, layout.keypadRowY);
-    button->setVisible(false);
-    button->setName(mode == SOLVE_FOR_FRIEND ? "send" : "ok");
-    const engine::Size size = button->getContentSize();
-    engine::Label* label = blackLabel(profile->getLocalizedString(mode == SOLVE_FOR_FRIEND ? "send" : "ok"), 30);
+    _button = frameSprite("button-with-shadow.png");
+    _button->setPosition(_layout.width / 2, _layout.keypadRowY);
+    _button->setVisible(false);
+    _button->setName(_mode == SOLVE_FOR_FRIEND ? "send" : "ok");
+    const engine::Size size = _button->getContentSize();
+    engine::Label* label = blackLabel(_profile->getLocalizedString(_mode == SOLVE_FOR_FRIEND ? "send" : "ok"), 30);
     label->setPosition(size.width / 2, size.height / 2);
-    button->addChild(label);
-    addChild(button);
+    _button->addChild(label);
+    addChild(_button);
 }
 
 bool HelpScene::isPuzzleLevel() const {
-    return level >= 0 && level < catalogue->getTotalQuestions();
+    return _level >= 0 && _level < _catalogue->getTotalQuestions();
 }
 
 void HelpScene::updateProgress() {
-    header.showProgress(catalogue->getPos());
+    _header.showProgress(_catalogue->getPos());
 }
 
 void HelpScene::populateQuestion() {
@@ -248,37 +248,37 @@ void HelpScene::populateQuestion() {
         engine::MessageBox::show("Update", "update!");
         return;
     }
-    questionBox->setVisible(true);
-    questionLabel->setString(catalogue->getDataString(level, "answer"));
-    fitQuestion(questionLabel, questionBox);
+    _questionBox->setVisible(true);
+    _questionLabel->setString(_catalogue->getDataString(_level, "answer"));
+    fitQuestion(_questionLabel, _questionBox);
     loadAnswerFrame();
     loadEmojiKeyPad();
-    if (mode == VIEW_FRIEND_SOLUTION) populateAnswer();
-    inputReady = true;
+    if (_mode == VIEW_FRIEND_SOLUTION) populateAnswer();
+    _inputReady = true;
 }
 
 void HelpScene::checkCorrectAnswer() {
-    if (!board.isRowFull()) return;
-    if (!board.isRowRight()) {
-        profile->playSound("Kivo_Incorrect");
+    if (!_board.isRowFull()) return;
+    if (!_board.isRowRight()) {
+        _profile->playSound("Kivo_Incorrect");
         return;
     }
-    inputReady = false;
-    profile->playSound("Kivo_Correct");
+    _inputReady = false;
+    _profile->playSound("Kivo_Correct");
     showButton();
 }
 
 void HelpScene::showButton() {
     freezeTiles();
-    button->setVisible(true);
-    inputReady = true;
+    _button->setVisible(true);
+    _inputReady = true;
 }
 
 void HelpScene::populateAnswer() {
-    for (int s : board.openSlots()) {
-        const auto& tiles = board.tiles();
+    for (int s : _board.openSlots()) {
+        const auto& tiles = _board.tiles();
         auto match = std::find_if(tiles.begin(), tiles.end(), [&](const BoardModel::Tile& tile) {
-            return tile.id == board.slots()[s].answer && !tile.placed();
+            return tile.id == _board.slots()[s].answer && !tile.placed();
         });
         if (match != tiles.end()) solveEmojiOneByOne(tileSprite(static_cast<int>(match - tiles.begin())), s);
     }
@@ -287,22 +287,22 @@ void HelpScene::populateAnswer() {
 
 void HelpScene::solveEmojiOneByOne(Emoji* tile, int slot) {
     if (!putInSlot(tile, slot, false)) return;
-    tile->setPosition(board.slots()[slot].centre);
+    tile->setPosition(_board.slots()[slot].centre);
     tile->setScale(slotTileScale());
     stillShadow(slot)->runAction(
         engine::Sequence::create({engine::DelayTime::create(0.36f), engine::ScaleTo::create(0.15f, 1)}));
 }
 
 void HelpScene::handleButtonClick() {
-    profile->playSound("Kivo_ButtonClick");
-    if (mode == VIEW_FRIEND_SOLUTION) {
+    _profile->playSound("Kivo_ButtonClick");
+    if (_mode == VIEW_FRIEND_SOLUTION) {
         // The notice stays until the player's own game has reached the puzzle, so it can be
         // looked at again after solving it.
-        if (catalogue->getPos() >= level) sharedSyncHelper()->deleteMessageWithId(messageId);
+        if (_catalogue->getPos() >= _level) sharedSyncHelper()->deleteMessageWithId(_messageId);
         goHome(false);
-    } else if (mode == SOLVE_FOR_FRIEND) {
-        sharedSyncHelper()->setTempMsgId(messageId);
-        PCSolvePuzzle(level, friendId.c_str());
+    } else if (_mode == SOLVE_FOR_FRIEND) {
+        sharedSyncHelper()->setTempMsgId(_messageId);
+        PCSolvePuzzle(_level, _friendId.c_str());
     }
 }
 
@@ -311,7 +311,7 @@ void HelpScene::onEnter() {
     OpenDialog::sceneStarted(this);
     addHeaderTouchEvents();
     addEventListeners();
-    header.showCoins(profile->getCoinsGrouped());
+    _header.showCoins(_profile->getCoinsGrouped());
     PCShowAd();
 }
 
@@ -322,7 +322,7 @@ void HelpScene::onExit() {
 }
 
 void HelpScene::addHeaderTouchEvents() {
-    addTapListeners({header.rightArea, header.coinCounterBackground, header.leftArea, button});
+    addTapListeners({_header.rightArea, _header.coinCounterBackground, _header.leftArea, _button});
 }
 
 bool HelpScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
@@ -332,64 +332,64 @@ bool HelpScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
     if (!engine::hitTest(node, touch)) return;
-    if (node == header.rightArea) {
+    if (node == _header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
-        profile->playSound("Kivo_Window_Appear");
-    } else if (node == header.coinCounterBackground) {
+        _profile->playSound("Kivo_Window_Appear");
+    } else if (node == _header.coinCounterBackground) {
         showCoins();
-    } else if (node == header.leftArea) {
+    } else if (node == _header.leftArea) {
         goHome(true);
-    } else if (node == button) {
+    } else if (node == _button) {
         handleButtonClick();
     }
 }
 
 void HelpScene::addEventListeners() {
-    coinsChangedListener =
-        GameEvents::listen(GameEvents::COINS_CHANGED, [this] { header.showCoins(profile->getCoinsGrouped()); });
-    imageDownloadedListener = GameEvents::listen(GameEvents::IMAGE_DOWNLOADED, [this] { onImageDownloaded(); });
-    solvedFinishedListener = GameEvents::listen(GameEvents::SOLVED_FINISHED, [this] { goHome(true); });
+    _coinsChangedListener =
+        GameEvents::listen(GameEvents::COINS_CHANGED, [this] { _header.showCoins(_profile->getCoinsGrouped()); });
+    _imageDownloadedListener = GameEvents::listen(GameEvents::IMAGE_DOWNLOADED, [this] { onImageDownloaded(); });
+    _solvedFinishedListener = GameEvents::listen(GameEvents::SOLVED_FINISHED, [this] { goHome(true); });
     // The header shows the player's own coins and level, which a restored profile replaces.
-    profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] {
-        header.showCoins(profile->getCoinsGrouped());
+    _profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] {
+        _header.showCoins(_profile->getCoinsGrouped());
         updateProgress();
     });
 }
 
 void HelpScene::removeEventListeners() {
     for (engine::EventListenerCustom** listener :
-         {&coinsChangedListener, &imageDownloadedListener, &solvedFinishedListener, &profileRestoredListener}) {
+         {&_coinsChangedListener, &_imageDownloadedListener, &_solvedFinishedListener, &_profileRestoredListener}) {
         if (*listener) dispatcher()->removeEventListener(*listener);
         *listener = nullptr;
     }
 }
 
 void HelpScene::onImageDownloaded() {
-    if (avatar && !avatar->isVisible()) showAvatarPicture();
+    if (_avatar && !_avatar->isVisible()) showAvatarPicture();
 }
 
-void HelpScene::showCoins() { dialogs.showCoins(); }
+void HelpScene::showCoins() { _dialogs.showCoins(); }
 
-void HelpScene::showSettings() { dialogs.showSettings(); }
+void HelpScene::showSettings() { _dialogs.showSettings(); }
 
-void HelpScene::showDailyCoins() { dialogs.showDailyRewards(); }
+void HelpScene::showDailyCoins() { _dialogs.showDailyRewards(); }
 
-void HelpScene::slideMenuActionCallback(SlideMenu::EventType event) { dialogs.onSlideMenuChoice(event); }
+void HelpScene::slideMenuActionCallback(SlideMenu::EventType event) { _dialogs.onSlideMenuChoice(event); }
 
 void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    const int open = profile->getDialogInfo();
-    if (dialogs.closeForBack(open) || open != DIALOG_NONE) return;
+    const int open = _profile->getDialogInfo();
+    if (_dialogs.closeForBack(open) || open != DIALOG_NONE) return;
     // The overlay and the menu take this key themselves while they are in the way.
     if (overlaysAtRest()) goHome(true);
 }
 
 void HelpScene::goHome(bool withSound) {
-    if (leaving) return;
+    if (_leaving) return;
     engine::Scene* home = HomeScene::createScene();
     if (!home) return;
-    leaving = true;
+    _leaving = true;
     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeSlideSeconds, home));
-    if (withSound) profile->playSound("Kivo_ButtonClick");
+    if (withSound) _profile->playSound("Kivo_ButtonClick");
     PCShowFullscreenAd();
 }

@@ -74,17 +74,17 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    HELP_ACTION getMode() const { return mode; }
-    int getLevel() const { return level; }
-    const std::string& getFriendId() const { return friendId; }
-    const std::string& getMessageId() const { return messageId; }
-    engine::Sprite* getAvatar() const { return avatar; }
-    engine::Sprite* getButton() const { return button; }
+    HELP_ACTION getMode() const { return _mode; }
+    int getLevel() const { return _level; }
+    const std::string& getFriendId() const { return _friendId; }
+    const std::string& getMessageId() const { return _messageId; }
+    engine::Sprite* getAvatar() const { return _avatar; }
+    engine::Sprite* getButton() const { return _button; }
 
 protected:
     friend class engine::Creator;
     HelpScene();
-    int boardPosition() const override { return level; }
+    int boardPosition() const override { return _level; }
     // The friend's answer goes back slot by slot, whatever the puzzle allows.
     bool isAnswerOrdered() const override { return true; }
 
@@ -106,27 +106,27 @@ protected:
     // Whether the level names a puzzle of the catalogue.
     bool isPuzzleLevel() const;
 
-    HELP_ACTION mode = SOLVE_FOR_FRIEND;
-    int level = 0;
-    std::string friendId;
-    std::string messageId;
+    HELP_ACTION _mode = SOLVE_FOR_FRIEND;
+    int _level = 0;
+    std::string _friendId;
+    std::string _messageId;
 
-    GameHelper* profile = nullptr;
-    LevelHelper* catalogue = nullptr;
-    bool leaving = false;
+    GameHelper* _profile = nullptr;
+    LevelHelper* _catalogue = nullptr;
+    bool _leaving = false;
 
     // Nodes of the screen, children of this layer (the scene graph owns them).
-    SceneHeader header;
-    engine::Node* questionBox = nullptr;  // nine-slice, sized to the room by fitQuestionBoxBelow
-    engine::Label* questionLabel = nullptr;
-    engine::Sprite* avatar = nullptr;
-    engine::Sprite* button = nullptr;
+    SceneHeader _header;
+    engine::Node* _questionBox = nullptr;  // nine-slice, sized to the room by fitQuestionBoxBelow
+    engine::Label* _questionLabel = nullptr;
+    engine::Sprite* _avatar = nullptr;
+    engine::Sprite* _button = nullptr;
 
-    SceneDialogs dialogs{this};
+    SceneDialogs _dialogs{this};
 
     // Registered while the scene is on screen.
-    engine::EventListenerCustom* coinsChangedListener = nullptr;
-    engine::EventListenerCustom* imageDownloadedListener = nullptr;
-    engine::EventListenerCustom* solvedFinishedListener = nullptr;
-    engine::EventListenerCustom* profileRestoredListener = nullptr;
+    engine::EventListenerCustom* _coinsChangedListener = nullptr;
+    engine::EventListenerCustom* _imageDownloadedListener = nullptr;
+    engine::EventListenerCustom* _solvedFinishedListener = nullptr;
+    engine::EventListenerCustom* _profileRestoredListener = nullptr;
 };

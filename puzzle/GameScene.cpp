@@ -103,23 +103,23 @@ bool GameScene::init() {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!initWithColor(Color4B(255, 255, 255, 255), visible.width, visible.height)) return false;
 
-    profile = GameHelper::sharedGame();
-    catalogue = LevelHelper::sharedLevelHelper();
-    completedShown = false;
-    inputReady = false;
+    _profile = GameHelper::sharedGame();
+    _catalogue = LevelHelper::sharedLevelHelper();
+    _completedShown = false;
+    _inputReady = false;
     addKeyListener();
-    initBoard(BoardLayout::forScreen(profile->getScreenType(), profile->tallScreen, visible.width,
+    initBoard(BoardLayout::forScreen(_profile->getScreenType(), _profile->tallScreen, visible.width,
                                      visible.height));
-    puzzleReward = 1;
-    solvedStreak = profile->getSolvedWithoutHintCount();
+    _puzzleReward = 1;
+    _solvedStreak = _profile->getSolvedWithoutHintCount();
 
     addBackground();
 
-    header = SceneHeader::build(this, layout, SceneHeader::Style(), profile->getCoinsGrouped(),
-                                profile->getLocalizedString("level"));
+    _header = SceneHeader::build(this, _layout, SceneHeader::Style(), _profile->getCoinsGrouped(),
+                                _profile->getLocalizedString("level"));
     buildQuestionAndButtons();
-    addChild(answerContainer);
-    addChild(keypadContainer);
+    addChild(_answerContainer);
+    addChild(_keypadContainer);
     addOverlays([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
 
     PCRefreshMessagesAndFriends();
@@ -131,17 +131,17 @@ bool GameScene::init() {
 }
 
 void GameScene::buildQuestionAndButtons() {
-    const float q = layout.questionRowY;
-    questionBox = frameSprite("question-box.png");
-    questionBox->setPosition(350, q);
-    questionBox->setName("questionBox");
-    addChild(questionBox);
-    questionLabel = makeLabel("", 52, Vec2(0.5f, 0.5f));
-    questionLabel->setTextColor(Color4B(kQuestionColour, 255));
-    questionLabel->setAlignment(engine::TextAlignment::Center);
-    questionLabel->setPosition(350, q);
-    questionLabel->setName("question");
-    addChild(questionLabel);
+    const float q = _layout.questionRowY;
+    _questionBox = frameSprite("question-box.png");
+    _questionBox->setPosition(350, q);
+    _questionBox->setName("questionBox");
+    addChild(_questionBox);
+    _questionLabel = makeLabel("", 52, Vec2(0.5f, 0.5f));
+    _questionLabel->setTextColor(Color4B(kQuestionColour, 255));
+    _questionLabel->setAlignment(engine::TextAlignment::Center);
+    _questionLabel->setPosition(350, q);
+    _questionLabel->setName("question");
+    addChild(_questionLabel);
 
     struct Button {
         engine::Sprite** sprite;
@@ -154,19 +154,19 @@ void GameScene::buildQuestionAndButtons() {
         float textAt;
     };
     const Button buttons[] = {
-        {&askFriendsButton, "askFriends", Vec2(1, 0.5f), 315, "ask-friend-icon.png", 55, "askfb", 0.57f},
-        {&useHintButton, "useHint", Vec2(0, 0.5f), 325, "use-hint-icon.png", 70, "useahint", 0.55f},
+        {&_askFriendsButton, "askFriends", Vec2(1, 0.5f), 315, "ask-friend-icon.png", 55, "askfb", 0.57f},
+        {&_useHintButton, "useHint", Vec2(0, 0.5f), 325, "use-hint-icon.png", 70, "useahint", 0.55f},
     };
     for (const Button& b : buttons) {
         engine::Sprite* button = frameSprite("button-with-shadow.png");
         button->setAnchorPoint(b.anchor);
-        button->setPosition(b.x, layout.buttonRowY);
+        button->setPosition(b.x, _layout.buttonRowY);
         button->setName(b.name);
         const engine::Size size = button->getContentSize();
         engine::Sprite* icon = frameSprite(b.icon);
         icon->setPosition(b.iconX, size.height / 2);
         button->addChild(icon);
-        engine::Label* label = makeLabel(profile->getLocalizedString(b.text), 24, Vec2(0.5f, 0.65f));
+        engine::Label* label = makeLabel(_profile->getLocalizedString(b.text), 24, Vec2(0.5f, 0.65f));
         label->setTextColor(Color4B(kButtonText, 255));
         label->setPosition(size.width * b.textAt, size.height / 2);
         button->addChild(label);
@@ -176,40 +176,40 @@ void GameScene::buildQuestionAndButtons() {
 }
 
 void GameScene::loadYouAreCorrectScreen() {
-    const float W = layout.width;
-    const float K = layout.keypadRowY;
-    correctBanner = makeLabel(profile->getLocalizedString("you_are_correct"), 55, Vec2(0.5f, 0.65f));
-    correctBanner->setTextColor(Color4B(Color3B::white(), 255));
-    correctBanner->enableOutline(Color4B(0, 0, 0, 255), 5);
-    correctBanner->setPosition(W / 2, layout.questionRowY + 110);
-    correctBanner->setScale(0);
-    correctBanner->setName("correctBanner");
-    addChild(correctBanner);
+    const float W = _layout.width;
+    const float K = _layout.keypadRowY;
+    _correctBanner = makeLabel(_profile->getLocalizedString("you_are_correct"), 55, Vec2(0.5f, 0.65f));
+    _correctBanner->setTextColor(Color4B(Color3B::white(), 255));
+    _correctBanner->enableOutline(Color4B(0, 0, 0, 255), 5);
+    _correctBanner->setPosition(W / 2, _layout.questionRowY + 110);
+    _correctBanner->setScale(0);
+    _correctBanner->setName("correctBanner");
+    addChild(_correctBanner);
 
-    continueButton = frameSprite("button-yellow.png");
-    continueButton->setPosition(W / 2, K);
-    continueButton->setVisible(false);
-    continueButton->setName("continue");
-    engine::Label* label = makeLabel(profile->getLocalizedString("continue"), 30, Vec2(0.5f, 0.65f));
+    _continueButton = frameSprite("button-yellow.png");
+    _continueButton->setPosition(W / 2, K);
+    _continueButton->setVisible(false);
+    _continueButton->setName("continue");
+    engine::Label* label = makeLabel(_profile->getLocalizedString("continue"), 30, Vec2(0.5f, 0.65f));
     label->setTextColor(Color4B(Color3B::white(), 255));
     label->enableShadow(kContinueShadow, engine::Size(0, -1), 0);
-    label->setPosition(continueButton->getContentSize().width / 2,
-                       continueButton->getContentSize().height / 2);
-    continueButton->addChild(label);
-    addChild(continueButton);
+    label->setPosition(_continueButton->getContentSize().width / 2,
+                       _continueButton->getContentSize().height / 2);
+    _continueButton->addChild(label);
+    addChild(_continueButton);
 
-    rewardLabel = makeLabel("+ " + std::to_string(puzzleReward), 54, Vec2(0.5f, 0.65f));
-    rewardLabel->setTextColor(Color4B(Color3B::black(), 255));
-    rewardLabel->setPosition(370, K + 96);
-    rewardLabel->setVisible(false);
-    rewardLabel->setName("reward");
-    addChild(rewardLabel);
-    rewardCoin = frameSprite("crown.png");
-    rewardCoin->setPosition(280, K + 96);
-    rewardCoin->setVisible(false);
-    rewardCoin->setName("rewardCoin");
-    addChild(rewardCoin);
-    awaitingContinue = false;
+    _rewardLabel = makeLabel("+ " + std::to_string(_puzzleReward), 54, Vec2(0.5f, 0.65f));
+    _rewardLabel->setTextColor(Color4B(Color3B::black(), 255));
+    _rewardLabel->setPosition(370, K + 96);
+    _rewardLabel->setVisible(false);
+    _rewardLabel->setName("reward");
+    addChild(_rewardLabel);
+    _rewardCoin = frameSprite("crown.png");
+    _rewardCoin->setPosition(280, K + 96);
+    _rewardCoin->setVisible(false);
+    _rewardCoin->setName("rewardCoin");
+    addChild(_rewardCoin);
+    _awaitingContinue = false;
 }
 
 void GameScene::onEnter() {
@@ -217,7 +217,7 @@ void GameScene::onEnter() {
     OpenDialog::sceneStarted(this);
     addHeaderTouchEvents();
     addSceneEventListeners();
-    header.showCoins(profile->getCoinsGrouped());
+    _header.showCoins(_profile->getCoinsGrouped());
     // A profile restored while another scene covered this one.
     followCataloguePosition();
     PCShowAd();
@@ -226,13 +226,13 @@ void GameScene::onEnter() {
 void GameScene::onExit() {
     removeSceneEventListeners();
     PCHideAd();
-    saveGameState(currentPos);
+    saveGameState(_currentPos);
     PuzzleBoard::onExit();
 }
 
 void GameScene::addHeaderTouchEvents() {
-    addTapListeners({header.rightArea, header.coinCounterBackground, header.leftArea, askFriendsButton,
-                     useHintButton, continueButton});
+    addTapListeners({_header.rightArea, _header.coinCounterBackground, _header.leftArea, _askFriendsButton,
+                     _useHintButton, _continueButton});
 }
 
 bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
@@ -245,46 +245,46 @@ void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 }
 
 void GameScene::resetPuzzleConfig() {
-    hintUsed = false;
+    _hintUsed = false;
     resetBoard();
 }
 
 void GameScene::updateProgress() {
-    header.showProgress(catalogue->getPos());
+    _header.showProgress(_catalogue->getPos());
 }
 
 void GameScene::populateQuestion() {
     resetPuzzleConfig();
     updateProgress();
-    currentPos = catalogue->getPos();
-    if (currentPos >= catalogue->getTotalQuestions()) {
+    _currentPos = _catalogue->getPos();
+    if (_currentPos >= _catalogue->getTotalQuestions()) {
         showGameCompletedDialog();
         return;
     }
-    questionBox->setVisible(true);
-    questionLabel->setString(catalogue->getDataString(currentPos, "answer"));
-    questionLabel->setAnchorPoint(catalogue->isQueMultiLine(currentPos) ? Vec2(0.5f, 0.5f)
+    _questionBox->setVisible(true);
+    _questionLabel->setString(_catalogue->getDataString(_currentPos, "answer"));
+    _questionLabel->setAnchorPoint(_catalogue->isQueMultiLine(_currentPos) ? Vec2(0.5f, 0.5f)
                                                                         : Vec2(0.5f, 0.65f));
-    fitQuestion(questionLabel, questionBox);
+    fitQuestion(_questionLabel, _questionBox);
     loadAnswerFrame();
-    if (!restoreGameState(currentPos)) loadEmojiKeyPad();
-    inputReady = true;
+    if (!restoreGameState(_currentPos)) loadEmojiKeyPad();
+    _inputReady = true;
     // A board saved full and right (by an older version) would otherwise never be judged.
-    if (board.isRowRight()) checkCorrectAnswer();
+    if (_board.isRowRight()) checkCorrectAnswer();
 }
 
-bool GameScene::isAnswerOrdered() const { return catalogue->isEmojisOrdered(currentPos); }
+bool GameScene::isAnswerOrdered() const { return _catalogue->isEmojisOrdered(_currentPos); }
 
 // From the shared catalogue, not the pointer cached at build time: this is also asked while the
 // scene leaves, by which time a test may have started the catalogue afresh.
 bool GameScene::isPuzzlePaid() const {
-    return LevelHelper::sharedLevelHelper()->getPos() > currentPos;
+    return LevelHelper::sharedLevelHelper()->getPos() > _currentPos;
 }
 
 void GameScene::checkCorrectAnswer() {
-    if (!board.isRowFull()) return;
-    inputReady = false;
-    if (board.isRowRight()) {
+    if (!_board.isRowFull()) return;
+    _inputReady = false;
+    if (_board.isRowRight()) {
         showYouAreCorrect(0.45f);
     } else {
         runAfterOnThisBoard(0.45f, [this] { showYouAreIncorrect(0); });
@@ -292,12 +292,12 @@ void GameScene::checkCorrectAnswer() {
 }
 
 void GameScene::showYouAreIncorrect(float) {
-    runAfter(0.1f, [this] { inputReady = true; });
-    profile->playSound("Kivo_Incorrect");
-    for (int tile : board.placedTiles()) {
+    runAfter(0.1f, [this] { _inputReady = true; });
+    _profile->playSound("Kivo_Incorrect");
+    for (int tile : _board.placedTiles()) {
         auto* shake = engine::Sequence::create(
             {engine::MoveBy::create(0.1f, Vec2(-15, 0)), engine::MoveBy::create(0.1f, Vec2(15, 0))});
-        slotShadows[board.tiles()[tile].slot]->runAction(shake->clone());
+        _slotShadows[_board.tiles()[tile].slot]->runAction(shake->clone());
         tileSprite(tile)->runAction(shake);
     }
 }
@@ -308,30 +308,30 @@ void GameScene::showYouAreCorrect(float delay) {
     if (isPuzzlePaid()) return;
     commitSolvedPuzzle();
     // The next puzzle's tiles decode while this one's celebration plays.
-    prefetchKeypad(catalogue->getPos());
-    profile->playSound("Kivo_Correct");
-    askFriendsButton->setVisible(false);
-    useHintButton->setVisible(false);
-    questionBox->setVisible(false);
-    questionLabel->setPosition(320, layout.questionRowY);
+    prefetchKeypad(_catalogue->getPos());
+    _profile->playSound("Kivo_Correct");
+    _askFriendsButton->setVisible(false);
+    _useHintButton->setVisible(false);
+    _questionBox->setVisible(false);
+    _questionLabel->setPosition(320, _layout.questionRowY);
     freezeTiles();
-    const std::vector<int> placed = board.placedTiles();  // slot order: they hop down left to right
+    const std::vector<int> placed = _board.placedTiles();  // slot order: they hop down left to right
     for (size_t k = 0; k < placed.size(); ++k) {
-        const int slot = board.tiles()[placed[k]].slot;
-        engine::Sprite* shadow = slotShadows[slot].get();
+        const int slot = _board.tiles()[placed[k]].slot;
+        engine::Sprite* shadow = _slotShadows[slot].get();
         const float t = delay + 0.2f * static_cast<float>(k);
         const Vec2 down(0, 40);
         tileSprite(placed[k])->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(t), engine::JumpTo::create(0.2f, board.slots()[slot].centre - down, 20, 2)}));
+            {engine::DelayTime::create(t), engine::JumpTo::create(0.2f, _board.slots()[slot].centre - down, 20, 2)}));
         shadow->runAction(engine::Sequence::create(
             {engine::DelayTime::create(t),
              engine::JumpTo::create(0.2f, shadow->getPosition() - down, 20, 2)}));
     }
-    correctBanner->setPosition(layout.width / 2,
-                               layout.questionRowY + questionLabel->getBoundingBox().size.height / 2 + 10);
-    correctBanner->runAction(engine::Sequence::create(
+    _correctBanner->setPosition(_layout.width / 2,
+                               _layout.questionRowY + _questionLabel->getBoundingBox().size.height / 2 + 10);
+    _correctBanner->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.15f), engine::ScaleTo::create(0.3f, 1)}));
-    questionLabel->runAction(engine::MoveBy::create(0.15f, Vec2(0, -50)));
+    _questionLabel->runAction(engine::MoveBy::create(0.15f, Vec2(0, -50)));
     runAfter(0.3f, [this] { showContinueButton(); });
 }
 
@@ -340,65 +340,65 @@ void GameScene::commitSolvedPuzzle() {
     // killed before the continue button shows loses nothing. The counter still waits for the
     // flying coin. The position is stored first: a process killed between the two writes has
     // then lost a coin at worst, never kept a puzzle it would be paid for again.
-    catalogue->incrementPos();
-    profile->addCoins(puzzleReward, false);
-    if (hintUsed) {
-        solvedStreak = 0;
+    _catalogue->incrementPos();
+    _profile->addCoins(_puzzleReward, false);
+    if (_hintUsed) {
+        _solvedStreak = 0;
     } else {
-        ++solvedStreak;
-        profile->incrSolvedPuzzlesCountForFreeSolveHint();
+        ++_solvedStreak;
+        _profile->incrSolvedPuzzlesCountForFreeSolveHint();
     }
-    profile->setSolvedWithoutCount(solvedStreak);
+    _profile->setSolvedWithoutCount(_solvedStreak);
     PCTrackEvent("Puzzle Complete");
 }
 
 void GameScene::showContinueButton() {
-    awaitingContinue = true;
-    inputReady = true;
-    continueButton->setVisible(true);
-    rewardLabel->setVisible(true);
-    rewardCoin->setVisible(true);
+    _awaitingContinue = true;
+    _inputReady = true;
+    _continueButton->setVisible(true);
+    _rewardLabel->setVisible(true);
+    _rewardCoin->setVisible(true);
     auto* pulse = engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
                                             engine::ScaleTo::create(0.2f, 0.75f),
                                             engine::ScaleTo::create(0.1f, 1)});
-    rewardCoin->runAction(engine::Sequence::create(
+    _rewardCoin->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.25f), engine::Repeat::create(pulse, 4)}));
 }
 
 void GameScene::handleContinueClick() {
-    const float W = layout.width;
-    const float K = layout.keypadRowY;
-    continueButton->setVisible(false);
-    correctBanner->stopAllActions();
-    correctBanner->setScale(0);
-    rewardLabel->setVisible(false);
-    askFriendsButton->setVisible(true);
-    useHintButton->setVisible(true);
-    answerContainer->setPosition(W / 2, layout.answerRowY);
-    questionLabel->setString("");
-    questionLabel->setPosition(350, layout.questionRowY);
+    const float W = _layout.width;
+    const float K = _layout.keypadRowY;
+    _continueButton->setVisible(false);
+    _correctBanner->stopAllActions();
+    _correctBanner->setScale(0);
+    _rewardLabel->setVisible(false);
+    _askFriendsButton->setVisible(true);
+    _useHintButton->setVisible(true);
+    _answerContainer->setPosition(W / 2, _layout.answerRowY);
+    _questionLabel->setString("");
+    _questionLabel->setPosition(350, _layout.questionRowY);
 
-    rewardCoin->stopAllActions();
+    _rewardCoin->stopAllActions();
     // Onto the header's coin symbol, wherever the screen class puts the header row.
-    rewardCoin->runAction(engine::MoveTo::create(0.4f, header.coinSymbol->getPosition()));
+    _rewardCoin->runAction(engine::MoveTo::create(0.4f, _header.coinSymbol->getPosition()));
     runAfter(0.4f, [this, K] {
-        rewardCoin->setVisible(false);
-        rewardCoin->setPosition(280, K + 96);
-        header.showCoins(profile->getCoinsGrouped());
+        _rewardCoin->setVisible(false);
+        _rewardCoin->setPosition(280, K + 96);
+        _header.showCoins(_profile->getCoinsGrouped());
     });
 
     populateQuestion();
 
-    const int p = catalogue->getPos();
+    const int p = _catalogue->getPos();
     if (p % 10 != 0) {
-        profile->playSound("Kivo_CoinFly");
+        _profile->playSound("Kivo_CoinFly");
     } else {
         showParticleAnimation();
-        profile->playSound("Kivo_LevelUp");
+        _profile->playSound("Kivo_LevelUp");
         PCTrackEvent("Level Up");
     }
     if (p == kRatePromptPosition) showRateApp();
-    awaitingContinue = false;
+    _awaitingContinue = false;
 }
 
 void GameScene::showParticleAnimation() {
@@ -409,13 +409,13 @@ void GameScene::showParticleAnimation() {
 }
 
 void GameScene::showGameCompletedDialog() {
-    if (completedShown) return;
-    const float W = layout.width;
-    const float Q = layout.questionRowY;
-    const float K = layout.keypadRowY;
-    askFriendsButton->setVisible(false);
-    useHintButton->setVisible(false);
-    questionBox->setVisible(false);
+    if (_completedShown) return;
+    const float W = _layout.width;
+    const float Q = _layout.questionRowY;
+    const float K = _layout.keypadRowY;
+    _askFriendsButton->setVisible(false);
+    _useHintButton->setVisible(false);
+    _questionBox->setVisible(false);
 
     struct Line {
         const char* key;
@@ -429,7 +429,7 @@ void GameScene::showGameCompletedDialog() {
         {"more_level_add_msg", 34, Q - 170, false},
     };
     for (const Line& line : lines) {
-        std::string text = profile->getLocalizedString(line.key);
+        std::string text = _profile->getLocalizedString(line.key);
         if (!line.glowing) text = withLineBreak(text);
         engine::Label* label = makeLabel(text, line.size, Vec2(0.5f, 0.5f));
         label->setPosition(W / 2, line.y);
@@ -469,15 +469,15 @@ void GameScene::showGameCompletedDialog() {
         button->setColor(b.colour);
         button->setPosition(W / 2, b.y);
         button->setName(b.name);
-        engine::Label* label = makeLabel(profile->getLocalizedString(b.text), 36, Vec2(0.5f, 0.65f));
+        engine::Label* label = makeLabel(_profile->getLocalizedString(b.text), 36, Vec2(0.5f, 0.65f));
         label->setTextColor(Color4B(b.textColour, 255));
         label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
         button->addChild(label);
         addChild(button);
         addCongratsButton(button);
     }
-    completedShown = true;
-    inputReady = true;
+    _completedShown = true;
+    _inputReady = true;
 }
 
 void GameScene::keepClearOfTheTabs(engine::Label* label) {
@@ -487,7 +487,7 @@ void GameScene::keepClearOfTheTabs(engine::Label* label) {
     const engine::Rect text = label->getBoundingBox();
     if (text.getMaxY() < tabs.getMinY() || text.getMinY() > tabs.getMaxY()) return;
     // Centred, so the room is what the tabs leave on both sides.
-    engine::scaleToFit(label, engine::Size(layout.width - 2 * (tabs.getMaxX() + kTabsMargin), 0));
+    engine::scaleToFit(label, engine::Size(_layout.width - 2 * (tabs.getMaxX() + kTabsMargin), 0));
 }
 
 void GameScene::addCongratsButton(engine::Node* button) {
@@ -496,8 +496,8 @@ void GameScene::addCongratsButton(engine::Node* button) {
 }
 
 bool GameScene::onCongratsTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return engine::hitTest(event->getCurrentTarget(), touch) && inputReady &&
-           profile->getDialogInfo() == DIALOG_NONE && completedShown;
+    return engine::hitTest(event->getCurrentTarget(), touch) && _inputReady &&
+           _profile->getDialogInfo() == DIALOG_NONE && _completedShown;
 }
 
 void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* event) {
@@ -507,15 +507,15 @@ void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* even
     if (name == "rate") PCRateApp();
     else if (name == "share") PCFBShare();
     else if (name == "tweet") PCTweet();
-    profile->playSound("Kivo_ButtonClick");
+    _profile->playSound("Kivo_ButtonClick");
 }
 
 bool GameScene::saveGameState(int pos) {
     // A paid puzzle is over: the file never holds a finished board.
-    if (awaitingContinue || completedShown || isPuzzlePaid()) return false;
+    if (_awaitingContinue || _completedShown || isPuzzlePaid()) return false;
     return engine::Plist::writeFile(
         engine::FileUtils::getInstance()->getWritablePath() + SavedGameState::kFileName,
-        board.toSaved(pos).toValue());
+        _board.toSaved(pos).toValue());
 }
 
 bool GameScene::restoreGameState(int pos) {
@@ -525,95 +525,95 @@ bool GameScene::restoreGameState(int pos) {
     SavedGameState state = SavedGameState::fromValue(engine::Value(engine::Plist::loadMap(path)));
     if (state.pos != pos || state.version != SavedGameState::kVersion) return false;
     if (!showSavedBoard(state)) return false;
-    const auto& tiles = board.tiles();
+    const auto& tiles = _board.tiles();
     if (std::any_of(tiles.begin(), tiles.end(), [](const BoardModel::Tile& tile) { return tile.exposed; }) ||
-        profile->getLastLetterRemovedPos() == pos) {
-        hintUsed = true;
+        _profile->getLastLetterRemovedPos() == pos) {
+        _hintUsed = true;
     }
     return true;
 }
 
 void GameScene::addSceneEventListeners() {
-    coinsChangedListener = GameEvents::listen(GameEvents::COINS_CHANGED, [this] { coinsChangedCallback(); });
-    goingBackgroundListener = GameEvents::listen(GameEvents::GOING_BACKGROUND, [this] { goingBackgroundCallback(); });
-    profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] { profileRestoredCallback(); });
+    _coinsChangedListener = GameEvents::listen(GameEvents::COINS_CHANGED, [this] { coinsChangedCallback(); });
+    _goingBackgroundListener = GameEvents::listen(GameEvents::GOING_BACKGROUND, [this] { goingBackgroundCallback(); });
+    _profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] { profileRestoredCallback(); });
     // Lives as long as the scene; entering again must not add a second one (two hints per video).
-    if (!freeHintListenerAdded) {
+    if (!_freeHintListenerAdded) {
         dispatcher()->addEventListenerWithSceneGraphPriority(
             GameEvents::listener(GameEvents::FREE_HINT_BY_AD,
-                                 [this](const std::string& placement) { hints.onFreeHint(placement); }),
+                                 [this](const std::string& placement) { _hints.onFreeHint(placement); }),
             this);
-        freeHintListenerAdded = true;
+        _freeHintListenerAdded = true;
     }
 }
 
 void GameScene::removeSceneEventListeners() {
     for (engine::EventListenerCustom** listener :
-         {&coinsChangedListener, &goingBackgroundListener, &profileRestoredListener}) {
+         {&_coinsChangedListener, &_goingBackgroundListener, &_profileRestoredListener}) {
         if (*listener) dispatcher()->removeEventListener(*listener);
         *listener = nullptr;
     }
 }
 
-void GameScene::coinsChangedCallback() { header.showCoins(profile->getCoinsGrouped()); }
+void GameScene::coinsChangedCallback() { _header.showCoins(_profile->getCoinsGrouped()); }
 
-void GameScene::goingBackgroundCallback() { saveGameState(currentPos); }
+void GameScene::goingBackgroundCallback() { saveGameState(_currentPos); }
 
 void GameScene::profileRestoredCallback() {
-    header.showCoins(profile->getCoinsGrouped());
+    _header.showCoins(_profile->getCoinsGrouped());
     followCataloguePosition();
 }
 
 void GameScene::followCataloguePosition() {
     // A puzzle being solved gives way to the catalogue's at once; a solved one leads there through
     // continue, and the end of the game has no puzzle to change.
-    if (completedShown || board.isRowRight() || catalogue->getPos() == currentPos) return;
+    if (_completedShown || _board.isRowRight() || _catalogue->getPos() == _currentPos) return;
     populateQuestion();
 }
 
 void GameScene::onHeaderTapped(engine::Node* node) {
-    if (node == header.rightArea) {
+    if (node == _header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
-        profile->playSound("Kivo_Window_Appear");
-    } else if (node == header.coinCounterBackground) {
+        _profile->playSound("Kivo_Window_Appear");
+    } else if (node == _header.coinCounterBackground) {
         showCoins(0);
-    } else if (node == askFriendsButton) {
-        profile->playSound("Kivo_ButtonClick");
-        PCAskFriends(currentPos);
-    } else if (node == useHintButton) {
+    } else if (node == _askFriendsButton) {
+        _profile->playSound("Kivo_ButtonClick");
+        PCAskFriends(_currentPos);
+    } else if (node == _useHintButton) {
         showHints();
-    } else if (node == header.leftArea) {
+    } else if (node == _header.leftArea) {
         goHome();
-    } else if (node == continueButton && awaitingContinue) {
+    } else if (node == _continueButton && _awaitingContinue) {
         handleContinueClick();
     }
 }
 
-void GameScene::showCoins(float) { dialogs.showCoins(); }
+void GameScene::showCoins(float) { _dialogs.showCoins(); }
 
-void GameScene::showSettings() { dialogs.showSettings(); }
+void GameScene::showSettings() { _dialogs.showSettings(); }
 
-void GameScene::showDailyCoins() { dialogs.showDailyRewards(); }
+void GameScene::showDailyCoins() { _dialogs.showDailyRewards(); }
 
 void GameScene::showRateApp() {
-    if (!rateDialog) {
-        rateDialog = Rate::createDialog();
-        if (!rateDialog) return;
-        rateDialog->setName("rateDialog");
-        addChild(rateDialog, kDialogZOrder);
+    if (!_rateDialog) {
+        _rateDialog = Rate::createDialog();
+        if (!_rateDialog) return;
+        _rateDialog->setName("rateDialog");
+        addChild(_rateDialog, kDialogZOrder);
     }
-    rateDialog->show();
+    _rateDialog->show();
 }
 
-void GameScene::slideMenuActionCallback(SlideMenu::EventType event) { dialogs.onSlideMenuChoice(event); }
+void GameScene::slideMenuActionCallback(SlideMenu::EventType event) { _dialogs.onSlideMenuChoice(event); }
 
 void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    const int open = profile->getDialogInfo();
-    if (dialogs.closeForBack(open) || hints.closeForBack(open)) return;
+    const int open = _profile->getDialogInfo();
+    if (_dialogs.closeForBack(open) || _hints.closeForBack(open)) return;
     switch (open) {
         case DIALOG_RATE:
-            if (rateDialog) rateDialog->hide();
+            if (_rateDialog) _rateDialog->hide();
             break;
         case DIALOG_NONE:
             if (overlaysAtRest()) goHome();
@@ -627,41 +627,41 @@ void GameScene::goHome() {
     engine::Scene* home = HomeScene::createScene();
     if (!home) return;
     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeTransitionSeconds, home));
-    profile->playSound("Kivo_ButtonClick");
+    _profile->playSound("Kivo_ButtonClick");
     PCShowFullscreenAd();
 }
 
-void GameScene::showHints() { hints.showHints(); }
+void GameScene::showHints() { _hints.showHints(); }
 
-void GameScene::performHintActionCallback(Hints::EventType event) { hints.onHintsChoice(event); }
+void GameScene::performHintActionCallback(Hints::EventType event) { _hints.onHintsChoice(event); }
 
-void GameScene::showHintChoose(HintChoose::Type type) { hints.showHintChoose(type); }
+void GameScene::showHintChoose(HintChoose::Type type) { _hints.showHintChoose(type); }
 
-void GameScene::performHintChooseActionCallback(HintChoose::Type type) { hints.payWithCoins(type); }
+void GameScene::performHintChooseActionCallback(HintChoose::Type type) { _hints.payWithCoins(type); }
 
-void GameScene::onClickExpose(bool paid) { hints.expose(paid); }
+void GameScene::onClickExpose(bool paid) { _hints.expose(paid); }
 
-void GameScene::onClickRemove(bool paid) { hints.remove(paid); }
+void GameScene::onClickRemove(bool paid) { _hints.remove(paid); }
 
-void GameScene::onClickSolve(bool paid) { hints.solve(paid); }
+void GameScene::onClickSolve(bool paid) { _hints.solve(paid); }
 
 Emoji* GameScene::answerTileFor(int slot) const {
-    const int tile = board.answerTileFor(slot);
+    const int tile = _board.answerTileFor(slot);
     return tile < 0 ? nullptr : tileSprite(tile);
 }
 
 Emoji* GameScene::findEmojiFromPlaced(int slot) const {
-    const int tile = board.tileInSlot(slot);
+    const int tile = _board.tileInSlot(slot);
     return tile < 0 ? nullptr : tileSprite(tile);
 }
 
 void GameScene::exposeRandomSlot(bool paid) {
-    const std::vector<int> candidates = board.openSlots();
+    const std::vector<int> candidates = _board.openSlots();
     if (candidates.empty()) return;
     const int s = candidates[uniform(0, static_cast<int>(candidates.size()) - 1)];
     engine::RefPtr<Emoji> tile(answerTileFor(s));
     if (!tile) return;
-    inputReady = false;
+    _inputReady = false;
 
     // The answer tile may sit in some slot already: it leaves it where it is and flies from there.
     takeOutOfSlot(tile.get());
@@ -675,14 +675,14 @@ void GameScene::exposeRandomSlot(bool paid) {
 
 void GameScene::exposeEmoji(Emoji* tile, int slot, bool paid) {
     // The slot may have been taken meanwhile (another hint): then this one has nothing to do.
-    if (flyIntoSlot(tile, slot, true)) hints.tileExposed(paid);
+    if (flyIntoSlot(tile, slot, true)) _hints.tileExposed(paid);
 }
 
 std::vector<engine::RefPtr<Emoji>> GameScene::findIncorrectEmojis() {
-    std::vector<engine::RefPtr<Emoji>> tiles = keypadTiles;
+    std::vector<engine::RefPtr<Emoji>> tiles = _keypadTiles;
     shuffleKeypad(tiles);
     tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
-                               [this](const engine::RefPtr<Emoji>& tile) { return board.isAnswerPicture(tile->getId()); }),
+                               [this](const engine::RefPtr<Emoji>& tile) { return _board.isAnswerPicture(tile->getId()); }),
                 tiles.end());
     return tiles;
 }
@@ -700,31 +700,31 @@ void GameScene::removeDecoys(int count) {
 
 void GameScene::removeIncorrectEmoji(Emoji* tile) {
     engine::RefPtr<Emoji> hold(tile);
-    inputReady = false;
+    _inputReady = false;
     tile->stopAllActions();
     tile->runAction(engine::Sequence::create(
         {engine::EaseBounceOut::create(engine::ScaleTo::create(kRemoveSeconds, 0)), engine::RemoveSelf::create()}));
-    runAfter(kRemoveSeconds, [this] { inputReady = true; });
+    runAfter(kRemoveSeconds, [this] { _inputReady = true; });
     if (const int slot = dropTile(tile); slot >= 0) {
         stillShadow(slot)->runAction(engine::ScaleTo::create(kRemoveSeconds, 0));
     }
 }
 
 void GameScene::solveOpenSlots() {
-    const std::vector<int> open = board.openSlots();
+    const std::vector<int> open = _board.openSlots();
     for (int s : open) {
         if (Emoji* occupant = findEmojiFromPlaced(s)) placeEmojiBack(occupant, false, true);
     }
     for (int s : open) {
         if (Emoji* tile = answerTileFor(s)) solveEmojiOneByOne(tile, s);
     }
-    runAfter(kSolveFlightSeconds, [this] { inputReady = true; });
+    runAfter(kSolveFlightSeconds, [this] { _inputReady = true; });
 }
 
 void GameScene::solveEmojiOneByOne(Emoji* tile, int slot) {
     if (!putInSlot(tile, slot, true)) return;
-    inputReady = false;
-    tile->runAction(engine::Spawn::create({engine::JumpTo::create(kSolveFlightSeconds, board.slots()[slot].centre, 100, 1),
+    _inputReady = false;
+    tile->runAction(engine::Spawn::create({engine::JumpTo::create(kSolveFlightSeconds, _board.slots()[slot].centre, 100, 1),
                                            engine::ScaleTo::create(kSolveFlightSeconds, slotTileScale())}));
     stillShadow(slot)->runAction(
         engine::Sequence::create({engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.1f, 1)}));

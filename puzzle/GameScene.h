@@ -104,17 +104,17 @@ public:
     // restored profile); a solved puzzle and the end of the game stay.
     void followCataloguePosition();
 
-    int getCurrentPos() const { return currentPos; }
-    bool isAwaitingContinue() const { return awaitingContinue; }
-    bool isCompletedShown() const { return completedShown; }
-    bool isHintUsed() const { return hintUsed; }
+    int getCurrentPos() const { return _currentPos; }
+    bool isAwaitingContinue() const { return _awaitingContinue; }
+    bool isCompletedShown() const { return _completedShown; }
+    bool isHintUsed() const { return _hintUsed; }
 
 protected:
     friend class engine::Creator;
     GameScene();
-    int boardPosition() const override { return currentPos; }
+    int boardPosition() const override { return _currentPos; }
     bool isAnswerOrdered() const override;
-    bool tileTouchAllowed() const override { return !awaitingContinue; }
+    bool tileTouchAllowed() const override { return !_awaitingContinue; }
 
     // Touch handling of the header areas, the coin counter, the two buttons and the continue
     // button (one swallowing listener each, registered on entering).
@@ -140,49 +140,49 @@ protected:
     // The puzzle on screen has been solved and paid: the catalogue has moved past it.
     bool isPuzzlePaid() const;
     // Hints help only while a puzzle is being solved.
-    bool canUseHint() const { return !completedShown && board.slotCount() > 0 && !isPuzzlePaid(); }
+    bool canUseHint() const { return !_completedShown && _board.slotCount() > 0 && !isPuzzlePaid(); }
 
     // The board as the hint flow sees it.
     bool acceptsHint() const override { return canUseHint(); }
-    int hintPosition() const override { return currentPos; }
+    int hintPosition() const override { return _currentPos; }
     void exposeRandomSlot(bool paid) override;
     void removeDecoys(int count) override;
     void solveOpenSlots() override;
-    void markHintUsed() override { hintUsed = true; }
+    void markHintUsed() override { _hintUsed = true; }
     void judgeRow() override { checkCorrectAnswer(); }
     void startCorrectScreen(float delay) override { showYouAreCorrect(delay); }
-    void saveBoard() override { saveGameState(currentPos); }
+    void saveBoard() override { saveGameState(_currentPos); }
     void openCoinStore() override { showCoins(0); }
 
-    GameHelper* profile = nullptr;
-    LevelHelper* catalogue = nullptr;
+    GameHelper* _profile = nullptr;
+    LevelHelper* _catalogue = nullptr;
 
-    int currentPos = 0;
-    bool awaitingContinue = false;
-    bool completedShown = false;
-    bool hintUsed = false;
-    int solvedStreak = 0;
-    int puzzleReward = 1;
+    int _currentPos = 0;
+    bool _awaitingContinue = false;
+    bool _completedShown = false;
+    bool _hintUsed = false;
+    int _solvedStreak = 0;
+    int _puzzleReward = 1;
 
     // Nodes of the screen, children of this layer (the scene graph owns them).
-    SceneHeader header;
-    engine::Sprite* questionBox = nullptr;
-    engine::Label* questionLabel = nullptr;
-    engine::Sprite* askFriendsButton = nullptr;
-    engine::Sprite* useHintButton = nullptr;
-    engine::Label* correctBanner = nullptr;
-    engine::Sprite* continueButton = nullptr;
-    engine::Label* rewardLabel = nullptr;
-    engine::Sprite* rewardCoin = nullptr;
+    SceneHeader _header;
+    engine::Sprite* _questionBox = nullptr;
+    engine::Label* _questionLabel = nullptr;
+    engine::Sprite* _askFriendsButton = nullptr;
+    engine::Sprite* _useHintButton = nullptr;
+    engine::Label* _correctBanner = nullptr;
+    engine::Sprite* _continueButton = nullptr;
+    engine::Label* _rewardLabel = nullptr;
+    engine::Sprite* _rewardCoin = nullptr;
 
     // Dialogs, created on first use and added with z-order 2.
-    Rate* rateDialog = nullptr;
-    SceneDialogs dialogs{this};
-    HintFlow hints{this, *this};
+    Rate* _rateDialog = nullptr;
+    SceneDialogs _dialogs{this};
+    HintFlow _hints{this, *this};
 
     // Registered while the scene is on screen.
-    engine::EventListenerCustom* coinsChangedListener = nullptr;
-    engine::EventListenerCustom* goingBackgroundListener = nullptr;
-    engine::EventListenerCustom* profileRestoredListener = nullptr;
-    bool freeHintListenerAdded = false;
+    engine::EventListenerCustom* _coinsChangedListener = nullptr;
+    engine::EventListenerCustom* _goingBackgroundListener = nullptr;
+    engine::EventListenerCustom* _profileRestoredListener = nullptr;
+    bool _freeHintListenerAdded = false;
 };

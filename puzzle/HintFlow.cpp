@@ -34,19 +34,19 @@ GameHelper* profile() { return GameHelper::sharedGame(); }
 }  // namespace
 
 void HintFlow::showHints() {
-    if (!hintsDialog) {
-        hintsDialog = Hints::createDialog();
-        if (!hintsDialog) return;
-        hintsDialog->registerCallback([this](Hints::EventType event) { onHintsChoice(event); });
-        hintsDialog->setName("hintsDialog");
-        layer->addChild(hintsDialog, kDialogZOrder);
+    if (!_hintsDialog) {
+        _hintsDialog = Hints::createDialog();
+        if (!_hintsDialog) return;
+        _hintsDialog->registerCallback([this](Hints::EventType event) { onHintsChoice(event); });
+        _hintsDialog->setName("hintsDialog");
+        _layer->addChild(_hintsDialog, kDialogZOrder);
     }
-    hintsDialog->show();
+    _hintsDialog->show();
 }
 
 void HintFlow::onHintsChoice(Hints::EventType event) {
     switch (event) {
-        case Hints::HINT_GET_COINS: board.openCoinStore(); return;
+        case Hints::HINT_GET_COINS: _board.openCoinStore(); return;
         case Hints::HINT_EXPOSE: showHintChoose(HintChoose::TYPE_EXPOSE); break;
         case Hints::HINT_REMOVE: showHintChoose(HintChoose::TYPE_REMOVE); break;
         case Hints::HINT_SOLVE: showHintChoose(HintChoose::TYPE_SOLVE); break;
@@ -56,19 +56,19 @@ void HintFlow::onHintsChoice(Hints::EventType event) {
 }
 
 void HintFlow::showHintChoose(HintChoose::Type type) {
-    if (!hintChooseDialog) {
-        hintChooseDialog = HintChoose::createDialog();
-        if (!hintChooseDialog) return;
-        hintChooseDialog->callback = [this](HintChoose::Type chosen) { payWithCoins(chosen); };
-        hintChooseDialog->setName("hintChooseDialog");
-        layer->addChild(hintChooseDialog, kDialogZOrder);
+    if (!_hintChooseDialog) {
+        _hintChooseDialog = HintChoose::createDialog();
+        if (!_hintChooseDialog) return;
+        _hintChooseDialog->callback = [this](HintChoose::Type chosen) { payWithCoins(chosen); };
+        _hintChooseDialog->setName("hintChooseDialog");
+        _layer->addChild(_hintChooseDialog, kDialogZOrder);
     }
-    hintChooseDialog->show(type, profile()->isFreeVideoHintEnabled(HintChoose::placementOf(type)));
+    _hintChooseDialog->show(type, profile()->isFreeVideoHintEnabled(HintChoose::placementOf(type)));
 }
 
 void HintFlow::payWithCoins(HintChoose::Type type) {
     if (profile()->getCoins() < HintChoose::priceOf(type)) {
-        OpenDialog::deliverLater(layer, kCoinStoreDelay, [this] { board.openCoinStore(); });
+        OpenDialog::deliverLater(_layer, kCoinStoreDelay, [this] { _board.openCoinStore(); });
         return;
     }
     switch (type) {
@@ -80,10 +80,10 @@ void HintFlow::payWithCoins(HintChoose::Type type) {
 
 void HintFlow::onFreeHint(const std::string& placement) {
     // A reward that arrives once the puzzle is solved has nothing left to help with.
-    if (!board.acceptsHint()) return;
+    if (!_board.acceptsHint()) return;
     if (placement == HintChoose::placementOf(HintChoose::TYPE_EXPOSE)) {
         expose(false);
-        profile()->setAdUsedToExposeLetter(board.hintPosition());
+        profile()->setAdUsedToExposeLetter(_board.hintPosition());
     } else if (placement == HintChoose::placementOf(HintChoose::TYPE_REMOVE)) {
         remove(false);
     } else if (placement == HintChoose::placementOf(HintChoose::TYPE_SOLVE)) {
@@ -93,33 +93,33 @@ void HintFlow::onFreeHint(const std::string& placement) {
 }
 
 void HintFlow::expose(bool paid) {
-    if (board.acceptsHint()) board.exposeRandomSlot(paid);
+    if (_board.acceptsHint()) _board.exposeRandomSlot(paid);
 }
 
 void HintFlow::tileExposed(bool paid) {
     hintDone(HintChoose::TYPE_EXPOSE, paid);
-    board.judgeRow();
+    _board.judgeRow();
 }
 
 void HintFlow::remove(bool paid) {
-    if (!board.acceptsHint()) return;
-    board.removeDecoys(std::uniform_int_distribution<int>(kFewestRemoved, kMostRemoved)(engine::Random::generator()));
+    if (!_board.acceptsHint()) return;
+    _board.removeDecoys(std::uniform_int_distribution<int>(kFewestRemoved, kMostRemoved)(engine::Random::generator()));
     hintDone(HintChoose::TYPE_REMOVE, paid);
-    profile()->setLastLetterRemovedPos(board.hintPosition());
-    board.saveBoard();
+    profile()->setLastLetterRemovedPos(_board.hintPosition());
+    _board.saveBoard();
 }
 
 void HintFlow::solve(bool paid) {
-    if (!board.acceptsHint()) return;
-    board.solveOpenSlots();
+    if (!_board.acceptsHint()) return;
+    _board.solveOpenSlots();
     hintDone(HintChoose::TYPE_SOLVE, paid);
-    board.startCorrectScreen(HintBoard::kSolveFlightSeconds);
+    _board.startCorrectScreen(HintBoard::kSolveFlightSeconds);
 }
 
 void HintFlow::hintDone(HintChoose::Type type, bool paid) {
     const HintRecord record = recordOf(type);
     PCCompleteAchievement(record.achievement);
-    board.markHintUsed();
+    _board.markHintUsed();
     profile()->playSound(record.sound);
     if (paid) profile()->addCoins(-HintChoose::priceOf(type), true);
 }
@@ -127,10 +127,10 @@ void HintFlow::hintDone(HintChoose::Type type, bool paid) {
 bool HintFlow::closeForBack(int dialogInfo) {
     switch (dialogInfo) {
         case DIALOG_HINTS:
-            if (hintsDialog) hintsDialog->hide(Hints::HINT_CLOSE);
+            if (_hintsDialog) _hintsDialog->hide(Hints::HINT_CLOSE);
             return true;
         case DIALOG_HINT_CHOOSE:
-            if (hintChooseDialog) hintChooseDialog->hide(HintChoose::CHOOSE_CLOSE);
+            if (_hintChooseDialog) _hintChooseDialog->hide(HintChoose::CHOOSE_CLOSE);
             return true;
         default:
             return false;

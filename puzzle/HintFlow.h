@@ -19,7 +19,7 @@ class Node;
 // layer at z-order 2 and kept for the scene's life.
 class HintFlow {
 public:
-    HintFlow(engine::Node* sceneLayer, HintBoard& board) : layer(sceneLayer), board(board) {}
+    HintFlow(engine::Node* sceneLayer, HintBoard& board) : _layer(sceneLayer), _board(board) {}
 
     void showHints();
     // The hints menu's choice: a hint asks how to pay, the coin button opens the store; every
@@ -44,8 +44,8 @@ public:
 private:
     void hintDone(HintChoose::Type type, bool paid);
 
-    engine::Node* layer;
-    HintBoard& board;
-    Hints* hintsDialog = nullptr;
-    HintChoose* hintChooseDialog = nullptr;
+    engine::Node* _layer;
+    HintBoard& _board;
+    Hints* _hintsDialog = nullptr;
+    HintChoose* _hintChooseDialog = nullptr;
 };

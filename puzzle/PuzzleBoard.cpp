@@ -32,20 +32,20 @@
 using engine::Vec2;
 
 void PuzzleBoard::initBoard(const BoardLayout& boardLayout) {
-    layout = boardLayout;
-    answerContainer = engine::Sprite::create();
-    answerContainer->setContentSize(engine::Size(layout.width, layout.answerAreaHeight));
-    answerContainer->setPosition(layout.width / 2, layout.answerRowY);
-    answerContainer->setName("answers");
-    keypadContainer = engine::Sprite::create();
-    keypadContainer->setContentSize(engine::Size(layout.width, layout.keypadAreaHeight));
-    keypadContainer->setPosition(layout.width / 2, layout.keypadRowY);
-    keypadContainer->setName("keypad");
+    _layout = boardLayout;
+    _answerContainer = engine::Sprite::create();
+    _answerContainer->setContentSize(engine::Size(_layout.width, _layout.answerAreaHeight));
+    _answerContainer->setPosition(_layout.width / 2, _layout.answerRowY);
+    _answerContainer->setName("answers");
+    _keypadContainer = engine::Sprite::create();
+    _keypadContainer->setContentSize(engine::Size(_layout.width, _layout.keypadAreaHeight));
+    _keypadContainer->setPosition(_layout.width / 2, _layout.keypadRowY);
+    _keypadContainer->setName("keypad");
 }
 
 void PuzzleBoard::addBackground() {
-    const float W = layout.width;
-    const float H = layout.height;
+    const float W = _layout.width;
+    const float H = _layout.height;
     auto* background = engine::LayerGradient::create(engine::Color4B(101, 213, 255, 255),
                                                      engine::Color4B(255, 255, 255, 255));
     background->setContentSize(engine::Size(W, H - H / 3));
@@ -92,42 +92,42 @@ void PuzzleBoard::runAfter(float delay, std::function<void()> fn) {
 }
 
 void PuzzleBoard::runAfterOnThisBoard(float delay, std::function<void()> fn) {
-    runAfter(delay, [this, shown = boardNumber, fn = std::move(fn)] {
-        if (boardNumber == shown) fn();
+    runAfter(delay, [this, shown = _boardNumber, fn = std::move(fn)] {
+        if (_boardNumber == shown) fn();
     });
 }
 
 engine::Node* PuzzleBoard::slotMarker(int slot) const {
-    return answerContainer->getChildByTag(slot);
+    return _answerContainer->getChildByTag(slot);
 }
 
 engine::Sprite* PuzzleBoard::stillShadow(int slot) const {
-    engine::Sprite* shadow = slotShadows[slot].get();
+    engine::Sprite* shadow = _slotShadows[slot].get();
     // A shake cut short would otherwise leave the shadow off the slot's centre for good.
     shadow->stopAllActions();
-    shadow->setPosition(layout.slotCentreX(slot, board.slotCount()), 0);
+    shadow->setPosition(_layout.slotCentreX(slot, _board.slotCount()), 0);
     return shadow;
 }
 
 std::vector<engine::RefPtr<Emoji>> PuzzleBoard::getPlacedTiles() const {
     std::vector<engine::RefPtr<Emoji>> placed;
-    for (int tile : board.placedTiles()) placed.push_back(keypadTiles[tile]);
+    for (int tile : _board.placedTiles()) placed.push_back(_keypadTiles[tile]);
     return placed;
 }
 
 std::vector<int> PuzzleBoard::getSlotStates() const {
     std::vector<int> states;
-    for (int s = 0; s < board.slotCount(); ++s) states.push_back(board.slotState(s));
+    for (int s = 0; s < _board.slotCount(); ++s) states.push_back(_board.slotState(s));
     return states;
 }
 
 int PuzzleBoard::tileIndex(const Emoji* tile) const {
-    auto it = std::find(keypadTiles.begin(), keypadTiles.end(), tile);
-    return it == keypadTiles.end() ? -1 : static_cast<int>(it - keypadTiles.begin());
+    auto it = std::find(_keypadTiles.begin(), _keypadTiles.end(), tile);
+    return it == _keypadTiles.end() ? -1 : static_cast<int>(it - _keypadTiles.begin());
 }
 
 void PuzzleBoard::mirror(int tile) {
-    const BoardModel::Tile& state = board.tiles()[tile];
+    const BoardModel::Tile& state = _board.tiles()[tile];
     Emoji* sprite = tileSprite(tile);
     sprite->setPlaced(state.placed(), state.slot);
     sprite->setExposed(state.exposed);
@@ -135,14 +135,14 @@ void PuzzleBoard::mirror(int tile) {
 }
 
 void PuzzleBoard::resetBoard() {
-    ++boardNumber;
-    board = BoardModel();
-    for (auto& shadow : slotShadows) shadow->removeFromParent();
-    slotShadows.clear();
-    answerContainer->removeAllChildren();
-    for (auto& tile : keypadTiles) tile->removeFromParent();
-    keypadTiles.clear();
-    keypadContainer->removeAllChildren();
+    ++_boardNumber;
+    _board = BoardModel();
+    for (auto& shadow : _slotShadows) shadow->removeFromParent();
+    _slotShadows.clear();
+    _answerContainer->removeAllChildren();
+    for (auto& tile : _keypadTiles) tile->removeFromParent();
+    _keypadTiles.clear();
+    _keypadContainer->removeAllChildren();
 }
 
 void PuzzleBoard::loadAnswerFrame() {
@@ -151,37 +151,37 @@ void PuzzleBoard::loadAnswerFrame() {
     const int n = catalogue->getNoOfEmojis(position);
     std::vector<BoardModel::Slot> slots;
     for (int i = 0; i < n; ++i) {
-        const float x = layout.slotCentreX(i, n);
+        const float x = _layout.slotCentreX(i, n);
         engine::Sprite* marker = frameSprite("emoji-spot.png");
-        marker->setPosition(x, layout.answerAreaHeight / 2);
-        answerContainer->addChild(marker, 0, i);
-        Vec2 world = answerContainer->convertToWorldSpace(marker->getPosition());
-        slots.push_back({catalogue->getEmoji(position, i), keypadContainer->convertToNodeSpace(world)});
+        marker->setPosition(x, _layout.answerAreaHeight / 2);
+        _answerContainer->addChild(marker, 0, i);
+        Vec2 world = _answerContainer->convertToWorldSpace(marker->getPosition());
+        slots.push_back({catalogue->getEmoji(position, i), _keypadContainer->convertToNodeSpace(world)});
         engine::Sprite* shadow = frameSprite("emoji-shadow.png");
         shadow->setPosition(x, 0);
         shadow->setScale(0);
-        answerContainer->addChild(shadow);
-        slotShadows.emplace_back(shadow);
+        _answerContainer->addChild(shadow);
+        _slotShadows.emplace_back(shadow);
     }
-    board = BoardModel(std::move(slots), isAnswerOrdered());
+    _board = BoardModel(std::move(slots), isAnswerOrdered());
 }
 
 Emoji* PuzzleBoard::addTileSprite(const std::string& name) {
     Emoji* tile = Emoji::create(name);
     if (!tile) return nullptr;
     tile->setScale(keypadTileScale());
-    keypadContainer->addChild(tile);
-    keypadTiles.emplace_back(tile);
+    _keypadContainer->addChild(tile);
+    _keypadTiles.emplace_back(tile);
     return tile;
 }
 
 void PuzzleBoard::loadEmojiKeyPad() {
     for (const std::string& name : keypadPictures(boardPosition(), engine::Random::generator())) addTileSprite(name);
-    shuffleKeypad(keypadTiles);
-    for (size_t j = 0; j < keypadTiles.size(); ++j) {
-        const Vec2 home = layout.keypadHome(static_cast<int>(j));
-        const int tile = board.addTile(keypadTiles[j]->getId(), home);
-        keypadTiles[j]->setPosition(home);
+    shuffleKeypad(_keypadTiles);
+    for (size_t j = 0; j < _keypadTiles.size(); ++j) {
+        const Vec2 home = _layout.keypadHome(static_cast<int>(j));
+        const int tile = _board.addTile(_keypadTiles[j]->getId(), home);
+        _keypadTiles[j]->setPosition(home);
         mirror(tile);
     }
     addTouchEventsToEmojis();
@@ -198,7 +198,7 @@ std::vector<std::string> PuzzleBoard::keypadPictures(int position, std::mt19937&
         keypadIndices.push_back(answerIndices.back());
     }
     while (pictures.size() < BoardLayout::kKeypadSize) {
-        const int decoy = decoyRule.draw(generator, answerIndices, keypadIndices, catalogue->getSkipList(),
+        const int decoy = _decoyRule.draw(generator, answerIndices, keypadIndices, catalogue->getSkipList(),
                                          catalogue->getExcludedDecoys(position));
         char name[32];
         std::snprintf(name, sizeof name, "%04d.webp", decoy);
@@ -241,29 +241,29 @@ bool isEmojiPicture(const std::string& id) {
 }  // namespace
 
 bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
-    const Vec2 bottomLeft = keypadContainer->convertToNodeSpace(Vec2(0, 0));
-    const engine::Rect screen(bottomLeft, engine::Size(layout.width, layout.height));
+    const Vec2 bottomLeft = _keypadContainer->convertToNodeSpace(Vec2(0, 0));
+    const engine::Rect screen(bottomLeft, engine::Size(_layout.width, _layout.height));
     if (!liesOnScreen(saved, screen)) return false;
-    std::optional<BoardModel> restored = BoardModel::fromSaved(saved, board.slots(), isAnswerOrdered(), isEmojiPicture);
+    std::optional<BoardModel> restored = BoardModel::fromSaved(saved, _board.slots(), isAnswerOrdered(), isEmojiPicture);
     if (!restored) return false;
-    board = std::move(*restored);
-    for (int k = 0; k < board.tileCount(); ++k) {
-        Emoji* tile = addTileSprite(board.tiles()[k].id);
+    _board = std::move(*restored);
+    for (int k = 0; k < _board.tileCount(); ++k) {
+        Emoji* tile = addTileSprite(_board.tiles()[k].id);
         if (!tile) {
             // Without a sprite for every tile the board could not be shown as it is.
-            for (auto& sprite : keypadTiles) sprite->removeFromParent();
-            keypadTiles.clear();
-            board = BoardModel(board.slots(), isAnswerOrdered());
+            for (auto& sprite : _keypadTiles) sprite->removeFromParent();
+            _keypadTiles.clear();
+            _board = BoardModel(_board.slots(), isAnswerOrdered());
             return false;
         }
         tile->setPosition(saved.tiles[k].position);
         mirror(k);
     }
-    for (int tile : board.placedTiles()) {
-        const int slot = board.tiles()[tile].slot;
+    for (int tile : _board.placedTiles()) {
+        const int slot = _board.tiles()[tile].slot;
         tileSprite(tile)->setScale(slotTileScale());
         if (engine::Node* marker = slotMarker(slot)) marker->setVisible(false);
-        slotShadows[slot]->setScale(1);
+        _slotShadows[slot]->setScale(1);
     }
     addTouchEventsToEmojis();
     return true;
@@ -271,17 +271,17 @@ bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
 
 void PuzzleBoard::addTouchEventsToEmojis() {
     std::vector<engine::Node*> tiles;
-    for (auto& tile : keypadTiles) tiles.push_back(tile.get());
+    for (auto& tile : _keypadTiles) tiles.push_back(tile.get());
     engine::addTapListeners(tiles, {[this](engine::Touch* t, engine::Event* e) { return onEmojiTouchBegan(t, e); },
                                     [this](engine::Touch* t, engine::Event* e) { onClickEmoji(t, e); }});
 }
 
 void PuzzleBoard::removeTouchEventsFromEmojis() {
-    for (auto& tile : keypadTiles) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(tile.get());
+    for (auto& tile : _keypadTiles) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(tile.get());
 }
 
 bool PuzzleBoard::isTapAllowed(const engine::Node* node, const engine::Touch* touch) const {
-    return engine::hitTest(node, touch) && inputReady && node->isVisible() &&
+    return engine::hitTest(node, touch) && _inputReady && node->isVisible() &&
            GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE;
 }
 
@@ -297,8 +297,8 @@ bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) 
 void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
     auto* tile = static_cast<Emoji*>(event->getCurrentTarget());
     const int k = tileIndex(tile);
-    if (k < 0 || !engine::hitTest(tile, touch) || board.tiles()[k].exposed) return;
-    if (board.tiles()[k].placed()) {
+    if (k < 0 || !engine::hitTest(tile, touch) || _board.tiles()[k].exposed) return;
+    if (_board.tiles()[k].placed()) {
         placeEmojiBack(tile, true, true);
     } else {
         placeEmoji(tile);
@@ -306,7 +306,7 @@ void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
 }
 
 void PuzzleBoard::placeEmoji(Emoji* tile) {
-    const int s = board.firstFreeSlot();
+    const int s = _board.firstFreeSlot();
     if (s < 0 || !flyIntoSlot(tile, s, false)) return;
     GameHelper::sharedGame()->playSound("Kivo_Letter_Add");
     checkCorrectAnswer();
@@ -314,7 +314,7 @@ void PuzzleBoard::placeEmoji(Emoji* tile) {
 
 bool PuzzleBoard::putInSlot(Emoji* tile, int s, bool exposed) {
     const int k = tileIndex(tile);
-    if (!board.placeAt(k, s, exposed)) return false;
+    if (!_board.placeAt(k, s, exposed)) return false;
     mirror(k);
     if (engine::Node* marker = slotMarker(s)) marker->setVisible(false);
     tile->stopAllActions();
@@ -323,13 +323,13 @@ bool PuzzleBoard::putInSlot(Emoji* tile, int s, bool exposed) {
 
 bool PuzzleBoard::flyIntoSlot(Emoji* tile, int s, bool exposed) {
     if (!putInSlot(tile, s, exposed)) return false;
-    inputReady = false;
-    const Vec2 target = board.slots()[s].centre;
+    _inputReady = false;
+    const Vec2 target = _board.slots()[s].centre;
     tile->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::JumpTo::create(0.3f, target, 100, 1),
                                 engine::ScaleTo::create(0.3f, slotTileScale())}),
          engine::JumpTo::create(0.15f, target, 40, 1)}));
-    runAfter(0.45f, [this] { inputReady = true; });
+    runAfter(0.45f, [this] { _inputReady = true; });
     stillShadow(s)->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.08f, 1),
          engine::ScaleTo::create(0.08f, 0.5f), engine::ScaleTo::create(0.08f, 1)}));
@@ -338,24 +338,24 @@ bool PuzzleBoard::flyIntoSlot(Emoji* tile, int s, bool exposed) {
 
 void PuzzleBoard::placeEmojiBack(Emoji* tile, bool animate, bool byUser) {
     const int k = tileIndex(tile);
-    const int p = board.sendBack(k);
+    const int p = _board.sendBack(k);
     if (p < 0) return;
     mirror(k);
-    if (byUser) inputReady = false;
+    if (byUser) _inputReady = false;
     const float d = animate ? 0.15f : 0;
     tile->stopAllActions();
     if (animate) {
         tile->runAction(engine::Spawn::create(
             {engine::JumpTo::create(d, tile->getInitialPosition(), 100, 1),
              engine::ScaleTo::create(d, keypadTileScale())}));
-        if (byUser) runAfter(d, [this] { inputReady = true; });
+        if (byUser) runAfter(d, [this] { _inputReady = true; });
         stillShadow(p)->runAction(engine::ScaleTo::create(d, 0));
     } else {
         // Without animation everything lands at once, so nothing is left to finish later
         // (a hint that takes over right after finds the board settled).
         tile->setPosition(tile->getInitialPosition());
         tile->setScale(keypadTileScale());
-        if (byUser) inputReady = true;
+        if (byUser) _inputReady = true;
         stillShadow(p)->setScale(0);
     }
     if (engine::Node* marker = slotMarker(p)) marker->setVisible(true);
@@ -364,7 +364,7 @@ void PuzzleBoard::placeEmojiBack(Emoji* tile, bool animate, bool byUser) {
 
 void PuzzleBoard::takeOutOfSlot(Emoji* tile) {
     const int k = tileIndex(tile);
-    const int slot = board.sendBack(k);
+    const int slot = _board.sendBack(k);
     if (slot < 0) return;
     mirror(k);
     if (engine::Node* marker = slotMarker(slot)) marker->setVisible(true);
@@ -374,9 +374,9 @@ void PuzzleBoard::takeOutOfSlot(Emoji* tile) {
 int PuzzleBoard::dropTile(Emoji* tile) {
     const int k = tileIndex(tile);
     if (k < 0) return -1;
-    const int slot = board.remove(k);
+    const int slot = _board.remove(k);
     tile->setPlaced(false, -1);
-    keypadTiles.erase(keypadTiles.begin() + k);
+    _keypadTiles.erase(_keypadTiles.begin() + k);
     if (slot >= 0) {
         if (engine::Node* marker = slotMarker(slot)) marker->setVisible(true);
     }
@@ -384,8 +384,8 @@ int PuzzleBoard::dropTile(Emoji* tile) {
 }
 
 void PuzzleBoard::freezeTiles() {
-    for (int k = 0; k < board.tileCount(); ++k) {
-        if (!board.tiles()[k].placed()) tileSprite(k)->setVisible(false);
+    for (int k = 0; k < _board.tileCount(); ++k) {
+        if (!_board.tiles()[k].placed()) tileSprite(k)->setVisible(false);
     }
     removeTouchEventsFromEmojis();
 }

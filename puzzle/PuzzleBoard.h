@@ -34,22 +34,22 @@ public:
     static constexpr SlotState SLOT_EXPOSED = BoardModel::SLOT_EXPOSED;
 
     // What tests and the other parts of a scene read.
-    const BoardLayout& getLayout() const { return layout; }
-    const BoardModel& getBoard() const { return board; }
-    engine::Sprite* getAnswerContainer() const { return answerContainer; }
-    engine::Sprite* getKeypadContainer() const { return keypadContainer; }
+    const BoardLayout& getLayout() const { return _layout; }
+    const BoardModel& getBoard() const { return _board; }
+    engine::Sprite* getAnswerContainer() const { return _answerContainer; }
+    engine::Sprite* getKeypadContainer() const { return _keypadContainer; }
     // The tile sprites, in the board's keypad order.
-    const std::vector<engine::RefPtr<Emoji>>& getKeypadTiles() const { return keypadTiles; }
-    const std::vector<engine::RefPtr<engine::Sprite>>& getSlotShadows() const { return slotShadows; }
+    const std::vector<engine::RefPtr<Emoji>>& getKeypadTiles() const { return _keypadTiles; }
+    const std::vector<engine::RefPtr<engine::Sprite>>& getSlotShadows() const { return _slotShadows; }
     // The sprites of the tiles in slots, in slot order.
     std::vector<engine::RefPtr<Emoji>> getPlacedTiles() const;
     // Per slot: SLOT_FREE, SLOT_PLAYER or SLOT_EXPOSED.
     std::vector<int> getSlotStates() const;
-    int getPlacedCount() const { return board.placedCount(); }
-    bool isInputReady() const { return inputReady; }
+    int getPlacedCount() const { return _board.placedCount(); }
+    bool isInputReady() const { return _inputReady; }
 
 protected:
-    explicit PuzzleBoard(DecoyRule rule) : decoyRule(rule) {}
+    explicit PuzzleBoard(DecoyRule rule) : _decoyRule(rule) {}
 
     // The catalogue position whose puzzle the board shows.
     virtual int boardPosition() const = 0;
@@ -113,7 +113,7 @@ protected:
     void freezeTiles();
 
     // The sprite of a board tile, and the board tile of a sprite (-1 when it is not on the board).
-    Emoji* tileSprite(int tile) const { return keypadTiles[tile].get(); }
+    Emoji* tileSprite(int tile) const { return _keypadTiles[tile].get(); }
     int tileIndex(const Emoji* tile) const;
     // The slot's shadow with its animations stopped, back under the slot's centre.
     engine::Sprite* stillShadow(int slot) const;
@@ -132,17 +132,17 @@ protected:
     // The same, but only while the board on screen is still the one shown now.
     void runAfterOnThisBoard(float delay, std::function<void()> fn);
 
-    BoardLayout layout;
-    DecoyRule decoyRule;
-    engine::Sprite* answerContainer = nullptr;  // children of the scene, which owns them
-    engine::Sprite* keypadContainer = nullptr;
-    bool inputReady = false;
-    BoardModel board;
+    BoardLayout _layout;
+    DecoyRule _decoyRule;
+    engine::Sprite* _answerContainer = nullptr;  // children of the scene, which owns them
+    engine::Sprite* _keypadContainer = nullptr;
+    bool _inputReady = false;
+    BoardModel _board;
     // Counts the boards shown, so a delayed step can tell the board it was meant for.
-    int boardNumber = 0;
-    std::vector<engine::RefPtr<engine::Sprite>> slotShadows;
+    int _boardNumber = 0;
+    std::vector<engine::RefPtr<engine::Sprite>> _slotShadows;
     // One sprite per board tile, in the same order.
-    std::vector<engine::RefPtr<Emoji>> keypadTiles;
+    std::vector<engine::RefPtr<Emoji>> _keypadTiles;
 
 private:
     // A tile sprite at the keypad size on the keypad container, appended to keypadTiles.

@@ -15,29 +15,29 @@ constexpr int kDialogZOrder = 2;
 }  // namespace
 
 void SceneDialogs::showCoins() {
-    if (!coinsDialog) {
-        coinsDialog = Coins::createDialog();
-        if (!coinsDialog) return;
-        coinsDialog->setName("coinsDialog");
-        layer->addChild(coinsDialog, kDialogZOrder);
+    if (!_coinsDialog) {
+        _coinsDialog = Coins::createDialog();
+        if (!_coinsDialog) return;
+        _coinsDialog->setName("coinsDialog");
+        _layer->addChild(_coinsDialog, kDialogZOrder);
     }
-    coinsDialog->show();
+    _coinsDialog->show();
 }
 
 void SceneDialogs::showSettings() {
-    if (!settingsDialog) {
-        settingsDialog = Settings::createDialog();
-        if (!settingsDialog) return;
-        settingsDialog->setName("settingsDialog");
-        layer->addChild(settingsDialog, kDialogZOrder);
+    if (!_settingsDialog) {
+        _settingsDialog = Settings::createDialog();
+        if (!_settingsDialog) return;
+        _settingsDialog->setName("settingsDialog");
+        _layer->addChild(_settingsDialog, kDialogZOrder);
     }
-    settingsDialog->show();
+    _settingsDialog->show();
 }
 
 void SceneDialogs::showDailyRewards() {
     DailyRewards* dialog = DailyRewards::createDialog();
     if (!dialog) return;
-    layer->addChild(dialog, kDialogZOrder, DailyRewards::TAG);
+    _layer->addChild(dialog, kDialogZOrder, DailyRewards::TAG);
     dialog->show();
 }
 
@@ -47,7 +47,7 @@ void SceneDialogs::onSlideMenuChoice(SlideMenu::EventType event) {
         case SlideMenu::MENU_DAILY_REWARDS: showDailyRewards(); break;
         case SlideMenu::MENU_SETTINGS: showSettings(); break;
         case SlideMenu::MENU_DATA_SETTINGS:
-            if (DataSettings* dialog = DataSettings::createPopup(layer)) dialog->show();
+            if (DataSettings* dialog = DataSettings::createPopup(_layer)) dialog->show();
             break;
         default: break;
     }
@@ -56,19 +56,19 @@ void SceneDialogs::onSlideMenuChoice(SlideMenu::EventType event) {
 bool SceneDialogs::closeForBack(int dialogInfo) {
     switch (dialogInfo) {
         case DIALOG_COINS:
-            if (coinsDialog) coinsDialog->hide(Coins::CLOSE);
+            if (_coinsDialog) _coinsDialog->hide(Coins::CLOSE);
             return true;
         case DIALOG_SETTINGS:
-            if (settingsDialog) settingsDialog->hide();
+            if (_settingsDialog) _settingsDialog->hide();
             return true;
         case DIALOG_FBLOGIN:
-            if (auto* dialog = dynamic_cast<FBLogin*>(layer->getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
+            if (auto* dialog = dynamic_cast<FBLogin*>(_layer->getChildByTag(FBLogin::TAG))) dialog->hide(FBLogin::CLOSE);
             return true;
         case DIALOG_DAILY_REWARDS:
-            if (auto* dialog = dynamic_cast<DailyRewards*>(layer->getChildByTag(DailyRewards::TAG))) dialog->hide(0);
+            if (auto* dialog = dynamic_cast<DailyRewards*>(_layer->getChildByTag(DailyRewards::TAG))) dialog->hide(0);
             return true;
         case DIALOG_DATA_SETTINGS:
-            if (auto* dialog = dynamic_cast<DataSettings*>(layer->getChildByTag(DataSettings::TAG))) dialog->hide();
+            if (auto* dialog = dynamic_cast<DataSettings*>(_layer->getChildByTag(DataSettings::TAG))) dialog->hide();
             return true;
         default:
             return false;

@@ -14,7 +14,7 @@ class Node;
 // children of the scene's layer at z-order 2; and the Back key closing whichever of them is open.
 class SceneDialogs {
 public:
-    explicit SceneDialogs(engine::Node* sceneLayer) : layer(sceneLayer) {}
+    explicit SceneDialogs(engine::Node* sceneLayer) : _layer(sceneLayer) {}
 
     void showCoins();
     void showSettings();
@@ -25,7 +25,7 @@ public:
     bool closeForBack(int dialogInfo);
 
 private:
-    engine::Node* layer;
-    Coins* coinsDialog = nullptr;
-    Settings* settingsDialog = nullptr;
+    engine::Node* _layer;
+    Coins* _coinsDialog = nullptr;
+    Settings* _settingsDialog = nullptr;
 };
