@@ -136,10 +136,26 @@ CoverageMap blur(const CoverageMap& in, int radius) {
     return doubled(boxBlur(halved(in), (radius + 1) / 2), in.width(), in.height());
 }
 
-// A halo: the blurred silhouette, strengthened so it reaches past the glyph edges.
+// A halo's ink: the blurred silhouette strengthened, so it reaches past the glyph edges.
+void strengthen(CoverageMap& blurred) {
+    for (uint8_t& v : blurred.values()) v = static_cast<uint8_t>(std::min(255, v * 5 / 2));
+}
+
 CoverageMap halo(const CoverageMap& in, int radius) {
     CoverageMap out = blur(in, radius);
-    for (uint8_t& v : out.values()) v = static_cast<uint8_t>(std::min(255, v * 5 / 2));
+    strengthen(out);
+    return out;
+}
+
+// The map moved by dx, dy in a map of its size (0 where nothing moved in).
+CoverageMap shifted(const CoverageMap& in, int dx, int dy) {
+    CoverageMap out(in.width(), in.height());
+    const int xBegin = std::max(0, dx);
+    const int xEnd = std::min(in.width(), in.width() + dx);
+    if (xEnd <= xBegin) return out;
+    for (int y = std::max(0, dy); y < std::min(in.height(), in.height() + dy); ++y) {
+        std::memcpy(out.row(y) + xBegin, in.row(y - dy) + xBegin - dx, static_cast<size_t>(xEnd - xBegin));
+    }
     return out;
 }
 
@@ -147,6 +163,29 @@ CoverageMap halo(const CoverageMap& in, int radius) {
 inline uint32_t scaled(uint32_t ink, uint32_t alpha) {
     const uint32_t t = ink * alpha + 128;
     return (t + (t >> 8)) >> 8;
+}
+
+// A wide shadow under a wide glow of its colour, as one alpha map: both blurred, moved and
+// combined at half size and brought back once, so only the last step runs on every pixel.
+CoverageMap shadowUnderGlow(const CoverageMap& silhouette, int shadowBlur, int dx, int dy, uint32_t shadowAlpha,
+                            int glowRadius, uint32_t glowAlpha) {
+    CoverageMap shadow = boxBlur(halved(shifted(silhouette, dx, dy)), (shadowBlur + 1) / 2);
+    CoverageMap glow = boxBlur(halved(silhouette), (glowRadius + 1) / 2);
+    uint8_t* __restrict under = shadow.values().data();
+    const uint8_t* __restrict over = glow.values().data();
+    for (size_t i = 0; i < shadow.values().size(); ++i) {
+        const uint32_t top = scaled(std::min(255, over[i] * 5 / 2), glowAlpha);
+        under[i] = static_cast<uint8_t>(top + scaled(scaled(under[i], shadowAlpha), 255 - top));
+    }
+    return doubled(shadow, silhouette.width(), silhouette.height());
+}
+
+// Whether the shadow and glow can be made at once: one colour, both wide enough for half size.
+bool glowOverItsShadow(const TextStyle& style, int shadowBlur, int glowRadius) {
+    if (!style.shadow || !style.glow || shadowBlur < 4 || glowRadius < 4) return false;
+    const TextStyle::Rgba& a = style.shadow->color;
+    const TextStyle::Rgba& b = style.glow->color;
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
 // The bottom layers of a picture while they share one colour: their inks combined in one
@@ -369,8 +408,6 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
     }
 
     // Back to front: the bottom layers of one colour fill the picture, the rest blend over it.
-    const CoverageMap shadow = style.shadow ? blur(silhouette, shadowBlur) : CoverageMap();
-    const CoverageMap glow = style.glow ? halo(silhouette, glowRadius) : CoverageMap();
     SameColourLayers bottom(width, height);
     bool blending = false;
     const auto paint = [&](const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
@@ -379,8 +416,19 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         blending = true;
         paintOver(result.image, coverage, dx, dy, color);
     };
-    if (style.shadow) paint(shadow, shadowX, shadowY, style.shadow->color);
-    if (style.glow) paint(glow, 0, 0, style.glow->color);
+    CoverageMap shadow, glow;
+    if (glowOverItsShadow(style, shadowBlur, glowRadius)) {
+        glow = shadowUnderGlow(silhouette, shadowBlur, shadowX, shadowY, style.shadow->color[3], glowRadius,
+                               style.glow->color[3]);
+        TextStyle::Rgba solid = style.glow->color;
+        solid[3] = 255;
+        paint(glow, 0, 0, solid);
+    } else {
+        if (style.shadow) shadow = blur(silhouette, shadowBlur);
+        if (style.glow) glow = halo(silhouette, glowRadius);
+        if (style.shadow) paint(shadow, shadowX, shadowY, style.shadow->color);
+        if (style.glow) paint(glow, 0, 0, style.glow->color);
+    }
     if (style.outline) paint(outlined, 0, 0, style.outline->color);
     paint(text, 0, 0, style.textColor);
     if (!blending) bottom.writeTo(result.image);
