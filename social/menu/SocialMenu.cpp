@@ -260,11 +260,10 @@ void SocialMenu::clearLayer() {
         _panel->removeChild(_content);
         _content = nullptr;
     }
-    _friendsIntro = nullptr;
     _tabButtons.clear();
     _avatars.clear();
-    _rows.clear();
-    _listedFriends.clear();
+    _friendsList.clear();
+    _messagesList.clear();
     _messagesShade->setVisible(false);
     _friendsShade->setVisible(false);
 }
@@ -489,3 +488,27 @@ float SocialMenu::maxScroll() const {
 }
 
 void SocialMenu::scrollTo(float offset) { _content->setPositionY(std::clamp(offset, 0.0f, maxScroll())); }
+
+bool SocialMenu::canRequest(const std::string& key, int minutes) const { return CoolDowns::isOver(key, minutes); }
+
+void SocialMenu::loadFriends() { _friendsList.load(); }
+
+void SocialMenu::loadMessages() { _messagesList.load(); }
+
+std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const {
+    return MessagesTab::userNameOf(id, scores);
+}
+
+engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message, const std::string& avatarId,
+                                                const std::string& text, const std::string& caption, int tag,
+                                                const std::string& actionData) {
+    return _messagesList.createRowForMessages(y, message, avatarId, text, caption, tag, actionData);
+}
+
+void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
+    _messagesList.showClaimAnimationAndDelete(index, coins, button);
+}
+
+void SocialMenu::animateMessageAndRemove(int index) { _messagesList.animateMessageAndRemove(index); }
+
+void SocialMenu::deleteMessage(const Message& message) { _messagesList.deleteMessage(message); }

@@ -11,6 +11,8 @@
 #include "social/CoolDowns.h"
 #include "social/Message.h"
 #include "social/Score.h"
+#include "social/menu/FriendsTab.h"
+#include "social/menu/MessagesTab.h"
 
 class GameHelper;
 namespace engine {
@@ -27,7 +29,8 @@ class Touch;
 // left edge, a red badge with the number of waiting messages, and a white panel that slides in
 // over a dimmed screen holding either the messages tab or the friends tab. Every list is
 // rebuilt from the social store's records on each tab touch and each social event; each row
-// keeps the record it shows, and its buttons act on that record.
+// keeps the record it shows, and its buttons act on that record. The overlay is the frame (the
+// slide, the tabs, the badge, the scrolling); the two lists are its FriendsTab and MessagesTab.
 class SocialMenu : public engine::LayerColor {
 public:
     // Panel width W in panel units.
@@ -124,39 +127,21 @@ public:
     engine::Rect getClosedTabsBox() const;
 
 private:
-    // A row of the messages tab and the stored message it shows.
-    struct MessageRow {
-        engine::RefPtr<engine::Node> row;
-        engine::RefPtr<engine::Node> button;
-        Message message;
-    };
-
     friend class engine::Creator;
+    friend class FriendsTab;
+    friend class MessagesTab;
     SocialMenu() = default;
 
     float topOffset() const;
     bool isShowing() const;
     void startContent(int tab);
     engine::Label* addTitle(const std::string& text, float fontSize);
-    void showNoMessages();
     // The saved avatar picture at `path` as a masked sprite, or a hidden placeholder.
     engine::Sprite* createAvatar(const std::string& path, int placeholderTag);
     void reloadShownList();
     void onTabTouchEnded(engine::Touch* touch, engine::Event* event);
     void onButtonTapped(engine::Node* node);
-    void onMessageButton(engine::Node* button);
-    void openFriendPuzzle(int helpAction, const Message& message);
-    void claim(engine::Node* button);
-    // Deletes the row's message and slides the row away.
-    void removeRowOf(engine::Node* button);
     void lowerBadge();
-    int rowIndexOfButton(const engine::Node* button) const;
-    int rowIndexOfRow(const engine::Node* row) const;
-    void finishRowRemoval(const engine::RefPtr<engine::Node>& row);
-    // Friends tab: the avatar and name of row `index`; returns the row's baseline.
-    float addPersonRow(int index, const std::string& id, const std::string& name);
-    void sendToAll();
-    void requestFromAll();
     void openSocialLogin();
     // Scrolling of the content layer.
     bool onScrollBegan(engine::Touch* touch);
@@ -179,7 +164,6 @@ private:
     engine::Sprite* _badge = nullptr;
     engine::Label* _badgeLabel = nullptr;
     engine::Layer* _content = nullptr;
-    engine::Label* _friendsIntro = nullptr;
 
     int _pendingCount = 0;
     bool _sliding = false;
@@ -190,10 +174,9 @@ private:
 
     std::vector<engine::RefPtr<engine::Node>> _tabButtons;
     std::vector<engine::RefPtr<engine::Sprite>> _avatars;
-    std::vector<MessageRow> _rows;
-    // The friends who play listed in the friends tab, in order.
-    std::vector<Score> _listedFriends;
-    std::vector<engine::RefPtr<engine::Node>> _claimNodes;
+    // The two lists the panel shows.
+    FriendsTab _friendsList{*this};
+    MessagesTab _messagesList{*this};
 
     std::vector<engine::RefPtr<engine::EventListener>> _eventListeners;
     engine::RefPtr<engine::EventListener> _scrollListener;

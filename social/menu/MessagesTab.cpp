@@ -1,4 +1,4 @@
-// The messages tab of the social overlay: one row per stored message, each with one action.
+#include "social/menu/MessagesTab.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,7 +86,7 @@ void runAfter(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const {
+std::string MessagesTab::userNameOf(const std::string& id, const std::vector<Score>& scores) {
     std::string name = "A friend";
     for (const Score& entry : scores) {
         if (entry.id == id) {
@@ -97,19 +97,19 @@ std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::ve
     return shownName(name, 18, 14);
 }
 
-void SocialMenu::showNoMessages() {
+void MessagesTab::showNoMessages() {
     if (PCIsFBConnected()) {
         engine::Label* none = socialui::label("No messages!", 24, engine::Color3B::black(), Vec2(0.5f, 0.5f));
-        none->setPosition(0.5f * PANEL_WIDTH, 0.6f * _panelHeight);
-        _content->addChild(none);
+        none->setPosition(0.5f * SocialMenu::PANEL_WIDTH, 0.6f * _frame._panelHeight);
+        _frame._content->addChild(none);
     } else {
-        showFBConnectButtonWithMessage(kLoginText);
+        _frame.showFBConnectButtonWithMessage(kLoginText);
     }
 }
 
-void SocialMenu::loadMessages() {
-    startContent(MESSAGES_TAB);
-    addTitle("MESSAGES", 32);
+void MessagesTab::load() {
+    _frame.startContent(SocialMenu::MESSAGES_TAB);
+    _frame.addTitle("MESSAGES", 32);
     SyncHelper* store = sharedSyncHelper();
     const std::deque<Message>& messages = store->inbox().messages();
     if (!store->scores().exists() || messages.empty()) {
@@ -119,7 +119,7 @@ void SocialMenu::loadMessages() {
     const std::vector<Score>& scores = store->scores().records();
     int slot = 0;
     for (const Message& message : messages) {
-        if (slot == MAX_MESSAGE_ROWS) break;
+        if (slot == SocialMenu::MAX_MESSAGE_ROWS) break;
         std::string avatar = message.senderId, line, caption, data;
         int tag = 0;
         switch (message.kind) {
@@ -127,9 +127,9 @@ void SocialMenu::loadMessages() {
             case Message::Kind::Solved: {
                 const bool ask = message.kind == Message::Kind::Ask;
                 line = formatted(ask ? "%s needs your help with a level." : "%s solved your puzzle!",
-                                 getUserNameFromFBId(message.senderId, scores));
+                                 userNameOf(message.senderId, scores));
                 caption = ask ? "Help" : "View";
-                tag = ask ? HELP_FRIEND : VIEW_SOLUTION;
+                tag = ask ? SocialMenu::HELP_FRIEND : SocialMenu::VIEW_SOLUTION;
                 data = std::to_string(message.pos) + ":" + message.id + ":" + message.senderId;
                 break;
             }
@@ -137,13 +137,13 @@ void SocialMenu::loadMessages() {
                 avatar = message.id;
                 line = ShortName::cut(message.text, 35, 34);
                 caption = "Install";
-                tag = INSTALL_APP;
+                tag = SocialMenu::INSTALL_APP;
                 data = message.storeLink + "^" + message.otherStoreLink;
                 break;
             case Message::Kind::FreeCoins:
                 line = formatted("%s sent you some coins!", shownName(ShortName::firstWord(message.senderName), 15, 14));
                 caption = "Claim";
-                tag = CLAIM_COINS;
+                tag = SocialMenu::CLAIM_COINS;
                 data = std::to_string(giftCoins(message));
                 break;
             case Message::Kind::ClaimReward:
@@ -152,36 +152,36 @@ void SocialMenu::loadMessages() {
                 avatar = Message::kHouseId;
                 line = message.text;
                 caption = "Claim";
-                tag = CLAIM_DAILY_REWARD;
+                tag = SocialMenu::CLAIM_DAILY_REWARD;
                 break;
             case Message::Kind::RequestCoins:
                 line = formatted("%s needs coins!", shownName(ShortName::firstWord(message.senderName), 18, 14));
                 caption = "Send";
-                tag = SEND_REQUESTED_COINS;
+                tag = SocialMenu::SEND_REQUESTED_COINS;
                 data = message.senderId;
                 break;
         }
-        createRowForMessages(_panelHeight - 270 - topOffset() - kRowHeight * slot, message, avatar, line, caption, tag,
+        createRowForMessages(_frame._panelHeight - 270 - _frame.topOffset() - kRowHeight * slot, message, avatar, line, caption, tag,
                              data);
         ++slot;
     }
     if (slot == 0) showNoMessages();
 }
 
-engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message, const std::string& avatarId,
+engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message, const std::string& avatarId,
                                                 const std::string& text, const std::string& caption, int tag,
                                                 const std::string& actionData) {
-    const float W = PANEL_WIDTH;
+    const float W = SocialMenu::PANEL_WIDTH;
     engine::Layer* row = engine::Layer::create();
     row->setContentSize(engine::Size(W, kRowHeight));
     row->setPosition(0, y);
-    _content->addChild(row);
+    _frame._content->addChild(row);
 
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(60, 84);
     row->addChild(frame, 1);
     const std::string path = avatarId == kHouseId ? kHouseAvatar : AvatarFiles::pathFor(avatarId);
-    engine::Sprite* avatar = createAvatar(path, MESSAGE_PLACEHOLDER);
+    engine::Sprite* avatar = _frame.createAvatar(path, SocialMenu::MESSAGE_PLACEHOLDER);
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.7f);
     avatar->setPosition(60, 84);
     row->addChild(avatar, 0);
@@ -206,11 +206,11 @@ engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message,
     row->addChild(separator);
 
     _rows.push_back(MessageRow{row, button, message});
-    addEventsToBtn(button, [this, button] { onMessageButton(button); });
+    _frame.addEventsToBtn(button, [this, button] { onMessageButton(button); });
     return row;
 }
 
-void SocialMenu::onMessageButton(engine::Node* button) {
+void MessagesTab::onMessageButton(engine::Node* button) {
     const int index = rowIndexOfButton(button);
     if (index < 0) return;
     // A copy: acting may take the row away.
@@ -225,44 +225,44 @@ void SocialMenu::onMessageButton(engine::Node* button) {
             claim(button);
             break;
         case Message::Kind::RequestCoins: {
-            lowerBadge();
+            _frame.lowerBadge();
             const std::string friendId = message.senderId;
             settings->setString(kArgumentKey, friendId);
             settings->flush();
             removeRowOf(button);
             // Each send keeps its own friend: a second send within the delay must not redirect it.
             runAfter(kSendDelay, [friendId] { PCSendCoins(friendId.c_str(), 10); });
-            _profile->playSound("Kivo_ButtonClick");
+            _frame._profile->playSound("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::AppCard: {
-            lowerBadge();
-            const int os = _profile->getOS();
+            _frame.lowerBadge();
+            const int os = _frame._profile->getOS();
             if (os == 0) break;
             const std::string link = os == 1 ? message.storeLink : message.otherStoreLink;
             settings->setString(kArgumentKey, link);
             settings->flush();
             removeRowOf(button);
             if (isWebOrStoreLink(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
-            _profile->playSound("Kivo_ButtonClick");
+            _frame._profile->playSound("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::ClaimReward:
-            clearLayer();
-            hide(OPEN_DAILY_REWARDS);
-            _profile->playSound("Kivo_ButtonClick");
+            _frame.clearLayer();
+            _frame.hide(SocialMenu::OPEN_DAILY_REWARDS);
+            _frame._profile->playSound("Kivo_ButtonClick");
             break;
     }
 }
 
-void SocialMenu::openFriendPuzzle(int helpAction, const Message& message) {
-    _profile->playSound("Kivo_ButtonClick");
-    lowerBadge();
+void MessagesTab::openFriendPuzzle(int helpAction, const Message& message) {
+    _frame._profile->playSound("Kivo_ButtonClick");
+    _frame.lowerBadge();
     const int level = message.pos;
     const std::string senderId = message.senderId;
     const std::string messageId = message.id;
-    hide(0);
-    runAction(engine::Sequence::create(
+    _frame.hide(0);
+    _frame.runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
              engine::Scene* help =
                  HelpScene::createScene(static_cast<HELP_ACTION>(helpAction), level, senderId, messageId);
@@ -275,20 +275,20 @@ void SocialMenu::openFriendPuzzle(int helpAction, const Message& message) {
          })}));
 }
 
-void SocialMenu::claim(engine::Node* button) {
+void MessagesTab::claim(engine::Node* button) {
     const int index = rowIndexOfButton(button);
     if (index < 0) return;
-    lowerBadge();
+    _frame.lowerBadge();
     showClaimAnimationAndDelete(index, giftCoins(_rows[index].message), button);
 }
 
-void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
+void MessagesTab::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
     if (index < 0) return;
     _claimNodes.clear();
     // Flushed with the coins below: one flush for the claim.
     engine::Settings::getInstance()->setInt(kRowIndexKey, index);
-    _busy = true;
-    scheduleOnce([this](float) { _busy = false; }, kClaimBusySeconds, "social-claim-busy");
+    _frame._busy = true;
+    _frame.scheduleOnce([this](float) { _frame._busy = false; }, kClaimBusySeconds, "social-claim-busy");
 
     // The gift leaves the inbox together with its coins, so that nothing that happens to the
     // list meanwhile (a rebuild, a closed panel, a scene change) can pay it twice.
@@ -326,25 +326,25 @@ void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node*
             target->runAction(engine::Sequence::create({flight.get(), then.get()}));
         });
     }
-    runAction(next);
+    _frame.runAction(next);
 
-    _profile->playSound("Kivo_BuyItem");
-    _profile->addCoins(coins, true);
+    _frame._profile->playSound("Kivo_BuyItem");
+    _frame._profile->addCoins(coins, true);
 }
 
-int SocialMenu::rowIndexOfButton(const engine::Node* button) const {
+int MessagesTab::rowIndexOfButton(const engine::Node* button) const {
     for (size_t i = 0; i < _rows.size(); ++i)
         if (_rows[i].button == button) return static_cast<int>(i);
     return -1;
 }
 
-int SocialMenu::rowIndexOfRow(const engine::Node* row) const {
+int MessagesTab::rowIndexOfRow(const engine::Node* row) const {
     for (size_t i = 0; i < _rows.size(); ++i)
         if (_rows[i].row == row) return static_cast<int>(i);
     return -1;
 }
 
-void SocialMenu::removeRowOf(engine::Node* button) {
+void MessagesTab::removeRowOf(engine::Node* button) {
     const int index = rowIndexOfButton(button);
     if (index < 0) return;
     // The message leaves the inbox with the action, so that nothing that happens to the list
@@ -353,15 +353,15 @@ void SocialMenu::removeRowOf(engine::Node* button) {
     animateMessageAndRemove(index);
 }
 
-void SocialMenu::animateMessageAndRemove(int index) {
+void MessagesTab::animateMessageAndRemove(int index) {
     if (index < 0 || index >= static_cast<int>(_rows.size())) return;
     const engine::RefPtr<engine::Node> row = _rows[index].row;
-    row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-PANEL_WIDTH, 0)));
-    runAction(engine::Sequence::create({engine::DelayTime::create(kRowSlideSeconds),
+    row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-SocialMenu::PANEL_WIDTH, 0)));
+    _frame.runAction(engine::Sequence::create({engine::DelayTime::create(kRowSlideSeconds),
                                         engine::CallFunc::create([this, row] { finishRowRemoval(row); })}));
 }
 
-void SocialMenu::finishRowRemoval(const engine::RefPtr<engine::Node>& row) {
+void MessagesTab::finishRowRemoval(const engine::RefPtr<engine::Node>& row) {
     // A list rebuilt during the slide no longer has the row.
     const int index = rowIndexOfRow(row.get());
     if (index < 0) return;
@@ -369,7 +369,7 @@ void SocialMenu::finishRowRemoval(const engine::RefPtr<engine::Node>& row) {
     row->removeFromParent();
     for (size_t i = index; i < _rows.size(); ++i)
         _rows[i].row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(0, kRowHeight)));
-    if (_rows.empty() && _content) showNoMessages();
+    if (_rows.empty() && _frame._content) showNoMessages();
 }
 
-void SocialMenu::deleteMessage(const Message& message) { sharedSyncHelper()->inbox().remove(message); }
+void MessagesTab::deleteMessage(const Message& message) { sharedSyncHelper()->inbox().remove(message); }

@@ -1,5 +1,4 @@
-// The friends tab of the social overlay: inviting, and sending and requesting coins under the
-// 24-hour cool-downs.
+#include "social/menu/FriendsTab.h"
 
 #include <algorithm>
 
@@ -43,23 +42,26 @@ void addCaption(engine::Sprite* button, const std::string& text, float size, con
 
 }  // namespace
 
-bool SocialMenu::canRequest(const std::string& key, int minutes) const { return CoolDowns::isOver(key, minutes); }
+void FriendsTab::clear() {
+    _friendsIntro = nullptr;
+    _listedFriends.clear();
+}
 
-void SocialMenu::loadFriends() {
-    startContent(FRIENDS_TAB);
-    addTitle("YOUR FRIENDS", 30);
+void FriendsTab::load() {
+    _frame.startContent(SocialMenu::FRIENDS_TAB);
+    _frame.addTitle("YOUR FRIENDS", 30);
     if (!PCIsFBConnected()) {
-        showFBConnectButtonWithMessage(kLoginText);
+        _frame.showFBConnectButtonWithMessage(kLoginText);
         return;
     }
-    const float W = PANEL_WIDTH;
-    const float H = _panelHeight;
-    const float N = topOffset();
+    const float W = SocialMenu::PANEL_WIDTH;
+    const float H = _frame._panelHeight;
+    const float N = _frame.topOffset();
 
     _friendsIntro = socialui::label(kIntroText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f), 0.925f * W,
                                     engine::TextAlignment::Center);
     _friendsIntro->setPosition(0.5f * W, H - 130 - N);
-    _content->addChild(_friendsIntro);
+    _frame._content->addChild(_friendsIntro);
 
     // Names are generated from the record for whoever looks at the scene; the tap runs `onTap`.
     auto addButton = [this](engine::Sprite* button, float x, float y, int tag, const std::string& name,
@@ -67,24 +69,24 @@ void SocialMenu::loadFriends() {
         button->setPosition(x, y);
         button->setTag(tag);
         button->setName(name);
-        _content->addChild(button);
-        _tabButtons.emplace_back(button);
-        addEventsToBtn(button, std::move(onTap));
+        _frame._content->addChild(button);
+        _frame._tabButtons.emplace_back(button);
+        _frame.addEventsToBtn(button, std::move(onTap));
         return button;
     };
 
     engine::Sprite* invite = addButton(socialui::frameSprite("invite-friends.png"), 0.5f * W, H - 210 - N,
-                                       INVITE_FRIENDS, "", [] { PCInviteFB(); });
+                                       SocialMenu::INVITE_FRIENDS, "", [] { PCInviteFB(); });
     addCaption(invite, "Invite Friend", 30, engine::Color3B::black());
 
     const auto allColour = [this](const char* key) {
-        return canRequest(key, COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
+        return _frame.canRequest(key, SocialMenu::COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
     };
     addCaption(addButton(socialui::tintedFrameSprite("sendtoall.png", allColour(CoolDowns::kSendAllKey)), 0.225f * W,
-                         H - 280 - N, SEND_TO_ALL, "", [this] { sendToAll(); }),
+                         H - 280 - N, SocialMenu::SEND_TO_ALL, "", [this] { sendToAll(); }),
                "Send to All", 17, engine::Color3B::white());
     addCaption(addButton(socialui::tintedFrameSprite("requestall.png", allColour(CoolDowns::kRequestAllKey)),
-                         0.675f * W, H - 280 - N, REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
+                         0.675f * W, H - 280 - N, SocialMenu::REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
                "Request from All", 17, engine::Color3B::white());
 
     SyncHelper* store = sharedSyncHelper();
@@ -97,62 +99,62 @@ void SocialMenu::loadFriends() {
         engine::Label* none = socialui::label(kNoFriendsText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f),
                                               0.925f * W, engine::TextAlignment::Center);
         none->setPosition(0.5f * W, H - 500 - N);
-        _content->addChild(none);
+        _frame._content->addChild(none);
     } else {
         _friendsIntro->setString(kIntroWithFriendsText);
         for (const Score& person : scores) {
-            if (rows == MAX_FRIEND_ROWS) break;
+            if (rows == SocialMenu::MAX_FRIEND_ROWS) break;
             if (person.id == ownId) continue;
             const float y = addPersonRow(rows++, person.id, person.name);
             _listedFriends.push_back(person);
             const std::string id = person.id;
-            const bool sendAllowed = canRequest(CoolDowns::sendKeyFor(id), COOL_DOWN_MINUTES);
+            const bool sendAllowed = _frame.canRequest(CoolDowns::sendKeyFor(id), SocialMenu::COOL_DOWN_MINUTES);
             engine::Sprite* send = addButton(
                 socialui::tintedFrameSprite("send-coins.png", sendAllowed ? kAllowedYellow : kBlockedGrey), 180,
-                y - 18, SEND_COINS, id, [this, id] {
-                    if (canRequest(CoolDowns::sendKeyFor(id), COOL_DOWN_MINUTES)) PCSendCoins(id.c_str(), kCoinsPerSend);
-                    _profile->playSound("Kivo_ButtonClick");
+                y - 18, SocialMenu::SEND_COINS, id, [this, id] {
+                    if (_frame.canRequest(CoolDowns::sendKeyFor(id), SocialMenu::COOL_DOWN_MINUTES)) PCSendCoins(id.c_str(), kCoinsPerSend);
+                    _frame._profile->playSound("Kivo_ButtonClick");
                 });
             addCaption(send, "Send Coins", 12, sendAllowed ? engine::Color3B::black() : engine::Color3B::white());
-            const bool requestAllowed = canRequest(CoolDowns::requestKeyFor(id), COOL_DOWN_MINUTES);
+            const bool requestAllowed = _frame.canRequest(CoolDowns::requestKeyFor(id), SocialMenu::COOL_DOWN_MINUTES);
             engine::Sprite* request = addButton(
                 socialui::tintedFrameSprite("send-coins.png", requestAllowed ? kAllowedYellow : kBlockedGrey), 290,
-                y - 18, REQUEST_COINS, id, [this, id] {
-                    if (canRequest(CoolDowns::requestKeyFor(id), COOL_DOWN_MINUTES)) PCRequestCoins(id.c_str());
-                    _profile->playSound("Kivo_ButtonClick");
+                y - 18, SocialMenu::REQUEST_COINS, id, [this, id] {
+                    if (_frame.canRequest(CoolDowns::requestKeyFor(id), SocialMenu::COOL_DOWN_MINUTES)) PCRequestCoins(id.c_str());
+                    _frame._profile->playSound("Kivo_ButtonClick");
                 });
             addCaption(request, "Request Coins", 12, requestAllowed ? engine::Color3B::black() : engine::Color3B::white());
         }
     }
-    if (rows == MAX_FRIEND_ROWS || !store->friends().exists()) return;
+    if (rows == SocialMenu::MAX_FRIEND_ROWS || !store->friends().exists()) return;
     for (const Friend& person : store->friends().records()) {
-        if (rows == MAX_FRIEND_ROWS) break;
+        if (rows == SocialMenu::MAX_FRIEND_ROWS) break;
         const float y = addPersonRow(rows++, person.id, person.name);
         const std::string id = person.id;
-        engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), 205, y - 18, INVITE_TO_PLAY,
+        engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), 205, y - 18, SocialMenu::INVITE_TO_PLAY,
                                            id, [this, id] {
                                                PCInviteFriend(id.c_str());
-                                               _profile->playSound("Kivo_ButtonClick");
+                                               _frame._profile->playSound("Kivo_ButtonClick");
                                            });
         addCaption(button, "Invite to Play", 14, engine::Color3B::white());
     }
 }
 
-float SocialMenu::addPersonRow(int index, const std::string& id, const std::string& name) {
-    const float y = _panelHeight - 375 - kRowSpacing * index - topOffset();
+float FriendsTab::addPersonRow(int index, const std::string& id, const std::string& name) {
+    const float y = _frame._panelHeight - 375 - kRowSpacing * index - _frame.topOffset();
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(70, y);
     frame->setScale(1.06f);
-    _content->addChild(frame, 1);
-    engine::Sprite* avatar = createAvatar(AvatarFiles::pathFor(id), FRIEND_PLACEHOLDER);
+    _frame._content->addChild(frame, 1);
+    engine::Sprite* avatar = _frame.createAvatar(AvatarFiles::pathFor(id), SocialMenu::FRIEND_PLACEHOLDER);
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
     avatar->setPosition(70, y);
-    _content->addChild(avatar, 0);
+    _frame._content->addChild(avatar, 0);
     const std::string shown = ShortName::cutToWidth(
         name, 13, 13, kNameRoom, [](const std::string& text) { return socialui::textWidth(text, kNameSize); });
     engine::Label* nameLabel = socialui::label(shown, kNameSize, engine::Color3B::black(), Vec2(0, 0.5f));
     nameLabel->setPosition(kNameLeft, y + 22);
-    _content->addChild(nameLabel);
+    _frame._content->addChild(nameLabel);
     return y;
 }
 
@@ -171,15 +173,15 @@ std::string idsWhoseCoolDownIsOver(const std::vector<Score>& friends, std::strin
 
 }  // namespace
 
-void SocialMenu::sendToAll() {
-    if (!canRequest(CoolDowns::kSendAllKey, COOL_DOWN_MINUTES)) return;
+void FriendsTab::sendToAll() {
+    if (!_frame.canRequest(CoolDowns::kSendAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::sendKeyFor);
     if (!ids.empty()) PCSendCoins(ids.c_str(), kCoinsPerSend);
 }
 
-void SocialMenu::requestFromAll() {
-    if (!canRequest(CoolDowns::kRequestAllKey, COOL_DOWN_MINUTES)) return;
+void FriendsTab::requestFromAll() {
+    if (!_frame.canRequest(CoolDowns::kRequestAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::requestKeyFor);
     if (!ids.empty()) PCRequestCoins(ids.c_str());
-    _profile->playSound("Kivo_ButtonClick");
+    _frame._profile->playSound("Kivo_ButtonClick");
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/RefPtr.h"
+#include "social/Message.h"
+#include "social/Score.h"
+
+class SocialMenu;
+
+namespace engine {
+class Layer;
+class Node;
+}  // namespace engine
+
+// The messages tab of the social overlay: one row per stored message, each with one action
+// (help, view, install, claim coins or the daily reward, send requested coins). It builds its rows
+// into the overlay's content layer; each row keeps the message it shows, and a claim's flying
+// crowns are kept until they land.
+class MessagesTab {
+public:
+    explicit MessagesTab(SocialMenu& frame) : _frame(frame) {}
+
+    // Rebuilds the content layer with the tab ("No messages!" or the login button when empty).
+    void load();
+    // The tab's rows are gone (the content layer was cleared).
+    void clear() { _rows.clear(); }
+
+    // The first word of the name of the scores entry with that id ("A friend" when none),
+    // shortened to 14 characters plus "..." when longer than 18.
+    static std::string userNameOf(const std::string& id, const std::vector<Score>& scores);
+    // One row at height y of the content layer showing `message`; its button, tagged `tag`
+    // and named `actionData`, acts on that message.
+    engine::Layer* createRowForMessages(float y, const Message& message, const std::string& avatarId,
+                                        const std::string& text, const std::string& caption, int tag,
+                                        const std::string& actionData);
+    void showClaimAnimationAndDelete(int index, int coins, engine::Node* button);
+    // Slides the row away and closes the gap; the message it showed is already deleted.
+    void animateMessageAndRemove(int index);
+    // Removes the stored message a row shows, without notification.
+    void deleteMessage(const Message& message);
+
+private:
+    // A row of the tab and the stored message it shows.
+    struct MessageRow {
+        engine::RefPtr<engine::Node> row;
+        engine::RefPtr<engine::Node> button;
+        Message message;
+    };
+
+    void showNoMessages();
+    void onMessageButton(engine::Node* button);
+    void openFriendPuzzle(int helpAction, const Message& message);
+    void claim(engine::Node* button);
+    // Deletes the row's message and slides the row away.
+    void removeRowOf(engine::Node* button);
+    int rowIndexOfButton(const engine::Node* button) const;
+    int rowIndexOfRow(const engine::Node* row) const;
+    void finishRowRemoval(const engine::RefPtr<engine::Node>& row);
+
+    SocialMenu& _frame;
+    std::vector<MessageRow> _rows;
+    std::vector<engine::RefPtr<engine::Node>> _claimNodes;
+};
