@@ -64,10 +64,10 @@ void FriendsTab::load() {
     _frame._content->addChild(_friendsIntro);
 
     // Names are generated from the record for whoever looks at the scene; the tap runs `onTap`.
-    auto addButton = [this](engine::Sprite* button, float x, float y, int tag, const std::string& name,
+    auto addButton = [this](engine::Sprite* button, float x, float y, SocialMenu::Action action, const std::string& name,
                             std::function<void()> onTap) {
         button->setPosition(x, y);
-        button->setTag(tag);
+        button->setTag(SocialMenu::tagOf(action));
         button->setName(name);
         _frame._content->addChild(button);
         _frame._tabButtons.emplace_back(button);

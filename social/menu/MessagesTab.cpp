@@ -121,7 +121,7 @@ void MessagesTab::load() {
     for (const Message& message : messages) {
         if (slot == SocialMenu::MAX_MESSAGE_ROWS) break;
         std::string avatar = message.senderId, line, caption, data;
-        int tag = 0;
+        SocialMenu::Action action{};
         switch (message.kind) {
             case Message::Kind::Ask:
             case Message::Kind::Solved: {
@@ -129,7 +129,7 @@ void MessagesTab::load() {
                 line = formatted(ask ? "%s needs your help with a level." : "%s solved your puzzle!",
                                  userNameOf(message.senderId, scores));
                 caption = ask ? "Help" : "View";
-                tag = ask ? SocialMenu::HELP_FRIEND : SocialMenu::VIEW_SOLUTION;
+                action = ask ? SocialMenu::HELP_FRIEND : SocialMenu::VIEW_SOLUTION;
                 data = std::to_string(message.pos) + ":" + message.id + ":" + message.senderId;
                 break;
             }
@@ -137,13 +137,13 @@ void MessagesTab::load() {
                 avatar = message.id;
                 line = ShortName::cut(message.text, 35, 34);
                 caption = "Install";
-                tag = SocialMenu::INSTALL_APP;
+                action = SocialMenu::INSTALL_APP;
                 data = message.storeLink + "^" + message.otherStoreLink;
                 break;
             case Message::Kind::FreeCoins:
                 line = formatted("%s sent you some coins!", shownName(ShortName::firstWord(message.senderName), 15, 14));
                 caption = "Claim";
-                tag = SocialMenu::CLAIM_COINS;
+                action = SocialMenu::CLAIM_COINS;
                 data = std::to_string(giftCoins(message));
                 break;
             case Message::Kind::ClaimReward:
@@ -152,16 +152,16 @@ void MessagesTab::load() {
                 avatar = Message::kHouseId;
                 line = message.text;
                 caption = "Claim";
-                tag = SocialMenu::CLAIM_DAILY_REWARD;
+                action = SocialMenu::CLAIM_DAILY_REWARD;
                 break;
             case Message::Kind::RequestCoins:
                 line = formatted("%s needs coins!", shownName(ShortName::firstWord(message.senderName), 18, 14));
                 caption = "Send";
-                tag = SocialMenu::SEND_REQUESTED_COINS;
+                action = SocialMenu::SEND_REQUESTED_COINS;
                 data = message.senderId;
                 break;
         }
-        createRowForMessages(_frame._panelHeight - 270 - _frame.topOffset() - kRowHeight * slot, message, avatar, line, caption, tag,
+        createRowForMessages(_frame._panelHeight - 270 - _frame.topOffset() - kRowHeight * slot, message, avatar, line, caption, action,
                              data);
         ++slot;
     }
@@ -169,7 +169,7 @@ void MessagesTab::load() {
 }
 
 engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message, const std::string& avatarId,
-                                                const std::string& text, const std::string& caption, int tag,
+                                                const std::string& text, const std::string& caption, SocialAction action,
                                                 const std::string& actionData) {
     const float W = SocialMenu::PANEL_WIDTH;
     engine::Layer* row = engine::Layer::create();
@@ -192,7 +192,7 @@ engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message
 
     engine::Sprite* button = socialui::tintedFrameSprite("msg-btn.png", engine::Color3B(249, 203, 3));
     button->setPosition(W - 60, 30);
-    button->setTag(tag);
+    button->setTag(SocialMenu::tagOf(action));
     button->setName(actionData);
     engine::Label* label = socialui::label(caption, 19, engine::Color3B::black(), Vec2(0.5f, 0.5f));
     label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
@@ -249,7 +249,7 @@ void MessagesTab::onMessageButton(engine::Node* button) {
         }
         case Message::Kind::ClaimReward:
             _frame.clearLayer();
-            _frame.hide(SocialMenu::OPEN_DAILY_REWARDS);
+            _frame.hide(SocialMenu::AfterHide::OPEN_DAILY_REWARDS);
             _frame._profile->playSound("Kivo_ButtonClick");
             break;
     }
@@ -261,7 +261,7 @@ void MessagesTab::openFriendPuzzle(int helpAction, const Message& message) {
     const int level = message.pos;
     const std::string senderId = message.senderId;
     const std::string messageId = message.id;
-    _frame.hide(0);
+    _frame.hide(SocialMenu::AfterHide::NOTHING);
     _frame.runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
              engine::Scene* help =

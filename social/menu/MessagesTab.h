@@ -6,6 +6,7 @@
 #include "engine/RefPtr.h"
 #include "social/Message.h"
 #include "social/Score.h"
+#include "social/menu/SocialAction.h"
 
 class SocialMenu;
 
@@ -30,10 +31,10 @@ public:
     // The first word of the name of the scores entry with that id ("A friend" when none),
     // shortened to 14 characters plus "..." when longer than 18.
     static std::string userNameOf(const std::string& id, const std::vector<Score>& scores);
-    // One row at height y of the content layer showing `message`; its button, tagged `tag`
+    // One row at height y of the content layer showing `message`; its button, tagged with `action`
     // and named `actionData`, acts on that message.
     engine::Layer* createRowForMessages(float y, const Message& message, const std::string& avatarId,
-                                        const std::string& text, const std::string& caption, int tag,
+                                        const std::string& text, const std::string& caption, SocialAction action,
                                         const std::string& actionData);
     void showClaimAnimationAndDelete(int index, int coins, engine::Node* button);
     // Slides the row away and closes the gap; the message it showed is already deleted.

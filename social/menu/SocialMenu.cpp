@@ -192,7 +192,7 @@ void SocialMenu::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event
     if (key != engine::EventKeyboard::KeyCode::Back) return;
     if (!isShowing() || _profile->getDialogInfo() != DIALOG_NONE || _sliding) return;
     clearLayer();
-    hide(0);
+    hide(AfterHide::NOTHING);
 }
 
 void SocialMenu::show() {
@@ -212,7 +212,7 @@ void SocialMenu::show() {
     PCHideAd();
 }
 
-void SocialMenu::hide(int next) {
+void SocialMenu::hide(AfterHide next) {
     if (!isShowing()) return;
     _sliding = true;
     _profile->setSocialMenuShowing(false);
@@ -230,7 +230,7 @@ void SocialMenu::hide(int next) {
             _panel->setVisible(false);
         },
         kSlideSeconds, kSlideEndTimer);
-    if (next == OPEN_DAILY_REWARDS) {
+    if (next == AfterHide::OPEN_DAILY_REWARDS) {
         // A hand-over: dropped when the player opened a dialog meanwhile or the scene left.
         OpenDialog::deliverLater(this, kDailyCoinsDelay, [this] { showDailyCoinsDialog(); });
     }
@@ -312,7 +312,7 @@ void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
 
     engine::Sprite* connect = socialui::frameSprite("fbconnect.png");
     connect->setPosition(0.5f * W, H - 350 - N);
-    connect->setTag(CONNECT);
+    connect->setTag(tagOf(CONNECT));
     const engine::Size size = connect->getContentSize();
     engine::Label* caption = socialui::label("Login with Facebook", 17, engine::Color3B::white(), Vec2(0.5f, 0.65f));
     caption->setPosition(0.6f * size.width, 0.5f * size.height);
@@ -367,7 +367,7 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
         if (target == _dim) {
             if (_dim->convertToNodeSpace(touch->getLocation()).x > PANEL_WIDTH * _panelScale) {
                 clearLayer();
-                hide(0);
+                hide(AfterHide::NOTHING);
             }
             return;
         }
@@ -379,12 +379,12 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
 void SocialMenu::onButtonTapped(engine::Node* node) {
     if (node == _back) {
         clearLayer();
-        hide(0);
+        hide(AfterHide::NOTHING);
         _profile->playSound("Kivo_ButtonClick");
         return;
     }
     switch (node->getTag()) {
-        case CONNECT:
+        case tagOf(CONNECT):
             if (PCIsFBConnected()) {
                 PCStartSYNCFriends();
             } else {
@@ -500,9 +500,9 @@ std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::ve
 }
 
 engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message, const std::string& avatarId,
-                                                const std::string& text, const std::string& caption, int tag,
+                                                const std::string& text, const std::string& caption, Action action,
                                                 const std::string& actionData) {
-    return _messagesList.createRowForMessages(y, message, avatarId, text, caption, tag, actionData);
+    return _messagesList.createRowForMessages(y, message, avatarId, text, caption, action, actionData);
 }
 
 void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {

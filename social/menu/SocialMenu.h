@@ -13,6 +13,7 @@
 #include "social/Score.h"
 #include "social/menu/FriendsTab.h"
 #include "social/menu/MessagesTab.h"
+#include "social/menu/SocialAction.h"
 
 class GameHelper;
 namespace engine {
@@ -43,22 +44,24 @@ public:
     static constexpr int MESSAGE_PLACEHOLDER = 1;
     static constexpr int FRIEND_PLACEHOLDER = 2;
     static constexpr int AVATAR_SHOWN = 3;
-    // Button tags.
-    static constexpr int INVITE_FRIENDS = 1;
-    static constexpr int SEND_COINS = 3;
-    static constexpr int CONNECT = 4;
-    static constexpr int HELP_FRIEND = 5;
-    static constexpr int CLAIM_COINS = 6;
-    static constexpr int SEND_REQUESTED_COINS = 7;
-    static constexpr int REQUEST_COINS = 8;
-    static constexpr int SEND_TO_ALL = 9;
-    static constexpr int REQUEST_FROM_ALL = 10;
-    static constexpr int INSTALL_APP = 11;
-    static constexpr int CLAIM_DAILY_REWARD = 12;
-    static constexpr int VIEW_SOLUTION = 13;
-    static constexpr int INVITE_TO_PLAY = 14;
-    // hide(OPEN_DAILY_REWARDS) opens the daily-reward dialog once the panel is closed.
-    static constexpr int OPEN_DAILY_REWARDS = 6;
+    using Action = SocialAction;
+    // The values also by their short names (SocialMenu::CLAIM_COINS), as every caller spells them.
+    static constexpr Action INVITE_FRIENDS = Action::INVITE_FRIENDS;
+    static constexpr Action SEND_COINS = Action::SEND_COINS;
+    static constexpr Action CONNECT = Action::CONNECT;
+    static constexpr Action HELP_FRIEND = Action::HELP_FRIEND;
+    static constexpr Action CLAIM_COINS = Action::CLAIM_COINS;
+    static constexpr Action SEND_REQUESTED_COINS = Action::SEND_REQUESTED_COINS;
+    static constexpr Action REQUEST_COINS = Action::REQUEST_COINS;
+    static constexpr Action SEND_TO_ALL = Action::SEND_TO_ALL;
+    static constexpr Action REQUEST_FROM_ALL = Action::REQUEST_FROM_ALL;
+    static constexpr Action INSTALL_APP = Action::INSTALL_APP;
+    static constexpr Action CLAIM_DAILY_REWARD = Action::CLAIM_DAILY_REWARD;
+    static constexpr Action VIEW_SOLUTION = Action::VIEW_SOLUTION;
+    static constexpr Action INVITE_TO_PLAY = Action::INVITE_TO_PLAY;
+    static constexpr int tagOf(Action action) { return static_cast<int>(action); }
+    // What follows the closing of the panel (hide): nothing, or the daily-reward dialog.
+    enum class AfterHide { NOTHING = 0, OPEN_DAILY_REWARDS = 6 };
     // A cool-down of sending or requesting coins lasts this many minutes.
     static constexpr int COOL_DOWN_MINUTES = CoolDowns::kMinutes;
     // At most this many rows in each tab.
@@ -80,8 +83,7 @@ public:
     virtual bool getSliding() const { return _sliding; }
 
     void show();
-    // 0, or OPEN_DAILY_REWARDS.
-    void hide(int next);
+    void hide(AfterHide next);
     void loadMessages();
     void loadFriends();
     void updateNotifications();
@@ -97,10 +99,10 @@ public:
     // The first word of the name of the scores entry with that id ("A friend" when none),
     // shortened to 14 characters plus "..." when longer than 18.
     std::string getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const;
-    // One row at height y of the content layer showing `message`; its button, tagged `tag`
+    // One row at height y of the content layer showing `message`; its button, tagged with `action`
     // and named `actionData`, acts on that message.
     engine::Layer* createRowForMessages(float y, const Message& message, const std::string& avatarId,
-                                        const std::string& text, const std::string& caption, int tag,
+                                        const std::string& text, const std::string& caption, Action action,
                                         const std::string& actionData);
     void showClaimAnimationAndDelete(int index, int coins, engine::Node* button);
     // Slides the row away and closes the gap; the message it showed is already deleted.

@@ -89,7 +89,7 @@ TEST_F(SocialMenuFrame, BackKeyWaitsForSlidesAndDialogs) {
 
 TEST_F(SocialMenuFrame, ShowOrHideInTheSameStateLeavesNoSlidingFlag) {
     open();
-    menu->hide(0);
+    menu->hide(SocialMenu::AfterHide::NOTHING);
     EXPECT_FALSE(menu->getSliding());
     menu->show();
     advance(0.2f);

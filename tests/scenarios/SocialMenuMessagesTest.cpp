@@ -216,7 +216,7 @@ TEST_F(SocialMenuMessages, HelpLowersTheBadgeAndKeepsTheMessage) {
 TEST_F(SocialMenuMessages, HelpAndViewOpenTheFriendsPuzzleAfterTheSlide) {
     struct Case {
         int sceneTag;
-        int buttonTag;
+        SocialAction button;
         HELP_ACTION mode;
         bool slides;
     };
@@ -225,10 +225,10 @@ TEST_F(SocialMenuMessages, HelpAndViewOpenTheFriendsPuzzleAfterTheSlide) {
         SCOPED_TRACE(c.sceneTag);
         menu = nullptr;
         writeScores({person("me", "Me"), person("a", "Ana")});
-        writeMessages({withPos(request(c.buttonTag == SocialMenu::HELP_FRIEND ? "ask" : "solved", "a", "Ana", "req_7"), 37)});
+        writeMessages({withPos(request(c.button == SocialMenu::HELP_FRIEND ? "ask" : "solved", "a", "Ana", "req_7"), 37)});
         open(c.sceneTag);
         openMessagesTab();
-        tapNode(messageRows().at(0)->getChildByTag(c.buttonTag));
+        tapNode(messageRows().at(0)->getChildByTag(SocialMenu::tagOf(c.button)));
         advance(0.25f);
         engine::Director* director = engine::Director::getInstance();
         EXPECT_EQ(director->getRunningScene(), scene) << "not before 0.3 s";

@@ -163,7 +163,8 @@ bool SocialMenuScene::showsText(const std::string& text) const {
     return false;
 }
 
-std::vector<engine::Node*> SocialMenuScene::buttons(int tag) const {
+std::vector<engine::Node*> SocialMenuScene::buttons(SocialAction action) const {
+    const int tag = SocialMenu::tagOf(action);
     std::vector<engine::Node*> found;
     if (!menu->getContentLayer()) return found;
     walk(menu->getContentLayer(), [&](engine::Node* node) {
@@ -172,8 +173,8 @@ std::vector<engine::Node*> SocialMenuScene::buttons(int tag) const {
     return found;
 }
 
-engine::Node* SocialMenuScene::button(int tag, const std::string& name) const {
-    for (engine::Node* node : buttons(tag))
+engine::Node* SocialMenuScene::button(SocialAction action, const std::string& name) const {
+    for (engine::Node* node : buttons(action))
         if (node->getName() == name) return node;
     return nullptr;
 }

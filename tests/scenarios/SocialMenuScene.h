@@ -51,8 +51,8 @@ protected:
     std::vector<std::string> contentTexts() const;
     bool showsText(const std::string& text) const;
     // Visible nodes of the content layer (or, with a name, of that name) with the tag.
-    std::vector<engine::Node*> buttons(int tag) const;
-    engine::Node* button(int tag, const std::string& name) const;
+    std::vector<engine::Node*> buttons(SocialAction action) const;
+    engine::Node* button(SocialAction action, const std::string& name) const;
     // The first visible sprite of the overlay showing that sheet frame ("tab1.png").
     engine::Node* frame(const std::string& name) const;
     void openMessagesTab() { tapNode(frame("tab1.png")); advance(0.25f); }
