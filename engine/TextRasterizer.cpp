@@ -75,9 +75,8 @@ void boxColumns(const CoverageMap& in, CoverageMap& out, int radius) {
 }
 
 // Box blur, run twice in each direction: close enough to a Gaussian for soft shadows.
-CoverageMap boxBlur(const CoverageMap& in, int radius) {
-    CoverageMap a = in;
-    CoverageMap b(in.width(), in.height());
+CoverageMap boxBlur(CoverageMap a, int radius) {
+    CoverageMap b(a.width(), a.height());
     for (int pass = 0; pass < 2; ++pass) {
         boxRows(a, b, radius);
         boxColumns(b, a, radius);
@@ -169,8 +168,11 @@ inline uint32_t scaled(uint32_t ink, uint32_t alpha) {
 // combined at half size and brought back once, so only the last step runs on every pixel.
 CoverageMap shadowUnderGlow(const CoverageMap& silhouette, int shadowBlur, int dx, int dy, uint32_t shadowAlpha,
                             int glowRadius, uint32_t glowAlpha) {
-    CoverageMap shadow = boxBlur(halved(shifted(silhouette, dx, dy)), (shadowBlur + 1) / 2);
-    CoverageMap glow = boxBlur(halved(silhouette), (glowRadius + 1) / 2);
+    // One half-size silhouette for both; the shadow's offset rounds to whole half-size pixels,
+    // a blur wide enough not to show it.
+    CoverageMap half = halved(silhouette);
+    CoverageMap shadow = boxBlur(shifted(half, dx / 2, dy / 2), (shadowBlur + 1) / 2);
+    CoverageMap glow = boxBlur(std::move(half), (glowRadius + 1) / 2);
     uint8_t* __restrict under = shadow.values().data();
     const uint8_t* __restrict over = glow.values().data();
     for (size_t i = 0; i < shadow.values().size(); ++i) {
