@@ -68,49 +68,49 @@ DailyRewards* DailyRewards::createDialog() {
 
 bool DailyRewards::init() {
     if (!engine::Layer::init()) return false;
-    profile_ = GameHelper::sharedGame();
-    scaleFactor_ = scaleForScreen(profile_->getScreenType());
+    _profile = GameHelper::sharedGame();
+    _scaleFactor = scaleForScreen(_profile->getScreenType());
     const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
     const engine::Vec2 centre(320, visibleHeight / 2);
 
-    dim_ = engine::LayerColor::create(engine::Color4B(14, 14, 14, 0), 640, visibleHeight);
-    dim_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    dim_->setPosition(centre);
-    addChild(dim_);
+    _dim = engine::LayerColor::create(engine::Color4B(14, 14, 14, 0), 640, visibleHeight);
+    _dim->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    _dim->setPosition(centre);
+    addChild(_dim);
 
-    card_ = engine::Sprite::create("dailyrewards.png");
-    if (!card_) return false;
-    card_->setName("card");
-    card_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    card_->setPosition(centre);
-    card_->setScale(0);
-    addChild(card_);
-    const engine::Size cardSize = card_->getContentSize();
+    _card = engine::Sprite::create("dailyrewards.png");
+    if (!_card) return false;
+    _card->setName("card");
+    _card->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    _card->setPosition(centre);
+    _card->setScale(0);
+    addChild(_card);
+    const engine::Size cardSize = _card->getContentSize();
     const float cw = cardSize.width;
 
-    blocker_ = engine::Sprite::create();
-    blocker_->setContentSize(engine::Size(cardSize.width * scaleFactor_, cardSize.height * scaleFactor_));
-    blocker_->setPosition(centre);
-    dim_->addChild(blocker_);
+    _blocker = engine::Sprite::create();
+    _blocker->setContentSize(engine::Size(cardSize.width * _scaleFactor, cardSize.height * _scaleFactor));
+    _blocker->setPosition(centre);
+    _dim->addChild(_blocker);
 
-    closeHotspot_ = engine::Sprite::create();
-    closeHotspot_->setName("close");
-    closeHotspot_->setContentSize(engine::Size(90, 90));
-    closeHotspot_->setAnchorPoint(engine::Vec2(1, 1));
-    closeHotspot_->setPosition(cw, cardSize.height);
-    card_->addChild(closeHotspot_);
+    _closeHotspot = engine::Sprite::create();
+    _closeHotspot->setName("close");
+    _closeHotspot->setContentSize(engine::Size(90, 90));
+    _closeHotspot->setAnchorPoint(engine::Vec2(1, 1));
+    _closeHotspot->setPosition(cw, cardSize.height);
+    _card->addChild(_closeHotspot);
 
-    card_->addChild(blackLabel("EARNED TODAY", 35, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 550)));
+    _card->addChild(blackLabel("EARNED TODAY", 35, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 550)));
     engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("crown.png");
     if (coin) {
         coin->setScale(0.75f);
         coin->setAnchorPoint(engine::Vec2(0, 0.5f));
         coin->setPosition(170, 480);
-        card_->addChild(coin);
+        _card->addChild(coin);
     }
-    earnedLabel_ = blackLabel("", 35, engine::Vec2(0, 0.62f), engine::Vec2(235, 480));
-    earnedLabel_->setName("earned");
-    card_->addChild(earnedLabel_);
+    _earnedLabel = blackLabel("", 35, engine::Vec2(0, 0.62f), engine::Vec2(235, 480));
+    _earnedLabel->setName("earned");
+    _card->addChild(_earnedLabel);
     for (int day = 0; day < DailyRewardSchedule::DAYS; ++day) {
         engine::Sprite* tick = engine::Sprite::createWithSpriteFrameName("green-tick.png");
         if (!tick) tick = engine::Sprite::create();
@@ -118,23 +118,23 @@ bool DailyRewards::init() {
         tick->setPosition(kTickX[day], 325);
         tick->setVisible(false);
         tick->setName("tick-" + std::to_string(day + 1));
-        card_->addChild(tick);
-        ticks_[day] = tick;
+        _card->addChild(tick);
+        _ticks[day] = tick;
     }
-    messageLabel_ = blackLabel("COME BACK TOMORROW TO GET 15 COINS", 23, engine::Vec2(0.5f, 0.5f),
+    _messageLabel = blackLabel("COME BACK TOMORROW TO GET 15 COINS", 23, engine::Vec2(0.5f, 0.5f),
                                engine::Vec2(cw / 2, 180));
-    messageLabel_->setName("message");
-    card_->addChild(messageLabel_);
-    buttonLabel_ = blackLabel("", 32, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 98));
-    buttonLabel_->setName("button");
-    card_->addChild(buttonLabel_);
+    _messageLabel->setName("message");
+    _card->addChild(_messageLabel);
+    _buttonLabel = blackLabel("", 32, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 98));
+    _buttonLabel->setName("button");
+    _card->addChild(_buttonLabel);
 
-    claimArea_ = engine::Sprite::create();
-    claimArea_->setName("claim");
-    claimArea_->setContentSize(engine::Size(260, 60));
-    claimArea_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    claimArea_->setPosition(cw / 2, 95);
-    card_->addChild(claimArea_);
+    _claimArea = engine::Sprite::create();
+    _claimArea->setName("claim");
+    _claimArea->setContentSize(engine::Size(260, 60));
+    _claimArea->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    _claimArea->setPosition(cw / 2, 95);
+    _card->addChild(_claimArea);
     return true;
 }
 
@@ -150,35 +150,35 @@ void DailyRewards::onExit() {
 }
 
 void DailyRewards::show() {
-    profile_->playSound("Kivo_Window_Appear");
+    _profile->playSound("Kivo_Window_Appear");
     OpenDialog::shown(this, DIALOG_DAILY_REWARDS);
-    DialogFrame::bounce(card_, scaleFactor_);
-    dim_->runAction(engine::FadeTo::create(0.3f, 160));
+    DialogFrame::bounce(_card, _scaleFactor);
+    _dim->runAction(engine::FadeTo::create(0.3f, 160));
     addEvents();
 }
 
 void DailyRewards::hide(int mode) {
-    profile_->playSound("Kivo_Window_Disappear");
+    _profile->playSound("Kivo_Window_Disappear");
     OpenDialog::hidden(this);
-    dim_->runAction(engine::FadeTo::create(0.25f, 0));
+    _dim->runAction(engine::FadeTo::create(0.25f, 0));
     std::vector<engine::FiniteTimeAction*> steps{engine::ScaleTo::create(0.1f, 0)};
     if (mode == 0) steps.push_back(engine::CallFunc::create([this] { removeFromParent(); }));
-    card_->runAction(engine::Sequence::create(steps));
+    _card->runAction(engine::Sequence::create(steps));
 }
 
 void DailyRewards::addEvents() {
-    if (eventsAdded_) return;
-    eventsAdded_ = true;
-    DialogFrame::listenForTaps({blocker_, dim_, closeHotspot_, claimArea_}, DIALOG_DAILY_REWARDS,
+    if (_eventsAdded) return;
+    _eventsAdded = true;
+    DialogFrame::listenForTaps({_blocker, _dim, _closeHotspot, _claimArea}, DIALOG_DAILY_REWARDS,
                                [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
 void DailyRewards::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
     if (!target) return;
-    if (target == dim_ || target == closeHotspot_) {
+    if (target == _dim || target == _closeHotspot) {
         hide(0);
-    } else if (target == claimArea_ && buttonLabel_->getString() == kClaimText) {
+    } else if (target == _claimArea && _buttonLabel->getString() == kClaimText) {
         claim();
     }
 }
@@ -190,8 +190,8 @@ void DailyRewards::claim() {
     engine::Settings& settings = *engine::Settings::getInstance();
     settings.setInt(DailyRewardSchedule::TIME_KEY, DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
     const int day = DailyRewardSchedule::dayToClaim();
-    profile_->addCoins(DailyRewardSchedule::coinsForDay(day), true);
-    profile_->playSound("Kivo_BuyItem");
+    _profile->addCoins(DailyRewardSchedule::coinsForDay(day), true);
+    _profile->playSound("Kivo_BuyItem");
     settings.setInt(DailyRewardSchedule::LAST_DAY_KEY, day);
     PCTrackEvent("Daily Rewards Claimed");
     settings.setInt(DailyRewardSchedule::DAY_KEY, day <= 4 ? day + 1 : 1);
@@ -204,23 +204,23 @@ void DailyRewards::updateDailyRewards() {
     const int32_t now = DailyRewardSchedule::now();
     const int32_t scheduled = DailyRewardSchedule::scheduledTime();
     const int last = DailyRewardSchedule::lastClaimedDay();
-    earnedLabel_->setString(last != 0 ? formatted("%d COINS", DailyRewardSchedule::coinsForDay(last)) : "0 COINS");
-    for (int day = 1; day <= DailyRewardSchedule::DAYS; ++day) ticks_[day - 1]->setVisible(last >= day);
+    _earnedLabel->setString(last != 0 ? formatted("%d COINS", DailyRewardSchedule::coinsForDay(last)) : "0 COINS");
+    for (int day = 1; day <= DailyRewardSchedule::DAYS; ++day) _ticks[day - 1]->setVisible(last >= day);
     const int next = DailyRewardSchedule::dayToClaim();
 
     switch (DailyRewardSchedule::stateAt(scheduled, now)) {
         case DailyRewardSchedule::State::Waiting:
-            messageLabel_->setString(formatted("COME BACK LATER TO GET %d COINS", DailyRewardSchedule::coinsForDay(next)));
-            buttonLabel_->setString(formatCountdown(static_cast<int>(static_cast<int64_t>(scheduled) - now)));
+            _messageLabel->setString(formatted("COME BACK LATER TO GET %d COINS", DailyRewardSchedule::coinsForDay(next)));
+            _buttonLabel->setString(formatCountdown(static_cast<int>(static_cast<int64_t>(scheduled) - now)));
             break;
         case DailyRewardSchedule::State::Claimable:
-            messageLabel_->setString(formatted("CLAIM %d COINS NOW", DailyRewardSchedule::coinsForDay(next)));
-            buttonLabel_->setString(kClaimText);
+            _messageLabel->setString(formatted("CLAIM %d COINS NOW", DailyRewardSchedule::coinsForDay(next)));
+            _buttonLabel->setString(kClaimText);
             break;
         case DailyRewardSchedule::State::Missed:
             DailyRewardSchedule::restart(DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
-            buttonLabel_->setString("Expired!");
-            for (engine::Sprite* tick : ticks_) tick->setVisible(false);
+            _buttonLabel->setString("Expired!");
+            for (engine::Sprite* tick : _ticks) tick->setVisible(false);
             break;
     }
 }

@@ -45,16 +45,16 @@ private:
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
     void claim();
 
-    GameHelper* profile_ = nullptr;
-    engine::LayerColor* dim_ = nullptr;
-    engine::Sprite* card_ = nullptr;
-    float scaleFactor_ = 1.0f;
-    engine::Sprite* blocker_ = nullptr;
-    engine::Sprite* closeHotspot_ = nullptr;
-    engine::Label* earnedLabel_ = nullptr;
-    std::array<engine::Sprite*, 5> ticks_{};
-    engine::Label* messageLabel_ = nullptr;
-    engine::Label* buttonLabel_ = nullptr;
-    engine::Sprite* claimArea_ = nullptr;
-    bool eventsAdded_ = false;
+    GameHelper* _profile = nullptr;
+    engine::LayerColor* _dim = nullptr;
+    engine::Sprite* _card = nullptr;
+    float _scaleFactor = 1.0f;
+    engine::Sprite* _blocker = nullptr;
+    engine::Sprite* _closeHotspot = nullptr;
+    engine::Label* _earnedLabel = nullptr;
+    std::array<engine::Sprite*, 5> _ticks{};
+    engine::Label* _messageLabel = nullptr;
+    engine::Label* _buttonLabel = nullptr;
+    engine::Sprite* _claimArea = nullptr;
+    bool _eventsAdded = false;
 };

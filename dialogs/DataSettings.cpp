@@ -47,40 +47,40 @@ DataSettings* DataSettings::createPopup(engine::Node* parent) {
 
 bool DataSettings::init(engine::Node* parent) {
     if (!parent || !engine::Layer::init()) return false;
-    profile_ = GameHelper::sharedGame();
+    _profile = GameHelper::sharedGame();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    background_ = rectWidget(visible);
-    box_ = slicedWidget(engine::Scale9Sprite::create("dialog.png", engine::Rect(0, 0, 588, 743),
+    _background = rectWidget(visible);
+    _box = slicedWidget(engine::Scale9Sprite::create("dialog.png", engine::Rect(0, 0, 588, 743),
                                                      engine::Rect(0, 100, 588, 643)),
                         "dialog.png", engine::ImageView::TextureType::Local, kBoxSize);
     engine::ImageView* close = rectWidget(engine::Size(90, 90));
-    if (!background_ || !box_ || !close) return false;
+    if (!_background || !_box || !close) return false;
 
-    background_->setAnchorPoint(engine::Vec2(0, 0));
-    background_->setPosition(0, 0);
-    background_->setColor(engine::Color3B(0, 0, 0));
-    background_->setOpacity(0);
-    background_->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
-    addChild(background_);
+    _background->setAnchorPoint(engine::Vec2(0, 0));
+    _background->setPosition(0, 0);
+    _background->setColor(engine::Color3B(0, 0, 0));
+    _background->setOpacity(0);
+    _background->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
+    addChild(_background);
 
     // Touch-enabled without a click: taps on the panel between its buttons do nothing.
-    box_->setName("box");
-    box_->setPosition(visible.width / 2, visible.height / 2);
-    box_->setScale(0);
-    addChild(box_);
+    _box->setName("box");
+    _box->setPosition(visible.width / 2, visible.height / 2);
+    _box->setScale(0);
+    addChild(_box);
 
     close->setName("close");
     close->setAnchorPoint(engine::Vec2(1, 1));
     close->setPosition(kBoxSize.width, kBoxSize.height);
     close->setOpacity(0);
     close->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
-    box_->addChild(close);
+    _box->addChild(close);
 
     engine::Label* title = engine::Label::createWithTTF("Data Settings", kFont, 56, 0, engine::TextAlignment::Center);
     title->setTextColor(engine::Color4B(77, 77, 77, 255));
     title->setPosition(290, 492);
-    box_->addChild(title);
+    _box->addChild(title);
 
     if (!addButton("my_data", "My Data", 306) || !addButton("change_consent", "Change Consent", 204)) return false;
 
@@ -97,49 +97,49 @@ engine::ImageView* DataSettings::addButton(const char* name, const char* caption
     button->getRenderer()->setColor(kButtonGreen);
     button->setTouchEnabled(true);
     button->addClickEventListener([this](engine::Ref* sender) { handleClick(sender); });
-    box_->addChild(button);
+    _box->addChild(button);
     engine::Label* label = engine::Label::createWithTTF(caption, kFont, 28);
     label->setPosition(290, y);
-    box_->addChild(label);
+    _box->addChild(label);
     return button;
 }
 
 void DataSettings::show() {
-    if (showing_) return;
-    profile_->playSound("Kivo_Window_Appear");
+    if (_showing) return;
+    _profile->playSound("Kivo_Window_Appear");
     OpenDialog::shown(this, DIALOG_DATA_SETTINGS);
-    showing_ = true;
-    DialogFrame::bounce(box_);
-    background_->runAction(engine::FadeTo::create(0.22f, 160));
+    _showing = true;
+    DialogFrame::bounce(_box);
+    _background->runAction(engine::FadeTo::create(0.22f, 160));
 }
 
 void DataSettings::hide() {
-    if (!showing_) return;
-    profile_->playSound("Kivo_Window_Disappear");
-    showing_ = false;
+    if (!_showing) return;
+    _profile->playSound("Kivo_Window_Disappear");
+    _showing = false;
     OpenDialog::hidden(this);
     const OpenDialog::Handover handover(this);
-    box_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::DelayTime::create(0.05f),
+    _box->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::DelayTime::create(0.05f),
                                               engine::CallFunc::create([this, handover] {
                                                   engine::RefPtr<DataSettings> keep(this);
                                                   const bool due = handover.isDue();
                                                   removeFromParent();
                                                   if (due) onHide();
                                               })}));
-    background_->runAction(engine::FadeTo::create(0.1f, 0));
+    _background->runAction(engine::FadeTo::create(0.1f, 0));
 }
 
 void DataSettings::handleClick(engine::Ref* sender) {
     // A second click while the dialog closes must not change the choice already made.
-    if (!showing_) return;
-    clickedName_ = static_cast<engine::Node*>(sender)->getName();
+    if (!_showing) return;
+    _clickedName = static_cast<engine::Node*>(sender)->getName();
     hide();
 }
 
 void DataSettings::onHide() {
-    if (clickedName_ == "change_consent") {
+    if (_clickedName == "change_consent") {
         engine::Director::getInstance()->replaceScene(createTermsScene(true));
-    } else if (clickedName_ == "my_data") {
+    } else if (_clickedName == "my_data") {
         PCRequestData();
     }
 }

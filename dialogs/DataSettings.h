@@ -34,7 +34,7 @@ public:
     // Acts on the name of the widget that closed the dialog.
     void onHide();
 
-    bool isShowing() const { return showing_; }
+    bool isShowing() const { return _showing; }
 
 protected:
     friend class engine::Creator;
@@ -43,9 +43,9 @@ protected:
 private:
     engine::ImageView* addButton(const char* name, const char* caption, float y);
 
-    std::string clickedName_;
-    bool showing_ = false;
-    engine::ImageView* background_ = nullptr;  // children of the dialog
-    engine::ImageView* box_ = nullptr;
-    GameHelper* profile_ = nullptr;
+    std::string _clickedName;
+    bool _showing = false;
+    engine::ImageView* _background = nullptr;  // children of the dialog
+    engine::ImageView* _box = nullptr;
+    GameHelper* _profile = nullptr;
 };

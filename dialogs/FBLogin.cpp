@@ -27,82 +27,82 @@ float FBLogin::scaleForScreen(int screenType) {
 }
 
 bool FBLogin::initOptions() {
-    profile_ = GameHelper::sharedGame();
-    scaleFactor_ = scaleForScreen(profile_->getScreenType());
+    _profile = GameHelper::sharedGame();
+    _scaleFactor = scaleForScreen(_profile->getScreenType());
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 centre(visible.width / 2, visible.height / 2);
 
-    dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 640, visible.height);
-    addChild(dim_);
+    _dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 640, visible.height);
+    addChild(_dim);
 
-    card_ = engine::Sprite::create("fb-permission.png");
-    if (!card_) return false;
-    card_->setName("card");
-    card_->setPosition(centre);
-    card_->setScale(scaleFactor_ * 0.5f);
-    card_->setOpacity(0);
-    addChild(card_);
-    const engine::Size card = card_->getContentSize();
+    _card = engine::Sprite::create("fb-permission.png");
+    if (!_card) return false;
+    _card->setName("card");
+    _card->setPosition(centre);
+    _card->setScale(_scaleFactor * 0.5f);
+    _card->setOpacity(0);
+    addChild(_card);
+    const engine::Size card = _card->getContentSize();
 
-    blocker_ = engine::Sprite::create();
-    blocker_->setContentSize(engine::Size(card.width * scaleFactor_, card.height * scaleFactor_));
-    blocker_->setPosition(centre);
-    dim_->addChild(blocker_);
+    _blocker = engine::Sprite::create();
+    _blocker->setContentSize(engine::Size(card.width * _scaleFactor, card.height * _scaleFactor));
+    _blocker->setPosition(centre);
+    _dim->addChild(_blocker);
 
-    closeHotspot_ = engine::Sprite::create();
-    closeHotspot_->setName("close");
-    closeHotspot_->setContentSize(engine::Size(80, 80));
-    closeHotspot_->setPosition(card.width - 40, card.height - 40);
-    card_->addChild(closeHotspot_);
+    _closeHotspot = engine::Sprite::create();
+    _closeHotspot->setName("close");
+    _closeHotspot->setContentSize(engine::Size(80, 80));
+    _closeHotspot->setPosition(card.width - 40, card.height - 40);
+    _card->addChild(_closeHotspot);
 
-    loginArea_ = engine::Sprite::create();
-    loginArea_->setName("login");
-    loginArea_->setContentSize(engine::Size(320, 100));
-    loginArea_->setPosition(card.width * 0.5f, card.height * 0.285f);
-    card_->addChild(loginArea_);
+    _loginArea = engine::Sprite::create();
+    _loginArea->setName("login");
+    _loginArea->setContentSize(engine::Size(320, 100));
+    _loginArea->setPosition(card.width * 0.5f, card.height * 0.285f);
+    _card->addChild(_loginArea);
 
     engine::Label* text = engine::Label::createWithTTF(TEXT, "fonts/Gotham-Rounded-Bold.ttf", 34, 0.925f * card.width,
                                                        engine::TextAlignment::Center);
     text->setColor(engine::Color3B(0, 0, 0));
     text->setPosition(card.width * 0.5f, card.height * 0.825f);
-    card_->addChild(text);
+    _card->addChild(text);
 
     addEvents();
     return true;
 }
 
 void FBLogin::addEvents() {
-    DialogFrame::listenForTaps({blocker_, dim_, closeHotspot_, loginArea_}, DIALOG_FBLOGIN,
+    DialogFrame::listenForTaps({_blocker, _dim, _closeHotspot, _loginArea}, DIALOG_FBLOGIN,
                                [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
 void FBLogin::show() {
-    card_->runAction(engine::Spawn::create(
-        {engine::FadeTo::create(0.3f, 255), engine::EaseBackInOut::create(engine::ScaleTo::create(0.3f, scaleFactor_))}));
-    dim_->runAction(engine::FadeTo::create(0.3f, 100));
+    _card->runAction(engine::Spawn::create(
+        {engine::FadeTo::create(0.3f, 255), engine::EaseBackInOut::create(engine::ScaleTo::create(0.3f, _scaleFactor))}));
+    _dim->runAction(engine::FadeTo::create(0.3f, 100));
     OpenDialog::shown(this, DIALOG_FBLOGIN);
-    profile_->playSound("Kivo_Window_Appear");
+    _profile->playSound("Kivo_Window_Appear");
 }
 
 void FBLogin::hide(EventType event) {
-    event_ = event;
-    dim_->runAction(engine::FadeTo::create(0.1f, 0));
+    _event = event;
+    _dim->runAction(engine::FadeTo::create(0.1f, 0));
     const OpenDialog::Handover handover(this);
-    card_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::CallFunc::create([this, handover] {
+    _card->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0), engine::CallFunc::create([this, handover] {
                                                    // Removing may free the dialog: decide first.
-                                                   const bool login = event_ == LOGIN && handover.isDue();
+                                                   const bool login = _event == LOGIN && handover.isDue();
                                                    removeFromParent();
                                                    if (login) PCStartSYNCFriends();
                                                })}));
     OpenDialog::hidden(this);
-    profile_->playSound("Kivo_Window_Disappear");
+    _profile->playSound("Kivo_Window_Disappear");
 }
 
 void FBLogin::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
-    if (target == loginArea_) {
+    if (target == _loginArea) {
         hide(LOGIN);
-    } else if (target == dim_ || target == closeHotspot_) {
+    } else if (target == _dim || target == _closeHotspot) {
         hide(CLOSE);
     }
 }

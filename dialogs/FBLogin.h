@@ -43,12 +43,12 @@ protected:
     FBLogin() = default;
 
 private:
-    GameHelper* profile_ = nullptr;
-    engine::LayerColor* dim_ = nullptr;
-    engine::Sprite* card_ = nullptr;
-    float scaleFactor_ = 1.0f;
-    engine::Sprite* blocker_ = nullptr;
-    engine::Sprite* closeHotspot_ = nullptr;
-    engine::Sprite* loginArea_ = nullptr;
-    EventType event_ = CLOSE;
+    GameHelper* _profile = nullptr;
+    engine::LayerColor* _dim = nullptr;
+    engine::Sprite* _card = nullptr;
+    float _scaleFactor = 1.0f;
+    engine::Sprite* _blocker = nullptr;
+    engine::Sprite* _closeHotspot = nullptr;
+    engine::Sprite* _loginArea = nullptr;
+    EventType _event = CLOSE;
 };

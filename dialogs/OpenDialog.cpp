@@ -73,10 +73,10 @@ void OpenDialog::sceneStarted(const engine::Node* scene) {
 
 void OpenDialog::pageShown() { ++ownerState().shows; }
 
-OpenDialog::Handover::Handover(const engine::Node* owner) : owner_(owner), showsAtStart_(ownerState().shows) {}
+OpenDialog::Handover::Handover(const engine::Node* owner) : _owner(owner), _showsAtStart(ownerState().shows) {}
 
 bool OpenDialog::Handover::isDue() const {
-    return ownerState().shows == showsAtStart_ && isInRunningScene(owner_);
+    return ownerState().shows == _showsAtStart && isInRunningScene(_owner);
 }
 
 void OpenDialog::deliverLater(engine::Node* owner, float delay, std::function<void()> result) {

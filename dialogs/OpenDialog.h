@@ -39,8 +39,8 @@ public:
         bool isDue() const;
 
     private:
-        const engine::Node* owner_;  // only compared and walked while the caller holds it
-        uint64_t showsAtStart_;
+        const engine::Node* _owner;  // only compared and walked while the caller holds it
+        uint64_t _showsAtStart;
     };
     // Runs `result` on `owner` after `delay` seconds of virtual time if the hand-over taken
     // now is still due then.
