@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Director.h"
 #include "engine/EmojiPictures.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/PageFonts.h"
+#include "engine/PageRoot.h"
 #include "engine/Quad.h"
 #include "engine/Renderer.h"
 #include "engine/UrlReference.h"
@@ -368,8 +370,11 @@ void PageContainer::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, _viewportWidth, _viewportHeight);
 }
 
-std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t*, const litehtml::string_map&,
-                                                                 const std::shared_ptr<litehtml::document>&) {
+std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* tagName,
+                                                                 const litehtml::string_map&,
+                                                                 const std::shared_ptr<litehtml::document>& document) {
+    // Every other element is litehtml's own.
+    if (std::strcmp(tagName, "html") == 0) return std::make_shared<PageRoot>(document);
     return nullptr;
 }
 

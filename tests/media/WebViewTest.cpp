@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +251,40 @@ TEST_F(WebViewTest, AnOversizedFontAndAnEndlessWordAreLaidOutButNotDrawnAsAHugeP
     EXPECT_EQ(view->getPageText(), word + "\nafter");
     drawnFrame();  // a 256-pixel font, and the word too long for one picture is left out
     EXPECT_GT(view->getMaxScroll(), 0);
+}
+
+TEST_F(WebViewTest, LaysOutCellsThatAskToSpanMoreThanATableHolds) {
+    const std::string wrappedRows = "3777777777777777777";  // read as an int by litehtml, it wraps negative
+    const std::vector<std::string> tables = {
+        "<table border=\"1\"><tr><td>A<td>B<tr><td colspan=\"2\" rowspan=\"" + wrappedRows + "\">C</table>",
+        "<table style=\"border-collapse: collapse\"><tr><td>A<td>B<tr><td rowspan=\"-2147483647\">C</table>",
+        "<table><tr><td>A<td colspan=\"77777777\">B<tr><td>C</table>",
+        "<div style=\"display: table\"><div style=\"display: table-row\">"
+        "<div style=\"display: table-cell\" colspan=\"2147483647\">A B C</div></div></div>",
+    };
+    for (const std::string& table : tables) {
+        WebView* view = showPage("table.html", page(table));
+        EXPECT_EQ(view->getPageState(), WebView::PageState::Shown) << table;
+        EXPECT_NE(view->getPageText().find('C'), std::string::npos) << table;
+        drawnFrame();
+        view->removeFromParent();
+    }
+}
+
+TEST_F(WebViewTest, ACellSpansTheColumnsAndRowsItAsksFor) {
+    WebView* view = showPage("spans.html", page("<table style=\"border-spacing: 0\">"
+                                                "<tr><td><a href=\"a\">A</a></td><td><a href=\"b\">Bbbbbbbb</a></td>"
+                                                "<td rowspan=\"2\"><a href=\"r\">R</a></td></tr>"
+                                                "<tr><td colspan=\"2\" style=\"text-align: right\"><a href=\"c\">C</a></td></tr>"
+                                                "<tr><td colspan=\"3\" style=\"text-align: right\"><a href=\"w\">W</a></td></tr>"
+                                                "</table>"));
+    std::map<std::string, engine::Rect> at;
+    for (const WebView::Link& l : view->getLinks()) at[l.text] = l.rect;
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_NEAR(at["C"].getMaxX(), at["Bbbbbbbb"].getMaxX(), 1) << "the second row's cell ends where the second column does";
+    EXPECT_LT(at["C"].getMaxY(), at["Bbbbbbbb"].getMinY()) << "in the row below";
+    EXPECT_NEAR(at["W"].getMaxX(), at["R"].getMaxX(), 1) << "the third row's cell spans all three columns";
+    EXPECT_LT(at["R"].getMinY(), at["Bbbbbbbb"].getMinY()) << "the two-row cell is centred across both rows";
 }
 
 TEST_F(WebViewTest, ScalesAWidePageToFitWhenAsked) {
