@@ -28,15 +28,15 @@ Coins* Coins::createDialog() {
 }
 
 bool Coins::initOptions() {
-    profile = GameHelper::sharedGame();
+    _profile = GameHelper::sharedGame();
     DialogFrame::Box box;
     box.baseHeight = 802;
-    if (!frame.build(this, DIALOG_COINS, box)) return false;
-    const float w = frame.boxWidth();
-    const float h = frame.boxHeight();
-    engine::Scale9Sprite* panel = frame.box();
+    if (!_frame.build(this, DIALOG_COINS, box)) return false;
+    const float w = _frame.boxWidth();
+    const float h = _frame.boxHeight();
+    engine::Scale9Sprite* panel = _frame.box();
 
-    panel->addChild(DialogLook::label(profile->getLocalizedString("buycoins"), 64, DialogLook::kBlack,
+    panel->addChild(DialogLook::label(_profile->getLocalizedString("buycoins"), 64, DialogLook::kBlack,
                                       Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.86f)));
     for (int n = 0; n < kPacks; ++n) {
         engine::Scale9Sprite* button = DialogLook::button(engine::Size(371, 65), DialogLook::kYellow);
@@ -46,15 +46,15 @@ bool Coins::initOptions() {
         button->setName("pack" + std::to_string(n + 1));
         const engine::Size size = button->getContentSize();
         const std::string titleKey = "sku" + std::to_string(n + 1) + "_title";
-        button->addChild(DialogLook::label(profile->getLocalizedString(titleKey.c_str()), 30, DialogLook::kBlack,
+        button->addChild(DialogLook::label(_profile->getLocalizedString(titleKey.c_str()), 30, DialogLook::kBlack,
                                            Vec2(0.5f, 0.65f), Vec2(size.width / 2, size.height / 2)));
         panel->addChild(button);
         panel->addChild(DialogLook::label(kPackPrices[n], 22, DialogLook::kBlack, Vec2(0, 0.65f), Vec2(490, y)));
-        packButtons[n] = button;
+        _packButtons[n] = button;
     }
-    tweetButton = addRewardButton("tweet", "tweet", h * 0.21f);
-    shareButton = addRewardButton("share", "share_on_fb_capital", h * 0.1f);
-    if (!tweetButton || !shareButton) return false;
+    _tweetButton = addRewardButton("tweet", "tweet", h * 0.21f);
+    _shareButton = addRewardButton("share", "share_on_fb_capital", h * 0.1f);
+    if (!_tweetButton || !_shareButton) return false;
 
     addEvents();
     return true;
@@ -65,9 +65,9 @@ engine::Scale9Sprite* Coins::addRewardButton(const char* name, const char* textK
     if (!button) return nullptr;
     const float bw = button->getContentSize().width;
     const float bh = button->getContentSize().height;
-    button->setPosition(frame.boxWidth() * 0.5f, y);
+    button->setPosition(_frame.boxWidth() * 0.5f, y);
     button->setName(name);
-    button->addChild(DialogLook::label(profile->getLocalizedString(textKey), 27, DialogLook::kWhite, Vec2(0, 0.65f),
+    button->addChild(DialogLook::label(_profile->getLocalizedString(textKey), 27, DialogLook::kWhite, Vec2(0, 0.65f),
                                        Vec2(18, bh * 0.5f)));
     if (engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("crown.png")) {
         coin->setScale(0.52f);
@@ -75,25 +75,25 @@ engine::Scale9Sprite* Coins::addRewardButton(const char* name, const char* textK
         button->addChild(coin);
     }
     button->addChild(DialogLook::label("+30", 22, DialogLook::kWhite, Vec2(1, 0.62f), Vec2(bw - 56, bh * 0.5f)));
-    frame.box()->addChild(button);
+    _frame.box()->addChild(button);
     return button;
 }
 
 void Coins::addEvents() {
-    std::vector<engine::Node*> controls(packButtons.begin(), packButtons.end());
-    controls.push_back(tweetButton);
-    controls.push_back(shareButton);
-    frame.addEvents(controls, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
+    std::vector<engine::Node*> controls(_packButtons.begin(), _packButtons.end());
+    controls.push_back(_tweetButton);
+    controls.push_back(_shareButton);
+    _frame.addEvents(controls, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
 void Coins::show() {
-    tweetButton->setColor(profile->isTweeted() ? DialogLook::kGrey : kTweetColour);
-    shareButton->setColor(profile->isFBInvited() ? DialogLook::kGrey : kShareColour);
-    frame.show();
+    _tweetButton->setColor(_profile->isTweeted() ? DialogLook::kGrey : kTweetColour);
+    _shareButton->setColor(_profile->isFBInvited() ? DialogLook::kGrey : kShareColour);
+    _frame.show();
 }
 
 void Coins::hide(EventType event) {
-    frame.hide([this, event] { buttonEvent(event); });
+    _frame.hide([this, event] { buttonEvent(event); });
 }
 
 void Coins::buttonEvent(EventType event) {
@@ -110,17 +110,17 @@ void Coins::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
     if (!target) return;
     for (int n = 0; n < kPacks; ++n) {
-        if (target == packButtons[n]) {
+        if (target == _packButtons[n]) {
             hide(static_cast<EventType>(static_cast<int>(BUY_SKU1) + n));
             return;
         }
     }
     // A greyed reward button has paid already; its taps are ignored and the store stays open.
-    if (target == tweetButton) {
-        if (tweetButton->getColor() != DialogLook::kGrey) hide(TWEET);
-    } else if (target == shareButton) {
-        if (shareButton->getColor() != DialogLook::kGrey) hide(FB_SHARE);
-    } else if (frame.isCloseTarget(target)) {
+    if (target == _tweetButton) {
+        if (_tweetButton->getColor() != DialogLook::kGrey) hide(TWEET);
+    } else if (target == _shareButton) {
+        if (_shareButton->getColor() != DialogLook::kGrey) hide(FB_SHARE);
+    } else if (_frame.isCloseTarget(target)) {
         hide(CLOSE);
     }
 }

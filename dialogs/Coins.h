@@ -55,9 +55,9 @@ protected:
 private:
     engine::Scale9Sprite* addRewardButton(const char* name, const char* textKey, float y);
 
-    DialogFrame frame;
-    GameHelper* profile = nullptr;
-    std::array<engine::Scale9Sprite*, kPacks> packButtons{};
-    engine::Scale9Sprite* tweetButton = nullptr;
-    engine::Scale9Sprite* shareButton = nullptr;
+    DialogFrame _frame;
+    GameHelper* _profile = nullptr;
+    std::array<engine::Scale9Sprite*, kPacks> _packButtons{};
+    engine::Scale9Sprite* _tweetButton = nullptr;
+    engine::Scale9Sprite* _shareButton = nullptr;
 };

@@ -37,7 +37,7 @@ public:
     void addEvents();
 
     // Sets the title and price for the type, lays out one or two columns and opens.
-    void show(Type type, bool videoAvailable);
+    void show(Type _type, bool videoAvailable);
     // Two columns (video left, coins right) when true; the coins column alone, centred, when false.
     void arrangeItems(bool videoAvailable);
     // Closes; CHOOSE_COINS calls the callback with the type, CHOOSE_VIDEO asks the host for the
@@ -45,13 +45,13 @@ public:
     void hide(EventType event);
     // Whether the dialog is open. (For this dialog "visible" means open; the node itself stays
     // visible, which Node::isVisible keeps telling the engine.)
-    bool isVisible() const { return visible; }
+    bool isVisible() const { return _shown; }
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
     // Coins shown and the video placement of a type; TYPE_SOLVE the dearest.
-    static int priceOf(Type type);
-    static const char* placementOf(Type type);
-    static const char* titleOf(Type type);
+    static int priceOf(Type _type);
+    static const char* placementOf(Type _type);
+    static const char* titleOf(Type _type);
 
     // The owner's handler of a coin choice, assigned directly; empty at construction.
     std::function<void(Type)> callback;
@@ -65,19 +65,19 @@ private:
     std::vector<engine::Node*> addColumn(float x, const std::string& caption, const char* icon,
                                          const char* buttonCaption);
 
-    DialogFrame frame;
-    GameHelper* profile = nullptr;
-    bool visible = false;
-    Type type = TYPE_EXPOSE;
-    engine::Vec2 columnMargin{30, 52};
-    engine::Label* titleLabel = nullptr;
-    engine::Label* subtitleLabel = nullptr;
-    engine::Scale9Sprite* videoFrame = nullptr;
-    engine::Scale9Sprite* coinsFrame = nullptr;
-    std::vector<engine::Node*> videoItems;
-    std::vector<engine::Node*> coinsItems;
-    engine::Node* videoButton = nullptr;
-    engine::Node* videoIcon = nullptr;
-    engine::Node* coinsButton = nullptr;
-    engine::Node* coinIcon = nullptr;
+    DialogFrame _frame;
+    GameHelper* _profile = nullptr;
+    bool _shown = false;
+    Type _type = TYPE_EXPOSE;
+    engine::Vec2 _columnMargin{30, 52};
+    engine::Label* _titleLabel = nullptr;
+    engine::Label* _subtitleLabel = nullptr;
+    engine::Scale9Sprite* _videoFrame = nullptr;
+    engine::Scale9Sprite* _coinsFrame = nullptr;
+    std::vector<engine::Node*> _videoItems;
+    std::vector<engine::Node*> _coinsItems;
+    engine::Node* _videoButton = nullptr;
+    engine::Node* _videoIcon = nullptr;
+    engine::Node* _coinsButton = nullptr;
+    engine::Node* _coinIcon = nullptr;
 };

@@ -17,27 +17,27 @@ Hints* Hints::createDialog() {
 }
 
 bool Hints::initOptions() {
-    callback = nullptr;
-    profile = GameHelper::sharedGame();
-    if (!frame.build(this, DIALOG_HINTS)) return false;
-    const float w = frame.boxWidth();
-    const float h = frame.boxHeight();
-    engine::Scale9Sprite* box = frame.box();
+    _callback = nullptr;
+    _profile = GameHelper::sharedGame();
+    if (!_frame.build(this, DIALOG_HINTS)) return false;
+    const float w = _frame.boxWidth();
+    const float h = _frame.boxHeight();
+    engine::Scale9Sprite* box = _frame.box();
 
-    box->addChild(DialogLook::label(profile->getLocalizedString("hints"), 64, DialogLook::kBlack, Vec2(0.5f, 0.65f),
+    box->addChild(DialogLook::label(_profile->getLocalizedString("hints"), 64, DialogLook::kBlack, Vec2(0.5f, 0.65f),
                                     Vec2(w * 0.5f, h * 0.83f)));
-    exposeButton = addHintButton("expose", "expose_emoji", "15", h * 0.62f);
-    removeButton = addHintButton("remove", "remove_emoji", "15", h * 0.47f);
-    solveButton = addHintButton("solve", "solve_question", "30", h * 0.32f);
+    _exposeButton = addHintButton("expose", "expose_emoji", "15", h * 0.62f);
+    _removeButton = addHintButton("remove", "remove_emoji", "15", h * 0.47f);
+    _solveButton = addHintButton("solve", "solve_question", "30", h * 0.32f);
 
-    getCoinsButton = DialogLook::button(engine::Size(345, 71), DialogLook::kYellow);
-    if (!exposeButton || !removeButton || !solveButton || !getCoinsButton) return false;
-    getCoinsButton->setPosition(w * 0.5f, h * 0.15f);
-    getCoinsButton->setName("getCoins");
-    const engine::Size coinsSize = getCoinsButton->getContentSize();
-    getCoinsButton->addChild(DialogLook::label(profile->getLocalizedString("get_coins"), 36, DialogLook::kBlack,
+    _getCoinsButton = DialogLook::button(engine::Size(345, 71), DialogLook::kYellow);
+    if (!_exposeButton || !_removeButton || !_solveButton || !_getCoinsButton) return false;
+    _getCoinsButton->setPosition(w * 0.5f, h * 0.15f);
+    _getCoinsButton->setName("getCoins");
+    const engine::Size coinsSize = _getCoinsButton->getContentSize();
+    _getCoinsButton->addChild(DialogLook::label(_profile->getLocalizedString("get_coins"), 36, DialogLook::kBlack,
                                                Vec2(0.5f, 0.65f), Vec2(coinsSize.width / 2, coinsSize.height / 2)));
-    box->addChild(getCoinsButton);
+    box->addChild(_getCoinsButton);
 
     addEvents();
     return true;
@@ -48,9 +48,9 @@ engine::Scale9Sprite* Hints::addHintButton(const char* name, const char* textKey
     if (!button) return nullptr;
     const float bw = button->getContentSize().width;
     const float bh = button->getContentSize().height;
-    button->setPosition(frame.boxWidth() * 0.5f, y);
+    button->setPosition(_frame.boxWidth() * 0.5f, y);
     button->setName(name);
-    button->addChild(DialogLook::label(profile->getLocalizedString(textKey), 28, DialogLook::kWhite, Vec2(0, 0.65f),
+    button->addChild(DialogLook::label(_profile->getLocalizedString(textKey), 28, DialogLook::kWhite, Vec2(0, 0.65f),
                                        Vec2(30, bh * 0.5f)));
     engine::Label* priceLabel =
         DialogLook::label(price, 20, DialogLook::kWhite, Vec2(0.5f, 0.65f), Vec2(bw * 0.92f, bh * 0.5f));
@@ -62,44 +62,44 @@ engine::Scale9Sprite* Hints::addHintButton(const char* name, const char* textKey
         coin->setTag(kCoinTag);
         button->addChild(coin);
     }
-    frame.box()->addChild(button);
+    _frame.box()->addChild(button);
     return button;
 }
 
 void Hints::addEvents() {
-    frame.addEvents({exposeButton, removeButton, solveButton, getCoinsButton},
+    _frame.addEvents({_exposeButton, _removeButton, _solveButton, _getCoinsButton},
                     [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
 bool Hints::isRemoveUsed() const {
-    return LevelHelper::sharedLevelHelper()->getPos() == profile->getLastLetterRemovedPos();
+    return LevelHelper::sharedLevelHelper()->getPos() == _profile->getLastLetterRemovedPos();
 }
 
 void Hints::show() {
-    removeButton->setColor(isRemoveUsed() ? DialogLook::kGrey : DialogLook::kGreen);
-    frame.show();
+    _removeButton->setColor(isRemoveUsed() ? DialogLook::kGrey : DialogLook::kGreen);
+    _frame.show();
 }
 
 void Hints::hide(EventType event) {
-    frame.hide([this, event] {
-        if (callback) callback(event);
+    _frame.hide([this, event] {
+        if (_callback) _callback(event);
     });
 }
 
-void Hints::registerCallback(Callback newCallback) { callback = std::move(newCallback); }
+void Hints::registerCallback(Callback newCallback) { _callback = std::move(newCallback); }
 
 void Hints::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
     if (!target) return;
-    if (target == exposeButton) {
+    if (target == _exposeButton) {
         hide(HINT_EXPOSE);
-    } else if (target == removeButton) {
+    } else if (target == _removeButton) {
         if (!isRemoveUsed()) hide(HINT_REMOVE);
-    } else if (target == solveButton) {
+    } else if (target == _solveButton) {
         hide(HINT_SOLVE);
-    } else if (target == getCoinsButton) {
+    } else if (target == _getCoinsButton) {
         hide(HINT_GET_COINS);
-    } else if (frame.isCloseTarget(target)) {
+    } else if (_frame.isCloseTarget(target)) {
         hide(HINT_CLOSE);
     }
 }

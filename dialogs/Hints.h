@@ -37,7 +37,7 @@ public:
     // Closes; the callback hears the event 0.2 s later.
     void hide(EventType event);
     // Replaces the callback; without one a choice is dropped.
-    void registerCallback(Callback callback);
+    void registerCallback(Callback _callback);
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:
@@ -49,11 +49,11 @@ private:
     bool isRemoveUsed() const;
     engine::Scale9Sprite* addHintButton(const char* name, const char* textKey, const char* price, float y);
 
-    DialogFrame frame;
-    GameHelper* profile = nullptr;
-    engine::Scale9Sprite* exposeButton = nullptr;
-    engine::Scale9Sprite* removeButton = nullptr;
-    engine::Scale9Sprite* solveButton = nullptr;
-    engine::Scale9Sprite* getCoinsButton = nullptr;
-    Callback callback;
+    DialogFrame _frame;
+    GameHelper* _profile = nullptr;
+    engine::Scale9Sprite* _exposeButton = nullptr;
+    engine::Scale9Sprite* _removeButton = nullptr;
+    engine::Scale9Sprite* _solveButton = nullptr;
+    engine::Scale9Sprite* _getCoinsButton = nullptr;
+    Callback _callback;
 };

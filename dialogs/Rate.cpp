@@ -17,17 +17,17 @@ Rate* Rate::createDialog() {
 }
 
 bool Rate::initOptions() {
-    profile = GameHelper::sharedGame();
+    _profile = GameHelper::sharedGame();
     DialogFrame::Box box;
     box.baseHeight = 699;
     box.lessOnClass0 = 60;
     box.lessOnClass1 = 20;
-    if (!frame.build(this, DIALOG_RATE, box)) return false;
-    const float w = frame.boxWidth();
-    const float h = frame.boxHeight();
-    engine::Scale9Sprite* panel = frame.box();
+    if (!_frame.build(this, DIALOG_RATE, box)) return false;
+    const float w = _frame.boxWidth();
+    const float h = _frame.boxHeight();
+    engine::Scale9Sprite* panel = _frame.box();
 
-    engine::Label* title = DialogLook::label(DialogLook::withLineBreak(profile->getLocalizedString("enjoying_game")), 52,
+    engine::Label* title = DialogLook::label(DialogLook::withLineBreak(_profile->getLocalizedString("enjoying_game")), 52,
                                              DialogLook::kBlack, Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.76f));
     title->setAlignment(engine::TextAlignment::Center);
     panel->addChild(title);
@@ -38,40 +38,40 @@ bool Rate::initOptions() {
             panel->addChild(star);
         }
     }
-    engine::Label* text = DialogLook::label(DialogLook::withLineBreak(profile->getLocalizedString("rating_text")), 28,
+    engine::Label* text = DialogLook::label(DialogLook::withLineBreak(_profile->getLocalizedString("rating_text")), 28,
                                             DialogLook::kBlack, Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.39f));
     text->setAlignment(engine::TextAlignment::Center);
     panel->addChild(text);
 
-    rateButton = DialogLook::button(engine::Size(437, 82), DialogLook::kGreen);
-    if (!rateButton) return false;
-    rateButton->setPosition(w * 0.5f, h * 0.17f);
-    rateButton->setName("rate");
-    const engine::Size size = rateButton->getContentSize();
-    rateButton->addChild(DialogLook::label(profile->getLocalizedString("rate_app"), 28, DialogLook::kWhite,
+    _rateButton = DialogLook::button(engine::Size(437, 82), DialogLook::kGreen);
+    if (!_rateButton) return false;
+    _rateButton->setPosition(w * 0.5f, h * 0.17f);
+    _rateButton->setName("rate");
+    const engine::Size size = _rateButton->getContentSize();
+    _rateButton->addChild(DialogLook::label(_profile->getLocalizedString("rate_app"), 28, DialogLook::kWhite,
                                            Vec2(0.5f, 0.65f), Vec2(size.width / 2, size.height / 2)));
-    panel->addChild(rateButton);
+    panel->addChild(_rateButton);
 
     addEvents();
     return true;
 }
 
 void Rate::addEvents() {
-    frame.addEvents({rateButton}, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
+    _frame.addEvents({_rateButton}, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
-void Rate::show() { frame.show(); }
+void Rate::show() { _frame.show(); }
 
-void Rate::hide() { frame.hide(); }
+void Rate::hide() { _frame.hide(); }
 
 void Rate::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
     if (!target) return;
-    if (target == rateButton) {
-        profile->playSound("Kivo_ButtonClick");
+    if (target == _rateButton) {
+        _profile->playSound("Kivo_ButtonClick");
         hide();
         PCRateApp();
-    } else if (frame.isCloseTarget(target)) {
+    } else if (_frame.isCloseTarget(target)) {
         hide();
     }
 }

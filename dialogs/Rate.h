@@ -26,7 +26,7 @@ protected:
     Rate() = default;
 
 private:
-    DialogFrame frame;
-    GameHelper* profile = nullptr;
-    engine::Scale9Sprite* rateButton = nullptr;
+    DialogFrame _frame;
+    GameHelper* _profile = nullptr;
+    engine::Scale9Sprite* _rateButton = nullptr;
 };

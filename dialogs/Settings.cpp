@@ -24,19 +24,19 @@ Settings* Settings::createDialog() {
 }
 
 bool Settings::initOptions() {
-    profile = GameHelper::sharedGame();
+    _profile = GameHelper::sharedGame();
     DialogFrame::Box box;
     box.baseHeight = 607;
     box.lessOnClass0 = 60;
     box.lessOnClass1 = 20;
-    if (!frame.build(this, DIALOG_SETTINGS, box)) return false;
-    const float w = frame.boxWidth();
-    const float h = frame.boxHeight();
+    if (!_frame.build(this, DIALOG_SETTINGS, box)) return false;
+    const float w = _frame.boxWidth();
+    const float h = _frame.boxHeight();
 
-    frame.box()->addChild(DialogLook::label(profile->getLocalizedString("settings"), 64, DialogLook::kBlack,
+    _frame.box()->addChild(DialogLook::label(_profile->getLocalizedString("settings"), 64, DialogLook::kBlack,
                                             Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.8f)));
-    if (!addRow(soundCheckBox, soundLabel, "sound", profile->isSoundEnabled(), h * 0.58f, "sound")) return false;
-    if (!addRow(pushCheckBox, pushLabel, "push_notifications", profile->isPushNotificationsEnabled(), h * 0.38f,
+    if (!addRow(_soundCheckBox, _soundLabel, "sound", _profile->isSoundEnabled(), h * 0.58f, "sound")) return false;
+    if (!addRow(_pushCheckBox, _pushLabel, "push_notifications", _profile->isPushNotificationsEnabled(), h * 0.38f,
                 "push")) {
         return false;
     }
@@ -50,38 +50,38 @@ bool Settings::addRow(engine::Sprite*& checkBox, engine::Label*& label, const ch
     if (!checkBox) return false;
     checkBox->setPosition(120, y);
     checkBox->setName(std::string(name) + "Check");
-    frame.box()->addChild(checkBox);
-    label = DialogLook::label(profile->getLocalizedString(textKey), 39, DialogLook::kBlack, Vec2(0, 0.65f),
+    _frame.box()->addChild(checkBox);
+    label = DialogLook::label(_profile->getLocalizedString(textKey), 39, DialogLook::kBlack, Vec2(0, 0.65f),
                               Vec2(160, y));
     label->setName(std::string(name) + "Label");
-    frame.box()->addChild(label);
+    _frame.box()->addChild(label);
     return true;
 }
 
 void Settings::showCheck(engine::Sprite* checkBox, bool on) { checkBox->setSpriteFrame(checkFrame(on)); }
 
 void Settings::addEvents() {
-    frame.addEvents({soundCheckBox, soundLabel, pushCheckBox, pushLabel},
+    _frame.addEvents({_soundCheckBox, _soundLabel, _pushCheckBox, _pushLabel},
                     [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
-void Settings::show() { frame.show(); }
+void Settings::show() { _frame.show(); }
 
-void Settings::hide() { frame.hide(); }
+void Settings::hide() { _frame.hide(); }
 
 void Settings::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
     if (!target) return;
-    if (target == soundCheckBox || target == soundLabel) {
-        profile->setSoundEnabled(!profile->isSoundEnabled());
-        showCheck(soundCheckBox, profile->isSoundEnabled());
+    if (target == _soundCheckBox || target == _soundLabel) {
+        _profile->setSoundEnabled(!_profile->isSoundEnabled());
+        showCheck(_soundCheckBox, _profile->isSoundEnabled());
         // Played with the new setting: turning sound off is silent.
-        profile->playSound("Kivo_ButtonClick");
-    } else if (target == pushCheckBox || target == pushLabel) {
-        profile->setPushNotificationsEnabled(!profile->isPushNotificationsEnabled());
-        showCheck(pushCheckBox, profile->isPushNotificationsEnabled());
-        profile->playSound("Kivo_ButtonClick");
-    } else if (frame.isCloseTarget(target)) {
+        _profile->playSound("Kivo_ButtonClick");
+    } else if (target == _pushCheckBox || target == _pushLabel) {
+        _profile->setPushNotificationsEnabled(!_profile->isPushNotificationsEnabled());
+        showCheck(_pushCheckBox, _profile->isPushNotificationsEnabled());
+        _profile->playSound("Kivo_ButtonClick");
+    } else if (_frame.isCloseTarget(target)) {
         hide();
     }
 }

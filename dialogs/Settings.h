@@ -33,10 +33,10 @@ private:
                 const char* name);
     static void showCheck(engine::Sprite* checkBox, bool on);
 
-    DialogFrame frame;
-    GameHelper* profile = nullptr;
-    engine::Sprite* soundCheckBox = nullptr;
-    engine::Label* soundLabel = nullptr;
-    engine::Sprite* pushCheckBox = nullptr;
-    engine::Label* pushLabel = nullptr;
+    DialogFrame _frame;
+    GameHelper* _profile = nullptr;
+    engine::Sprite* _soundCheckBox = nullptr;
+    engine::Label* _soundLabel = nullptr;
+    engine::Sprite* _pushCheckBox = nullptr;
+    engine::Label* _pushLabel = nullptr;
 };
