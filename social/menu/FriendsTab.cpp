@@ -20,7 +20,6 @@ using engine::Vec2;
 
 namespace {
 
-const char* const kLoginText = "Login to Facebook to Send & Receive free coins!";
 const char* const kIntroText = "Pictoria is more fun with friends. Invite them now!";
 const char* const kIntroWithFriendsText = "Invite, Send and Request coins from friends below.";
 const char* const kNoFriendsText = "Inviting friends will allow you to send & receive free coins! Invite friends now!";
@@ -51,7 +50,7 @@ void FriendsTab::load() {
     _frame.startContent(SocialMenu::FRIENDS_TAB);
     _frame.addTitle("YOUR FRIENDS", 30);
     if (!PCIsFBConnected()) {
-        _frame.showFBConnectButtonWithMessage(kLoginText);
+        _frame.showFBConnectButtonWithMessage(SocialMenu::LOGIN_TEXT);
         return;
     }
     const float W = SocialMenu::PANEL_WIDTH;

@@ -30,7 +30,6 @@ using engine::Vec2;
 
 namespace {
 
-const char* const kLoginText = "Login to Facebook to Send & Receive free coins!";
 const char* const kHouseId = "twk";
 const char* const kHouseAvatar = "img/twk.jpg";
 const char* const kArgumentKey = "temp_parm1";
@@ -103,7 +102,7 @@ void MessagesTab::showNoMessages() {
         none->setPosition(0.5f * SocialMenu::PANEL_WIDTH, 0.6f * _frame._panelHeight);
         _frame._content->addChild(none);
     } else {
-        _frame.showFBConnectButtonWithMessage(kLoginText);
+        _frame.showFBConnectButtonWithMessage(SocialMenu::LOGIN_TEXT);
     }
 }
 

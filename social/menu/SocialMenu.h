@@ -67,6 +67,8 @@ public:
     // At most this many rows in each tab.
     static constexpr int MAX_FRIEND_ROWS = 7;
     static constexpr int MAX_MESSAGE_ROWS = 14;
+    // What either tab shows above the login button while not connected.
+    static constexpr const char* LOGIN_TEXT = "Login to Facebook to Send & Receive free coins!";
     // A touch that moves farther than this (design units) scrolls the list instead of tapping.
     static constexpr float DRAG_THRESHOLD = 12;
 
