@@ -1,6 +1,9 @@
 #include "engine/PageRoot.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/TableSpan.h"
@@ -9,26 +12,87 @@ namespace engine {
 
 namespace {
 
-void boundSpan(litehtml::element& element, const char* attribute, int (*bounded)(const std::string&)) {
+using litehtml::element;
+
+// Runs `visit` on `root` and every element under it; a page nests deep enough to want a loop
+// rather than recursion.
+void forEachElement(element* root, const std::function<void(element&)>& visit) {
+    std::vector<element*> pending{root};
+    while (!pending.empty()) {
+        element* current = pending.back();
+        pending.pop_back();
+        visit(*current);
+        for (int i = 0, count = static_cast<int>(current->get_children_count()); i < count; ++i)
+            pending.push_back(current->get_child(i).get());
+    }
+}
+
+std::vector<element::ptr> childrenShownAs(const element& parent, litehtml::style_display display) {
+    std::vector<element::ptr> found;
+    for (int i = 0, count = static_cast<int>(parent.get_children_count()); i < count; ++i)
+        if (element::ptr child = parent.get_child(i); child->get_display() == display) found.push_back(child);
+    return found;
+}
+
+void boundSpan(element& element, const char* attribute, int (*bounded)(const std::string&)) {
     if (const char* value = element.get_attr(attribute))
         element.set_attr(attribute, std::to_string(bounded(value)).c_str());
+}
+
+bool isRowGroup(litehtml::style_display display) {
+    return display == litehtml::display_table_row_group || display == litehtml::display_table_header_group ||
+           display == litehtml::display_table_footer_group;
+}
+
+// The rows of a table as litehtml finds them (its own, or in row groups), each with its parent.
+std::vector<std::pair<element::ptr, element::ptr>> rowsOf(const element::ptr& table) {
+    std::vector<std::pair<element::ptr, element::ptr>> rows;
+    for (int i = 0, count = static_cast<int>(table->get_children_count()); i < count; ++i) {
+        element::ptr child = table->get_child(i);
+        if (child->get_display() == litehtml::display_table_row) rows.emplace_back(table, child);
+        if (isRowGroup(child->get_display()))
+            for (const element::ptr& row : childrenShownAs(*child, litehtml::display_table_row)) rows.emplace_back(child, row);
+    }
+    return rows;
+}
+
+void boundGrid(const element::ptr& table) {
+    const auto rows = rowsOf(table);
+    int columns = 1;
+    for (const auto& [group, row] : rows) {
+        int spanned = 0;
+        for (const element::ptr& cell : childrenShownAs(*row, litehtml::display_table_cell)) {
+            if (spanned >= PageRoot::kMaxCells)
+                row->removeChild(cell);
+            else
+                spanned += TableSpan::columns(cell->get_attr("colspan", "1"));
+        }
+        columns = std::max(columns, spanned);
+    }
+    const size_t kept = std::max(1, PageRoot::kMaxCells / columns);
+    for (size_t i = kept; i < rows.size(); ++i) rows[i].first->removeChild(rows[i].second);
 }
 
 }  // namespace
 
 void PageRoot::parse_attributes() {
-    // Any element may be laid out as a table cell, so every element is looked at; a page
-    // nests deep enough to want a loop rather than recursion.
-    std::vector<litehtml::element*> pending{this};
-    while (!pending.empty()) {
-        litehtml::element* element = pending.back();
-        pending.pop_back();
-        boundSpan(*element, "colspan", &TableSpan::columns);
-        boundSpan(*element, "rowspan", &TableSpan::rows);
-        for (int i = 0, count = static_cast<int>(element->get_children_count()); i < count; ++i)
-            pending.push_back(element->get_child(i).get());
-    }
+    // Any element may be laid out as a table cell, so every element is looked at.
+    forEachElement(this, [](element& each) {
+        boundSpan(each, "colspan", &TableSpan::columns);
+        boundSpan(each, "rowspan", &TableSpan::rows);
+    });
     litehtml::html_tag::parse_attributes();
+}
+
+void PageRoot::init() {
+    std::vector<element::ptr> tables;
+    forEachElement(this, [&](element& each) {
+        const litehtml::style_display display = each.get_display();
+        if (display == litehtml::display_table || display == litehtml::display_inline_table)
+            tables.push_back(each.shared_from_this());
+    });
+    for (const element::ptr& table : tables) boundGrid(table);
+    litehtml::html_tag::init();
 }
 
 }  // namespace engine

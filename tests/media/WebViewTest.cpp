@@ -271,6 +271,19 @@ TEST_F(WebViewTest, LaysOutCellsThatAskToSpanMoreThanATableHolds) {
     }
 }
 
+TEST_F(WebViewTest, DropsTheRowsOfATablePastWhatItsGridCanHold) {
+    // litehtml fills every row out to the widest: a thousand rows of a thousand cells.
+    std::string cells, rows;
+    for (int i = 0; i < 1000; ++i) cells += "<td>c</td>";
+    for (int i = 0; i < 998; ++i) rows += "<tr><td>row</td></tr>";
+    WebView* view = showPage("grid.html", page("<table><tr>" + cells + "</tr>" + rows + "<tr><td>end</td></tr></table>"));
+    EXPECT_EQ(view->getPageState(), WebView::PageState::Shown);
+    const std::string text = view->getPageText();
+    EXPECT_EQ(text.rfind('c', 0), 0u) << "the first rows stay";
+    EXPECT_NE(text.find("row"), std::string::npos);
+    EXPECT_EQ(text.find("end"), std::string::npos) << "the last is past the grid's bound";
+}
+
 TEST_F(WebViewTest, ACellSpansTheColumnsAndRowsItAsksFor) {
     WebView* view = showPage("spans.html", page("<table style=\"border-spacing: 0\">"
                                                 "<tr><td><a href=\"a\">A</a></td><td><a href=\"b\">Bbbbbbbb</a></td>"
