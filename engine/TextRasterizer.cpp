@@ -128,11 +128,18 @@ CoverageMap doubled(const CoverageMap& half, int width, int height) {
     return out;
 }
 
+// A half-size map blurred by `radius` full-size pixels; blurs of 8 and more at a quarter of
+// the size and brought back to half: a quarter of the work, the same soft look.
+CoverageMap blurredAtHalfSize(CoverageMap half, int radius) {
+    if (radius < 8) return boxBlur(std::move(half), (radius + 1) / 2);
+    return doubled(boxBlur(halved(half), (radius + 2) / 4), half.width(), half.height());
+}
+
 // A wide blur is run at half size: a quarter of the work, and the same look for a soft shadow.
 CoverageMap blur(const CoverageMap& in, int radius) {
     if (radius <= 0) return in;
     if (radius < 4) return boxBlur(in, radius);
-    return doubled(boxBlur(halved(in), (radius + 1) / 2), in.width(), in.height());
+    return doubled(blurredAtHalfSize(halved(in), radius), in.width(), in.height());
 }
 
 // A halo's ink: the blurred silhouette strengthened, so it reaches past the glyph edges.
@@ -171,8 +178,8 @@ CoverageMap shadowUnderGlow(const CoverageMap& silhouette, int shadowBlur, int d
     // One half-size silhouette for both; the shadow's offset rounds to whole half-size pixels,
     // a blur wide enough not to show it.
     CoverageMap half = halved(silhouette);
-    CoverageMap shadow = boxBlur(shifted(half, dx / 2, dy / 2), (shadowBlur + 1) / 2);
-    CoverageMap glow = boxBlur(std::move(half), (glowRadius + 1) / 2);
+    CoverageMap shadow = blurredAtHalfSize(shifted(half, dx / 2, dy / 2), shadowBlur);
+    CoverageMap glow = blurredAtHalfSize(std::move(half), glowRadius);
     uint8_t* __restrict under = shadow.values().data();
     const uint8_t* __restrict over = glow.values().data();
     for (size_t i = 0; i < shadow.values().size(); ++i) {
