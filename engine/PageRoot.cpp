@@ -56,20 +56,34 @@ std::vector<std::pair<element::ptr, element::ptr>> rowsOf(const element::ptr& ta
     return rows;
 }
 
+// Places the cells as litehtml does (each after the columns that cells of rows above still
+// span down into) to know each row's width, and drops the rows from the one that takes the
+// grid past its bound.
 void boundGrid(const element::ptr& table) {
     const auto rows = rowsOf(table);
-    int columns = 1;
-    for (const auto& [group, row] : rows) {
-        int spanned = 0;
+    const size_t most = PageRoot::kMaxCells;
+    std::vector<int> coveredRows;  // for each column, the rows below still spanned into it
+    size_t width = 1;
+    size_t kept = 0;
+    for (; kept < rows.size(); ++kept) {
+        const element::ptr& row = rows[kept].second;
+        size_t column = 0;
         for (const element::ptr& cell : childrenShownAs(*row, litehtml::display_table_cell)) {
-            if (spanned >= PageRoot::kMaxCells)
+            while (column < coveredRows.size() && coveredRows[column] > 0) ++column;
+            if (column >= most) {
                 row->removeChild(cell);
-            else
-                spanned += TableSpan::columns(cell->get_attr("colspan", "1"));
+                continue;
+            }
+            const size_t end = column + TableSpan::columns(cell->get_attr("colspan", "1"));
+            if (coveredRows.size() < end) coveredRows.resize(end, 0);
+            std::fill(coveredRows.begin() + column, coveredRows.begin() + end, TableSpan::rows(cell->get_attr("rowspan", "1")));
+            column = end;
         }
-        columns = std::max(columns, spanned);
+        width = std::max(width, column);
+        if (kept > 0 && (kept + 1) * width > most) break;
+        for (int& below : coveredRows)
+            if (below > 0) --below;
     }
-    const size_t kept = std::max(1, PageRoot::kMaxCells / columns);
     for (size_t i = kept; i < rows.size(); ++i) rows[i].first->removeChild(rows[i].second);
 }
 

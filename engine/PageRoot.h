@@ -11,9 +11,11 @@ namespace engine {
 //   bounds. litehtml takes them as given: a huge one makes it allocate a cell for every
 //   column spanned, one that wraps to a negative number makes it write outside its rows.
 // - Before litehtml builds the grids, it drops the rows of a table past kMaxCells grid cells
-//   (rows × columns; litehtml fills every row out to the widest one), and the cells of a row
-//   past kMaxCells columns: a few thousand cells in one row and a few thousand rows, some
-//   60 kB of page, would otherwise ask for gigabytes.
+//   (rows × columns, the columns counting those that cells of rows above span down into;
+//   litehtml fills every row out to the widest one), and the cells of a row past kMaxCells
+//   columns: a few thousand cells in one row and a few thousand rows, some 60 kB of page,
+//   would otherwise ask for gigabytes, and rows that each start right of a cell spanning
+//   down from above for minutes of layout.
 class PageRoot final : public litehtml::html_tag {
 public:
     static constexpr int kMaxCells = 1 << 17;

@@ -272,16 +272,20 @@ TEST_F(WebViewTest, LaysOutCellsThatAskToSpanMoreThanATableHolds) {
 }
 
 TEST_F(WebViewTest, DropsTheRowsOfATablePastWhatItsGridCanHold) {
-    // litehtml fills every row out to the widest: a thousand rows of a thousand cells.
-    std::string cells, rows;
-    for (int i = 0; i < 1000; ++i) cells += "<td>c</td>";
-    for (int i = 0; i < 998; ++i) rows += "<tr><td>row</td></tr>";
-    WebView* view = showPage("grid.html", page("<table><tr>" + cells + "</tr>" + rows + "<tr><td>end</td></tr></table>"));
-    EXPECT_EQ(view->getPageState(), WebView::PageState::Shown);
-    const std::string text = view->getPageText();
-    EXPECT_EQ(text.rfind('c', 0), 0u) << "the first rows stay";
-    EXPECT_NE(text.find("row"), std::string::npos);
-    EXPECT_EQ(text.find("end"), std::string::npos) << "the last is past the grid's bound";
+    // litehtml fills every row out to the widest: a thousand rows of a thousand cells, and
+    // 600 rows each a cell further right than the one above, which spans down past them all.
+    std::string wide = "<tr>", staircase;
+    for (int i = 0; i < 1000; ++i) wide += "<td>c</td>";
+    for (int i = 0; i < 998; ++i) wide += "<tr><td>row</td></tr>";
+    for (int i = 0; i < 599; ++i) staircase += "<tr><td rowspan=\"9999\">c</td></tr>";
+    for (const std::string& rows : {wide, staircase}) {
+        WebView* view = showPage("grid.html", page("<table>" + rows + "<tr><td>end</td></tr></table>"));
+        EXPECT_EQ(view->getPageState(), WebView::PageState::Shown);
+        const std::string text = view->getPageText();
+        EXPECT_EQ(text.rfind('c', 0), 0u) << "the first rows stay";
+        EXPECT_EQ(text.find("end"), std::string::npos) << "the last is past the grid's bound";
+        view->removeFromParent();
+    }
 }
 
 TEST_F(WebViewTest, ACellSpansTheColumnsAndRowsItAsksFor) {
