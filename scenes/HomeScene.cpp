@@ -52,52 +52,52 @@ HomeScene* HomeScene::create() {
 bool HomeScene::init() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
-    width_ = visible.width;
-    height_ = visible.height;
-    if (!initWithColor(engine::Color4B(255, 255, 255, 255), width_, height_)) return false;
+    _width = visible.width;
+    _height = visible.height;
+    if (!initWithColor(engine::Color4B(255, 255, 255, 255), _width, _height)) return false;
 
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         onKeyReleased(key, event);
     };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    profile_ = GameHelper::sharedGame();
-    profile_->checkPlayed5DaysInRow();
-    rowOffset_ = profile_->tallScreen ? (height_ - 1184) / 3 : 0;
+    _profile = GameHelper::sharedGame();
+    _profile->checkPlayed5DaysInRow();
+    _rowOffset = _profile->tallScreen ? (_height - 1184) / 3 : 0;
 
     addChild(engine::LayerGradient::create(engine::Color4B(255, 255, 255, 255), engine::Color4B(164, 230, 255, 204),
-                                           width_, height_ / 5));
+                                           _width, _height / 5));
     engine::LayerGradient* sky = engine::LayerGradient::create(
-        engine::Color4B(101, 213, 255, 255), engine::Color4B(255, 255, 255, 255), width_, height_ - height_ / 3);
-    sky->setPosition(0, height_ / 2.5f);
+        engine::Color4B(101, 213, 255, 255), engine::Color4B(255, 255, 255, 255), _width, _height - _height / 3);
+    sky->setPosition(0, _height / 2.5f);
     addChild(sky);
     // The small buttons stand on a darker hill, on which their white captions read.
     if (engine::Sprite* footer = engine::Sprite::create("home-footer.png")) {
         footer->setAnchorPoint(engine::Vec2(0.5f, 1));
-        footer->setPosition(width_ / 2, smallRowY() + kFooterRise);
+        footer->setPosition(_width / 2, smallRowY() + kFooterRise);
         footer->setName("footer");
         addChild(footer);
     }
 
     if (engine::Sprite* logo = engine::Sprite::create("logo.png")) {
         logo->setAnchorPoint(engine::Vec2(0.5f, 1));
-        logo->setPosition(width_ / 2, height_);
+        logo->setPosition(_width / 2, _height);
         addChild(logo);
     }
 
-    playButton_ = addLargeButton("play", 0.45f * height_ + rowOffset_, "play");
-    moreAppsButton_ = addLargeButton("more_apps", 0.36f * height_ + rowOffset_, "moreapps");
-    coinButton_ = addLargeButton("coins", 0.27f * height_ + rowOffset_, "buycoins");
+    _playButton = addLargeButton("play", 0.45f * _height + _rowOffset, "play");
+    _moreAppsButton = addLargeButton("more_apps", 0.36f * _height + _rowOffset, "moreapps");
+    _coinButton = addLargeButton("coins", 0.27f * _height + _rowOffset, "buycoins");
 
-    const bool soundOn = profile_->isSoundEnabled();
-    trophyButton_ = addSmallButton("trophy", "achievments.png", 0.25f * width_, "trophy");
-    shareButton_ = addSmallButton("share", "mail.png", 0.5f * width_, "share");
-    soundButton_ = addSmallButton("sound", soundOn ? "sound-on.png" : "sound-off.png", 0.75f * width_,
+    const bool soundOn = _profile->isSoundEnabled();
+    _trophyButton = addSmallButton("trophy", "achievments.png", 0.25f * _width, "trophy");
+    _shareButton = addSmallButton("share", "mail.png", 0.5f * _width, "share");
+    _soundButton = addSmallButton("sound", soundOn ? "sound-on.png" : "sound-off.png", 0.75f * _width,
                                   soundOn ? "sound-on" : "sound-off");
-    if (soundButton_) soundLabel_ = static_cast<engine::Label*>(getChildByName("sound_label"));
+    if (_soundButton) _soundLabel = static_cast<engine::Label*>(getChildByName("sound_label"));
 
-    socialMenu_ = SocialMenu::createSocialMenu();
-    if (socialMenu_) addChild(socialMenu_, 1);
+    _socialMenu = SocialMenu::createSocialMenu();
+    if (_socialMenu) addChild(_socialMenu, 1);
 
     SyncHelper* social = sharedSyncHelper();
     if (social->isRewardClaimable() && !social->getDailyRewardsSeen()) {
@@ -114,9 +114,9 @@ engine::Sprite* HomeScene::addLargeButton(const char* name, float y, const char*
     engine::Sprite* button = engine::Sprite::createWithSpriteFrameName("button-yellow.png");
     if (!button) return nullptr;
     button->setName(name);
-    button->setPosition(width_ / 2, y);
+    button->setPosition(_width / 2, y);
     addChild(button);
-    engine::Label* label = engine::Label::createWithTTF(profile_->getLocalizedString(textKey), kFont, 28);
+    engine::Label* label = engine::Label::createWithTTF(_profile->getLocalizedString(textKey), kFont, 28);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.65f));
     label->enableShadow(kLabelShadow, engine::Size(0, -1));
     label->setPosition(button->getPosition());
@@ -131,8 +131,8 @@ engine::Sprite* HomeScene::addSmallButton(const char* name, const char* frame, f
     button->setPosition(x, smallRowY());
     addChild(button);
     // Every label of the row hangs below the trophy, the first button of the row.
-    const engine::Node* trophy = trophyButton_ ? trophyButton_ : button;
-    engine::Label* label = engine::Label::createWithTTF(profile_->getLocalizedString(textKey), kFont, 14);
+    const engine::Node* trophy = _trophyButton ? _trophyButton : button;
+    engine::Label* label = engine::Label::createWithTTF(_profile->getLocalizedString(textKey), kFont, 14);
     label->enableShadow(kLabelShadow, engine::Size(0, -0.2f));
     label->setPosition(x, trophy->getPositionY() - trophy->getContentSize().height / 2 - 15);
     label->setName(std::string(name) + "_label");
@@ -145,10 +145,10 @@ void HomeScene::onEnter() {
     OpenDialog::sceneStarted(this);
     // While the social overlay slides, a choice made in it (the daily reward) is on its way;
     // the buttons wait, so no page or dialog of theirs lands on top of it.
-    touchListener_ = engine::addTapListeners(
-        {soundButton_, playButton_, moreAppsButton_, coinButton_, trophyButton_, shareButton_},
+    _touchListener = engine::addTapListeners(
+        {_soundButton, _playButton, _moreAppsButton, _coinButton, _trophyButton, _shareButton},
         {[this](engine::Touch* touch, engine::Event* event) {
-             return !(socialMenu_ && socialMenu_->getSliding()) && engine::hitTest(event->getCurrentTarget(), touch);
+             return !(_socialMenu && _socialMenu->getSliding()) && engine::hitTest(event->getCurrentTarget(), touch);
          },
          [this](engine::Touch* touch, engine::Event* event) {
              if (engine::Node* button = DialogFrame::tappedTarget(touch, event)) onButton(button);
@@ -156,66 +156,66 @@ void HomeScene::onEnter() {
 }
 
 void HomeScene::onExit() {
-    if (touchListener_ && soundButton_)
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    if (_touchListener && _soundButton)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
+    _touchListener = nullptr;
     engine::LayerColor::onExit();
 }
 
 void HomeScene::onButton(engine::Node* button) {
-    if (button == playButton_) {
+    if (button == _playButton) {
         if (engine::Scene* puzzle = createPuzzleScene())
             engine::Director::getInstance()->replaceScene(engine::TransitionSlideInR::create(0.25f, puzzle));
-        profile_->playSound("Kivo_ButtonClick");
-    } else if (button == soundButton_) {
+        _profile->playSound("Kivo_ButtonClick");
+    } else if (button == _soundButton) {
         toggleSound();
     } else {
-        profile_->playSound("Kivo_ButtonClick");
-        if (button == coinButton_) {
+        _profile->playSound("Kivo_ButtonClick");
+        if (button == _coinButton) {
             showCoins();
-        } else if (button == moreAppsButton_) {
+        } else if (button == _moreAppsButton) {
             showMoreApps();
-        } else if (button == trophyButton_) {
+        } else if (button == _trophyButton) {
             PCShowGameCircle();
-        } else if (button == shareButton_) {
+        } else if (button == _shareButton) {
             PCShare();
         }
     }
 }
 
 void HomeScene::toggleSound() {
-    const bool on = !profile_->isSoundEnabled();
-    profile_->setSoundEnabled(on);
-    soundButton_->setSpriteFrame(on ? "sound-on.png" : "sound-off.png");
+    const bool on = !_profile->isSoundEnabled();
+    _profile->setSoundEnabled(on);
+    _soundButton->setSpriteFrame(on ? "sound-on.png" : "sound-off.png");
     // Only switching on is heard: switching off is silent by nature.
-    if (on) profile_->playSound("Kivo_ButtonClick");
-    if (soundLabel_) soundLabel_->setString(profile_->getLocalizedString(on ? "sound-on" : "sound-off"));
+    if (on) _profile->playSound("Kivo_ButtonClick");
+    if (_soundLabel) _soundLabel->setString(_profile->getLocalizedString(on ? "sound-on" : "sound-off"));
 }
 
 void HomeScene::showCoins() {
-    if (!coinStore_) {
-        coinStore_ = Coins::createDialog();
-        if (!coinStore_) return;
-        addChild(coinStore_, 2);
+    if (!_coinStore) {
+        _coinStore = Coins::createDialog();
+        if (!_coinStore) return;
+        addChild(_coinStore, 2);
     }
-    coinStore_->show();
+    _coinStore->show();
 }
 
 void HomeScene::showMoreApps() {
-    if (!moreAppsView_) {
-        moreAppsView_ = MakerPages::createMoreAppsView([this] { moreAppsView_->setVisible(false); });
-        if (!moreAppsView_) return;
-        addChild(moreAppsView_);
+    if (!_moreAppsView) {
+        _moreAppsView = MakerPages::createMoreAppsView([this] { _moreAppsView->setVisible(false); });
+        if (!_moreAppsView) return;
+        addChild(_moreAppsView);
     }
-    moreAppsView_->setVisible(true);
+    _moreAppsView->setVisible(true);
     OpenDialog::pageShown();
 }
 
 void HomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    switch (profile_->getDialogInfo()) {
+    switch (_profile->getDialogInfo()) {
         case DIALOG_COINS:
-            if (coinStore_) coinStore_->hide(Coins::CLOSE);
+            if (_coinStore) _coinStore->hide(Coins::CLOSE);
             return;
         case DIALOG_DAILY_REWARDS:
             if (auto* rewards = dynamic_cast<DailyRewards*>(getChildByTag(DailyRewards::TAG))) rewards->hide(0);
@@ -226,10 +226,10 @@ void HomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*
         default:
             break;
     }
-    if (moreAppsView_ && moreAppsView_->isVisible()) {
-        moreAppsView_->setVisible(false);
+    if (_moreAppsView && _moreAppsView->isVisible()) {
+        _moreAppsView->setVisible(false);
         return;
     }
-    if (socialMenu_ && socialMenu_->getSliding()) return;
+    if (_socialMenu && _socialMenu->getSliding()) return;
     engine::Director::getInstance()->end();
 }

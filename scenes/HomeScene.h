@@ -41,8 +41,8 @@ public:
     void showCoins();
 
     // Units every button row moves up on a tall screen: (H - 1184) / 3, else 0.
-    float rowOffset() const { return rowOffset_; }
-    engine::WebView* moreAppsView() const { return moreAppsView_; }
+    float rowOffset() const { return _rowOffset; }
+    engine::WebView* moreAppsView() const { return _moreAppsView; }
 
 protected:
     friend class engine::Creator;
@@ -54,21 +54,21 @@ private:
     void onButton(engine::Node* button);
     void toggleSound();
     // The row of the trophy, share and sound buttons.
-    float smallRowY() const { return 0.1f * height_ + rowOffset_; }
+    float smallRowY() const { return 0.1f * _height + _rowOffset; }
 
-    float width_ = 0;
-    float height_ = 0;
-    float rowOffset_ = 0;
-    GameHelper* profile_ = nullptr;
-    engine::Sprite* playButton_ = nullptr;
-    engine::Sprite* moreAppsButton_ = nullptr;
-    engine::Sprite* coinButton_ = nullptr;
-    engine::Sprite* shareButton_ = nullptr;
-    engine::Sprite* trophyButton_ = nullptr;
-    engine::Sprite* soundButton_ = nullptr;
-    engine::Label* soundLabel_ = nullptr;
-    Coins* coinStore_ = nullptr;  // children of this layer
-    SocialMenu* socialMenu_ = nullptr;
-    engine::WebView* moreAppsView_ = nullptr;  // a child, kept while the scene lives
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;  // on the sound button
+    float _width = 0;
+    float _height = 0;
+    float _rowOffset = 0;
+    GameHelper* _profile = nullptr;
+    engine::Sprite* _playButton = nullptr;
+    engine::Sprite* _moreAppsButton = nullptr;
+    engine::Sprite* _coinButton = nullptr;
+    engine::Sprite* _shareButton = nullptr;
+    engine::Sprite* _trophyButton = nullptr;
+    engine::Sprite* _soundButton = nullptr;
+    engine::Label* _soundLabel = nullptr;
+    Coins* _coinStore = nullptr;  // children of this layer
+    SocialMenu* _socialMenu = nullptr;
+    engine::WebView* _moreAppsView = nullptr;  // a child, kept while the scene lives
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // on the sound button
 };

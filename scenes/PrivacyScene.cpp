@@ -29,9 +29,9 @@ const engine::Color4B kTextColor(106, 106, 106, 255);
 
 PrivacyScene::PrivacyScene() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    width_ = visible.width;
-    height_ = visible.height;
-    profile_ = GameHelper::sharedGame();
+    _width = visible.width;
+    _height = visible.height;
+    _profile = GameHelper::sharedGame();
 }
 
 engine::Scene* createTermsScene(bool consentMode) { return PrivacyScene::createScene(consentMode); }
@@ -46,7 +46,7 @@ engine::Scene* PrivacyScene::createScene(bool consentMode) {
 }
 
 bool PrivacyScene::init(bool consentMode) {
-    consentMode_ = consentMode;
+    _consentMode = consentMode;
     return init();
 }
 
@@ -55,7 +55,7 @@ PrivacyScene* PrivacyScene::create(bool consentMode) {
     if (!layer) return nullptr;
     layer->scheduleOnce(
         [layer](float) {
-            if (layer->consentMode_) {
+            if (layer->_consentMode) {
                 layer->showAdConsent();
             } else {
                 layer->showTermsAndConditions();
@@ -65,7 +65,7 @@ PrivacyScene* PrivacyScene::create(bool consentMode) {
     return layer;
 }
 
-bool PrivacyScene::init() { return initWithColor(engine::Color4B(255, 255, 255, 255), width_, height_); }
+bool PrivacyScene::init() { return initWithColor(engine::Color4B(255, 255, 255, 255), _width, _height); }
 
 void PrivacyScene::onEnter() {
     engine::LayerColor::onEnter();
@@ -80,7 +80,7 @@ void PrivacyScene::onEnter() {
 void PrivacyScene::addTitle(const char* text, float y) {
     engine::Label* title = engine::Label::createWithTTF(text, kFont, kTitleSize, 0, engine::TextAlignment::Center);
     title->setTextColor(kTitleColor);
-    title->setPosition(width_ / 2, y);
+    title->setPosition(_width / 2, y);
     addChild(title);
 }
 
@@ -110,31 +110,31 @@ void PrivacyScene::addButtons(const char* declineName, const char* acceptName, f
 }
 
 void PrivacyScene::showTermsAndConditions() {
-    addTitle(TERMS_TITLE, height_ - 0.065f * height_);
+    addTitle(TERMS_TITLE, _height - 0.065f * _height);
     if (engine::WebView* page = MakerPages::createDataPageView("license")) {
         page->setAnchorPoint(engine::Vec2(0.5f, 0));
-        page->setPosition(328, 0.11f * height_ + 136);
-        page->setContentSize(engine::Size(560, 0.79f * height_ - 168));
+        page->setPosition(328, 0.11f * _height + 136);
+        page->setContentSize(engine::Size(560, 0.79f * _height - 168));
         page->setBackgroundTransparent(true);
         addChild(page);
     }
-    addText(TERMS_BODY, 320, 0.11f * height_ + 45.76f);
-    addButtons("terms_decline", "terms_accept", 0.055f * height_);
+    addText(TERMS_BODY, 320, 0.11f * _height + 45.76f);
+    addButtons("terms_decline", "terms_accept", 0.055f * _height);
 }
 
 void PrivacyScene::showAdConsent() {
     removeAllChildren();
-    const float titleY = height_ - 0.052f * height_;
+    const float titleY = _height - 0.052f * _height;
     addTitle(CONSENT_TITLE, titleY);
     addText(CONSENT_INTRODUCTION, 320, titleY - 56);
     if (engine::WebView* page = MakerPages::createDataPageView("ad_consent")) {
         page->setAnchorPoint(engine::Vec2(0.5f, 0));
-        page->setPosition(328, 0.11f * height_ + 136);
-        page->setContentSize(engine::Size(560, 0.79f * height_ - 224));
+        page->setPosition(328, 0.11f * _height + 136);
+        page->setContentSize(engine::Size(560, 0.79f * _height - 224));
         addChild(page);
     }
-    addText(CONSENT_BODY, 320, 0.11f * height_ + 36.608f);
-    addButtons("decline", "accept", 0.044f * height_, kConsentTapDelay);
+    addText(CONSENT_BODY, 320, 0.11f * _height + 36.608f);
+    addButtons("decline", "accept", 0.044f * _height, kConsentTapDelay);
 }
 
 void PrivacyScene::handleClick(engine::Ref* sender) {
@@ -142,7 +142,7 @@ void PrivacyScene::handleClick(engine::Ref* sender) {
     engine::RefPtr<engine::Ref> keep(sender);
     const std::string name = static_cast<engine::Node*>(sender)->getName();
     if (name != "terms_accept" && name != "terms_decline" && name != "accept" && name != "decline") return;
-    profile_->playSound("Kivo_ButtonClick");
+    _profile->playSound("Kivo_ButtonClick");
     if (name == "terms_accept") {
         showAdConsent();
     } else if (name == "terms_decline") {
@@ -164,8 +164,8 @@ void PrivacyScene::showNextScene() { engine::Director::getInstance()->replaceSce
 
 void PrivacyScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    profile_->playSound("Kivo_ButtonClick");
-    if (consentMode_) {
+    _profile->playSound("Kivo_ButtonClick");
+    if (_consentMode) {
         showNextScene();
     } else {
         engine::Director::getInstance()->end();

@@ -60,7 +60,7 @@ public:
     void showNextScene();
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
-    bool isConsentMode() const { return consentMode_; }
+    bool isConsentMode() const { return _consentMode; }
 
 protected:
     friend class engine::Creator;
@@ -73,8 +73,8 @@ private:
     void addButtons(const char* declineName, const char* acceptName, float y, float tapDelay = 0);
     void answerConsent(bool accepted);
 
-    float width_ = 0;
-    float height_ = 0;
-    GameHelper* profile_ = nullptr;
-    bool consentMode_ = false;
+    float _width = 0;
+    float _height = 0;
+    GameHelper* _profile = nullptr;
+    bool _consentMode = false;
 };

@@ -51,41 +51,41 @@ bool SlideMenu::init(bool dragAllowed) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     if (!initWithColor(engine::Color4B(0, 0, 0, 0), visible.width, visible.height)) return false;
-    dragAllowed_ = dragAllowed;
-    enabled_ = true;
-    profile_ = GameHelper::sharedGame();
-    dataSettingsOffered_ = engine::Settings::getInstance()->getBool("consent_dialog_shown", false);
+    _dragAllowed = dragAllowed;
+    _enabled = true;
+    _profile = GameHelper::sharedGame();
+    _dataSettingsOffered = engine::Settings::getInstance()->getBool("consent_dialog_shown", false);
 
     const float screenHeight = visible.height;
-    const float headerHeight = profile_->tallScreen ? 140 : 100;
-    const float rowHeight = rowHeightFor(profile_->getScreenType());
+    const float headerHeight = _profile->tallScreen ? 140 : 100;
+    const float rowHeight = rowHeightFor(_profile->getScreenType());
 
-    menuArea_ = engine::Layer::create();
-    menuArea_->setContentSize(engine::Size(100, headerHeight));
-    menuArea_->setPosition(540, screenHeight - headerHeight);
-    menuArea_->setTag(0);
-    addChild(menuArea_);
+    _menuArea = engine::Layer::create();
+    _menuArea->setContentSize(engine::Size(100, headerHeight));
+    _menuArea->setPosition(540, screenHeight - headerHeight);
+    _menuArea->setTag(0);
+    addChild(_menuArea);
 
-    dark_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 640, screenHeight);
-    addChild(dark_, 151);
-    panel_ = engine::LayerColor::create(engine::Color4B(kRowColor, 255), PANEL_WIDTH, screenHeight);
-    panel_->setPosition(CLOSED_X, 0);
-    dark_->addChild(panel_);
+    _dark = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 640, screenHeight);
+    addChild(_dark, 151);
+    _panel = engine::LayerColor::create(engine::Color4B(kRowColor, 255), PANEL_WIDTH, screenHeight);
+    _panel->setPosition(CLOSED_X, 0);
+    _dark->addChild(_panel);
 
-    shadow_ = engine::Sprite::create("tile/menu-shadow-tile.png");
-    if (shadow_) {
+    _shadow = engine::Sprite::create("tile/menu-shadow-tile.png");
+    if (_shadow) {
         engine::Texture::TexParams params;
         params.filter = engine::Texture::Filter::Linear;
         params.wrapS = engine::Texture::Wrap::Repeat;
         params.wrapT = engine::Texture::Wrap::Repeat;
-        shadow_->getTexture()->setTexParameters(params);
+        _shadow->getTexture()->setTexParameters(params);
         const float scale = director->getContentScaleFactor();
-        shadow_->setTextureRect(engine::Rect(1 / scale, 0, 255 / scale, screenHeight / scale));
-        shadow_->setScale(scale);
-        shadow_->setAnchorPoint(engine::Vec2(1, 0));
-        shadow_->setPosition(0, 0);
-        shadow_->setVisible(false);
-        panel_->addChild(shadow_);
+        _shadow->setTextureRect(engine::Rect(1 / scale, 0, 255 / scale, screenHeight / scale));
+        _shadow->setScale(scale);
+        _shadow->setAnchorPoint(engine::Vec2(1, 0));
+        _shadow->setPosition(0, 0);
+        _shadow->setVisible(false);
+        _panel->addChild(_shadow);
     }
 
     addRow({MENU_HEADER, "menu.png", "close_menu", 30}, screenHeight - headerHeight, headerHeight,
@@ -104,7 +104,7 @@ bool SlideMenu::init(bool dragAllowed) {
         {MENU_DATA_SETTINGS, "ico-mydata.png", "data_settings_lower", 24},
     };
     for (const Row& item : kItems) {
-        if (item.choice == MENU_DATA_SETTINGS && !dataSettingsOffered_) continue;
+        if (item.choice == MENU_DATA_SETTINGS && !_dataSettingsOffered) continue;
         addRow(item, screenHeight - headerHeight - (static_cast<int>(item.choice) - 1) * rowHeight, rowHeight,
                engine::Vec2(40, rowHeight / 2), engine::Vec2(70, rowHeight / 2));
     }
@@ -123,18 +123,18 @@ void SlideMenu::addRow(const Row& item, float y, float height, const engine::Vec
         icon->setColor(kBlack);
         row->addChild(icon, 0, tag + 1);
     }
-    engine::Label* label = engine::Label::createWithTTF(profile_->getLocalizedString(item.textKey), kFont,
+    engine::Label* label = engine::Label::createWithTTF(_profile->getLocalizedString(item.textKey), kFont,
                                                         item.fontSize);
     label->setAnchorPoint(engine::Vec2(0, 0.65f));
     label->setPosition(labelAt);
     label->setColor(kBlack);
     row->addChild(label, 0, tag);
-    panel_->addChild(row);
-    rows_.push_back(row);
+    _panel->addChild(row);
+    _rows.push_back(row);
 }
 
 engine::LayerColor* SlideMenu::row(EventType choice) const {
-    for (engine::LayerColor* row : rows_)
+    for (engine::LayerColor* row : _rows)
         if (row->getTag() == static_cast<int>(choice)) return row;
     return nullptr;
 }
@@ -149,7 +149,7 @@ void SlideMenu::setRowHighlighted(int tag, bool highlighted) {
 
 void SlideMenu::onEnter() {
     engine::LayerColor::onEnter();
-    open_ = false;
+    _open = false;
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
 
     auto* keys = engine::EventListenerKeyboard::create();
@@ -158,13 +158,13 @@ void SlideMenu::onEnter() {
     };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 
-    engine::addTapListeners({panel_},
+    engine::addTapListeners({_panel},
                             {[this](engine::Touch* touch, engine::Event* event) { return onDragBegan(touch, event); },
                              [this](engine::Touch* touch, engine::Event* event) { onDragEnded(touch, event); },
                              [this](engine::Touch* touch, engine::Event* event) { onDragMoved(touch, event); }});
 
-    std::vector<engine::Node*> rowNodes{menuArea_};
-    rowNodes.insert(rowNodes.end(), rows_.begin(), rows_.end());
+    std::vector<engine::Node*> rowNodes{_menuArea};
+    rowNodes.insert(rowNodes.end(), _rows.begin(), _rows.end());
     engine::addTapListeners(
         rowNodes, {[this](engine::Touch* touch, engine::Event* event) { return onRowTouchBegan(touch, event); },
                    [this](engine::Touch* touch, engine::Event* event) { onTouchSlideMenuItems(touch, event); }});
@@ -173,20 +173,20 @@ void SlideMenu::onEnter() {
 void SlideMenu::onExit() { engine::LayerColor::onExit(); }
 
 bool SlideMenu::onRowTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (!enabled_ || profile_->getSocialMenuShowing()) return false;
+    if (!_enabled || _profile->getSocialMenuShowing()) return false;
     engine::Node* target = event->getCurrentTarget();
     if (!engine::hitTest(target, touch->getLocation())) return false;
     // While the panel slides (a choice sends it away) its rows take no tap, so a quick second
     // tap cannot make a second choice, such as a dialog under the more-apps page.
-    if (target->getTag() != 0 && panel_->getNumberOfRunningActions() > 0) return false;
-    highlightedTag_ = target->getTag();
-    if (highlightedTag_ != 0) setRowHighlighted(highlightedTag_, true);
+    if (target->getTag() != 0 && _panel->getNumberOfRunningActions() > 0) return false;
+    _highlightedTag = target->getTag();
+    if (_highlightedTag != 0) setRowHighlighted(_highlightedTag, true);
     return true;
 }
 
 void SlideMenu::onTouchSlideMenuItems(engine::Touch* touch, engine::Event* event) {
-    if (highlightedTag_ != 0) setRowHighlighted(highlightedTag_, false);
-    highlightedTag_ = 0;
+    if (_highlightedTag != 0) setRowHighlighted(_highlightedTag, false);
+    _highlightedTag = 0;
     engine::Node* target = event->getCurrentTarget();
     if (engine::hitTest(target, touch->getLocation())) chooseRow(target->getTag());
 }
@@ -205,7 +205,7 @@ void SlideMenu::chooseRow(int tag) {
         case MENU_HOME:
             hideSlideMenu(false);
             later("go_home", [this] {
-                profile_->playSound("Kivo_ButtonClick");
+                _profile->playSound("Kivo_ButtonClick");
                 PCShowFullscreenAd();
                 if (engine::Scene* home = HomeScene::createScene())
                     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(0.35f, home));
@@ -215,16 +215,16 @@ void SlideMenu::chooseRow(int tag) {
         case MENU_DAILY_REWARDS:
         case MENU_SETTINGS:
         case MENU_DATA_SETTINGS:
-            profile_->playSound("Kivo_ButtonClick");
+            _profile->playSound("Kivo_ButtonClick");
             hideSlideMenu(false);
             later("callback", [this, choice] {
-                if (callback_) callback_(choice);
+                if (_callback) _callback(choice);
             });
             return;
         default:
             break;
     }
-    profile_->playSound("Kivo_ButtonClick");
+    _profile->playSound("Kivo_ButtonClick");
     hideSlideMenu(false);
     switch (choice) {
         case MENU_ACHIEVEMENTS: PCShowGameCircle(); break;
@@ -242,70 +242,70 @@ void SlideMenu::later(const char* key, std::function<void()> work) {
 }
 
 void SlideMenu::slidePanel(float x, int opacity, float seconds) {
-    panel_->stopAllActions();
-    dark_->stopAllActions();
-    panel_->runAction(engine::MoveTo::create(seconds, engine::Vec2(x, 0)));
-    dark_->runAction(engine::FadeTo::create(seconds, static_cast<uint8_t>(opacity)));
+    _panel->stopAllActions();
+    _dark->stopAllActions();
+    _panel->runAction(engine::MoveTo::create(seconds, engine::Vec2(x, 0)));
+    _dark->runAction(engine::FadeTo::create(seconds, static_cast<uint8_t>(opacity)));
 }
 
 void SlideMenu::setOpenLater(bool open) {
     unschedule("open_state");
-    scheduleOnce([this, open](float) { open_ = open; }, 0.2f, "open_state");
+    scheduleOnce([this, open](float) { _open = open; }, 0.2f, "open_state");
 }
 
 void SlideMenu::showSlideMenu() {
-    if (open_) return;
+    if (_open) return;
     PCHideAd();
-    profile_->playSound("Kivo_Window_Appear");
+    _profile->playSound("Kivo_Window_Appear");
     slidePanel(OPEN_X, DARK_OPACITY, 0.25f);
-    if (shadow_) shadow_->setVisible(true);
+    if (_shadow) _shadow->setVisible(true);
     setOpenLater(true);
 }
 
 void SlideMenu::hideSlideMenu(bool withSound) {
-    if (!open_) return;
+    if (!_open) return;
     PCShowAd();
-    if (withSound) profile_->playSound("Kivo_Window_Disappear");
+    if (withSound) _profile->playSound("Kivo_Window_Disappear");
     slidePanel(CLOSED_X, 0, 0.2f);
-    if (shadow_) shadow_->setVisible(false);
+    if (_shadow) _shadow->setVisible(false);
     setOpenLater(false);
 }
 
 bool SlideMenu::onDragBegan(engine::Touch* touch, engine::Event*) {
-    const float x = panel_->convertToNodeSpace(touch->getLocation()).x;
-    const bool accepted = (engine::hitTest(panel_, touch->getLocation()) && enabled_) || (!open_ && x > -EDGE_STRIP) ||
-                          (open_ && x > -OPEN_X);
-    if (accepted) dragDistance_ = 0;
+    const float x = _panel->convertToNodeSpace(touch->getLocation()).x;
+    const bool accepted = (engine::hitTest(_panel, touch->getLocation()) && _enabled) || (!_open && x > -EDGE_STRIP) ||
+                          (_open && x > -OPEN_X);
+    if (accepted) _dragDistance = 0;
     return accepted;
 }
 
 void SlideMenu::onDragMoved(engine::Touch* touch, engine::Event*) {
-    if (!dragAllowed_ || !enabled_ || profile_->getSocialMenuShowing()) return;
-    dragDistance_ += touch->getDelta().x;
+    if (!_dragAllowed || !_enabled || _profile->getSocialMenuShowing()) return;
+    _dragDistance += touch->getDelta().x;
     const float reach = PANEL_WIDTH;
     float opacity;
-    if (open_) {
-        dragDistance_ = std::clamp(dragDistance_, 0.0f, reach);
-        panel_->setPositionX(OPEN_X + dragDistance_);
-        opacity = DARK_OPACITY - DARK_OPACITY * dragDistance_ / reach;
+    if (_open) {
+        _dragDistance = std::clamp(_dragDistance, 0.0f, reach);
+        _panel->setPositionX(OPEN_X + _dragDistance);
+        opacity = DARK_OPACITY - DARK_OPACITY * _dragDistance / reach;
     } else {
-        dragDistance_ = std::clamp(dragDistance_, -reach, 0.0f);
-        panel_->setPositionX(CLOSED_X + dragDistance_);
-        opacity = DARK_OPACITY * dragDistance_ / -reach;
+        _dragDistance = std::clamp(_dragDistance, -reach, 0.0f);
+        _panel->setPositionX(CLOSED_X + _dragDistance);
+        opacity = DARK_OPACITY * _dragDistance / -reach;
     }
     const int shown = static_cast<int>(opacity);
-    dark_->setOpacity(static_cast<uint8_t>(shown));
-    if (shadow_) shadow_->setVisible(shown > 0);
+    _dark->setOpacity(static_cast<uint8_t>(shown));
+    if (_shadow) _shadow->setVisible(shown > 0);
 }
 
 void SlideMenu::onDragEnded(engine::Touch* touch, engine::Event*) {
-    const float x = panel_->convertToNodeSpace(touch->getLocation()).x;
-    const float d = dragDistance_;
-    dragDistance_ = 0;
+    const float x = _panel->convertToNodeSpace(touch->getLocation()).x;
+    const float d = _dragDistance;
+    _dragDistance = 0;
     const float reach = PANEL_WIDTH;
     bool nowOpen;
     float seconds;
-    if (open_) {
+    if (_open) {
         if (x < 0 && d > -TAP_SLOP && d < TAP_SLOP) {
             hideSlideMenu(true);
             return;
@@ -318,23 +318,23 @@ void SlideMenu::onDragEnded(engine::Touch* touch, engine::Event*) {
     }
     // A drag that opens or closes takes effect at once, unlike the animated show and hide.
     unschedule("open_state");
-    open_ = nowOpen;
-    if (shadow_) shadow_->setVisible(nowOpen);
+    _open = nowOpen;
+    if (_shadow) _shadow->setVisible(nowOpen);
     slidePanel(nowOpen ? OPEN_X : CLOSED_X, nowOpen ? DARK_OPACITY : 0, seconds);
 }
 
 void SlideMenu::showMoreApps() {
-    if (!moreAppsView_) {
-        moreAppsView_ = MakerPages::createMoreAppsView([this] {
+    if (!_moreAppsView) {
+        _moreAppsView = MakerPages::createMoreAppsView([this] {
             hideSlideMenu(false);
-            moreAppsView_->setVisible(false);
+            _moreAppsView->setVisible(false);
             PCShowAd();
         });
-        if (!moreAppsView_) return;
-        addChild(moreAppsView_, kMoreAppsZ);
+        if (!_moreAppsView) return;
+        addChild(_moreAppsView, kMoreAppsZ);
     }
     PCHideAd();
-    moreAppsView_->setVisible(true);
+    _moreAppsView->setVisible(true);
     OpenDialog::pageShown();
 }
 
@@ -342,14 +342,14 @@ int64_t SlideMenu::nowMs() {
     return static_cast<int64_t>(std::llround(engine::Director::getInstance()->getTotalTime() * 1000));
 }
 
-bool SlideMenu::isOpenOrJustHidden() const { return open_ || nowMs() - viewHidingTime_ < VIEW_HIDING_WINDOW_MS; }
+bool SlideMenu::isOpenOrJustHidden() const { return _open || nowMs() - _viewHidingTime < VIEW_HIDING_WINDOW_MS; }
 
 void SlideMenu::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
-    if (key != engine::EventKeyboard::KeyCode::Back || !enabled_) return;
-    if (open_) {
+    if (key != engine::EventKeyboard::KeyCode::Back || !_enabled) return;
+    if (_open) {
         hideSlideMenu(true);
-    } else if (moreAppsView_ && moreAppsView_->isVisible()) {
-        moreAppsView_->setVisible(false);
-        viewHidingTime_ = nowMs();
+    } else if (_moreAppsView && _moreAppsView->isVisible()) {
+        _moreAppsView->setVisible(false);
+        _viewHidingTime = nowMs();
     }
 }

@@ -70,15 +70,15 @@ public:
     // A closed menu; `dragAllowed` lets drags move the panel.
     static SlideMenu* create(bool dragAllowed);
     virtual bool init(bool dragAllowed);
-    virtual bool getEnabled() const { return enabled_; }
-    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    virtual bool getEnabled() const { return _enabled; }
+    virtual void setEnabled(bool enabled) { _enabled = enabled; }
 
     void onEnter() override;
     void onExit() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
     // Replaces any earlier callback.
-    void registerCallback(Callback callback) { callback_ = std::move(callback); }
+    void registerCallback(Callback callback) { _callback = std::move(callback); }
     void showSlideMenu();
     void hideSlideMenu(bool withSound);
     void showMoreApps();
@@ -86,13 +86,13 @@ public:
     // view (so that press does not also leave the owning scene).
     bool isOpenOrJustHidden() const;
 
-    bool isOpen() const { return open_; }
-    bool offersDataSettings() const { return dataSettingsOffered_; }
-    engine::LayerColor* panel() const { return panel_; }
-    engine::LayerColor* darkLayer() const { return dark_; }
-    engine::Layer* menuArea() const { return menuArea_; }
-    engine::Sprite* shadow() const { return shadow_; }
-    engine::WebView* moreAppsView() const { return moreAppsView_; }
+    bool isOpen() const { return _open; }
+    bool offersDataSettings() const { return _dataSettingsOffered; }
+    engine::LayerColor* panel() const { return _panel; }
+    engine::LayerColor* darkLayer() const { return _dark; }
+    engine::Layer* menuArea() const { return _menuArea; }
+    engine::Sprite* shadow() const { return _shadow; }
+    engine::WebView* moreAppsView() const { return _moreAppsView; }
     // The row of a choice, or null.
     engine::LayerColor* row(EventType choice) const;
 
@@ -122,21 +122,21 @@ private:
     void later(const char* key, std::function<void()> work);
     static int64_t nowMs();
 
-    Callback callback_;
-    bool dragAllowed_ = false;
-    bool enabled_ = true;
-    bool open_ = false;
-    float dragDistance_ = 0;
-    int highlightedTag_ = 0;
-    bool dataSettingsOffered_ = false;
+    Callback _callback;
+    bool _dragAllowed = false;
+    bool _enabled = true;
+    bool _open = false;
+    float _dragDistance = 0;
+    int _highlightedTag = 0;
+    bool _dataSettingsOffered = false;
     // Milliseconds of game time; far in the past until the view was first hidden.
-    int64_t viewHidingTime_ = INT64_MIN / 2;
-    GameHelper* profile_ = nullptr;
+    int64_t _viewHidingTime = INT64_MIN / 2;
+    GameHelper* _profile = nullptr;
     // Nodes of the scene graph.
-    engine::Layer* menuArea_ = nullptr;
-    engine::LayerColor* dark_ = nullptr;
-    engine::LayerColor* panel_ = nullptr;
-    engine::Sprite* shadow_ = nullptr;
-    std::vector<engine::LayerColor*> rows_;
-    engine::WebView* moreAppsView_ = nullptr;
+    engine::Layer* _menuArea = nullptr;
+    engine::LayerColor* _dark = nullptr;
+    engine::LayerColor* _panel = nullptr;
+    engine::Sprite* _shadow = nullptr;
+    std::vector<engine::LayerColor*> _rows;
+    engine::WebView* _moreAppsView = nullptr;
 };
