@@ -27,18 +27,18 @@ engine::Sprite* frameSprite(const char* name) {
 
 }  // namespace
 
-int HintChoose::priceOf(Type _type) { return _type == TYPE_EXPOSE || _type == TYPE_REMOVE ? 15 : 30; }
+int HintChoose::priceOf(Type type) { return type == TYPE_EXPOSE || type == TYPE_REMOVE ? 15 : 30; }
 
-const char* HintChoose::placementOf(Type _type) {
-    switch (_type) {
+const char* HintChoose::placementOf(Type type) {
+    switch (type) {
         case TYPE_EXPOSE: return "ExposeAnEmoji";
         case TYPE_REMOVE: return "RemoveEmoji";
         default: return "SolveTheQuestion";
     }
 }
 
-const char* HintChoose::titleOf(Type _type) {
-    switch (_type) {
+const char* HintChoose::titleOf(Type type) {
+    switch (type) {
         case TYPE_EXPOSE: return "Expose an Emoji?";
         case TYPE_REMOVE: return "Remove Emoji?";
         default: return "Solve It?";

@@ -37,21 +37,21 @@ public:
     void addEvents();
 
     // Sets the title and price for the type, lays out one or two columns and opens.
-    void show(Type _type, bool videoAvailable);
+    void show(Type type, bool videoAvailable);
     // Two columns (video left, coins right) when true; the coins column alone, centred, when false.
     void arrangeItems(bool videoAvailable);
     // Closes; CHOOSE_COINS calls the callback with the type, CHOOSE_VIDEO asks the host for the
     // type's video, CHOOSE_CLOSE does nothing more.
     void hide(EventType event);
-    // Whether the dialog is open. (For this dialog "visible" means open; the node itself stays
-    // visible, which Node::isVisible keeps telling the engine.)
-    bool isVisible() const { return _shown; }
+    // Whether the dialog is open; the node itself stays visible while closed, so this is not
+    // Node::isVisible.
+    bool isOpen() const { return _shown; }
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
     // Coins shown and the video placement of a type; TYPE_SOLVE the dearest.
-    static int priceOf(Type _type);
-    static const char* placementOf(Type _type);
-    static const char* titleOf(Type _type);
+    static int priceOf(Type type);
+    static const char* placementOf(Type type);
+    static const char* titleOf(Type type);
 
     // The owner's handler of a coin choice, assigned directly; empty at construction.
     std::function<void(Type)> callback;

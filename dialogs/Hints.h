@@ -37,7 +37,7 @@ public:
     // Closes; the callback hears the event 0.2 s later.
     void hide(EventType event);
     // Replaces the callback; without one a choice is dropped.
-    void registerCallback(Callback _callback);
+    void registerCallback(Callback callback);
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:

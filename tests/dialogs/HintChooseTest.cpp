@@ -30,7 +30,7 @@ protected:
 TEST_F(HintChooseTest, WithoutAVideoOnlyTheCoinsColumnShowsCentred) {
     open(HintChoose::TYPE_SOLVE, false);
     EXPECT_EQ(static_cast<engine::Label*>(get(choose, "box")->getChildByName("hint-cost"))->getString(), "30 Coins");
-    EXPECT_TRUE(choose->isVisible());
+    EXPECT_TRUE(choose->isOpen());
     for (const char* name : {"videoButton", "videoIcon", "videoFrame"}) EXPECT_FALSE(get(choose, name)->isVisible()) << name;
     for (const char* name : {"coinsButton", "coinIcon", "hint-cost"}) {
         EXPECT_TRUE(get(choose, name)->isVisible()) << name;
@@ -81,7 +81,7 @@ TEST_F(HintChooseTest, TheVideoButtonOrIconAsksTheHostForTheTypesVideo) {
         takeCalls();
         tap(get(choose, target));
         EXPECT_THAT(takeCalls(), ElementsAre(HostCall{"watchVideoAd", {"RemoveEmoji"}})) << target;
-        EXPECT_FALSE(choose->isVisible());
+        EXPECT_FALSE(choose->isOpen());
         EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
         advance(0.3f);
     }
@@ -105,7 +105,7 @@ TEST_F(HintChooseTest, ClosingWithoutAChoiceCallsNeitherTheOwnerNorTheHost) {
     takeCalls();
     choose->hide(HintChoose::CHOOSE_CLOSE);
     advance(0.3f);
-    EXPECT_FALSE(choose->isVisible());
+    EXPECT_FALSE(choose->isOpen());
     EXPECT_THAT(chosen, IsEmpty());
     EXPECT_THAT(takeCalls(), IsEmpty());
 }

@@ -145,7 +145,7 @@ TEST_F(OpenDialogTest, ADialogReopenedByTheSecondTapOfADoubleTapStaysAlive) {
 
     // Whatever the double tap ends in, the dialog named open is the one on top and it closes.
     auto* choose = find<HintChoose>("hintChooseDialog");
-    const bool chooseOpen = choose && choose->isVisible();
+    const bool chooseOpen = choose && choose->isOpen();
     EXPECT_EQ(openDialog(), chooseOpen ? DIALOG_HINT_CHOOSE : DIALOG_HINTS);
     if (chooseOpen) {
         tapNode("close");
