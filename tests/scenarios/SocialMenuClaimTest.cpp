@@ -67,10 +67,7 @@ TEST_F(SocialMenuClaim, OnThePuzzleSceneATapOnADimmedTilePlacesNothing) {
 TEST_F(SocialMenuClaim, ADialogOpenedWhileTheDailyRewardIsOnItsWayKeepsTheScreen) {
     logIn();
     writeScores({person("twk", "Tallowick")});
-    writeMessages({engine::Value(engine::ValueMap{{"type", engine::Value("claim_reward")},
-                                                  {"messageId", engine::Value("claim_reward")},
-                                                  {"message", engine::Value("Your Daily Reward coins are now available!")}})});
-    engine::Settings::getInstance()->setInt("nextRewardScheduledTime", static_cast<int>(kNow - 10));
+    writeDueDailyRewardNotice();
     useScreen();
     run(GameScene::createScene());
     openMessagesTab();

@@ -158,10 +158,7 @@ TEST_F(SocialMenuFrame, HomeSceneOpensTheMessagesTheHostAskedForDuringTheSplash)
 TEST_F(SocialMenuFrame, DailyRewardNoticeClosesThePanelAndOpensTheDialog) {
     logIn();
     writeScores({person("twk", "Tallowick")});
-    writeMessages({engine::Value(engine::ValueMap{{"type", engine::Value("claim_reward")},
-                                                  {"messageId", engine::Value("claim_reward")},
-                                                  {"message", engine::Value("Your Daily Reward coins are now available!")}})});
-    engine::Settings::getInstance()->setInt("nextRewardScheduledTime", static_cast<int>(kNow - 10));
+    writeDueDailyRewardNotice();
     open();
     openMessagesTab();
     tapNode(button(SocialMenu::CLAIM_DAILY_REWARD, ""));

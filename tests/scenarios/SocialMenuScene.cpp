@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/UrlOpener.h"
 #include "profile/GameHelper.h"
@@ -194,6 +195,13 @@ std::vector<engine::Node*> SocialMenuScene::messageRows() const {
     for (engine::Node* child : menu->getContentLayer()->getChildren())
         if (dynamic_cast<engine::Layer*>(child)) rows.push_back(child);
     return rows;
+}
+
+void SocialMenuScene::writeDueDailyRewardNotice() {
+    writeMessages({engine::Value(engine::ValueMap{{"type", engine::Value("claim_reward")},
+                                                  {"messageId", engine::Value("claim_reward")},
+                                                  {"message", engine::Value("Your Daily Reward coins are now available!")}})});
+    engine::Settings::getInstance()->setInt("nextRewardScheduledTime", static_cast<int>(kNow - 10));
 }
 
 void SocialMenuScene::writeList(const std::string& file, const std::string& key, const engine::ValueVector& items) {

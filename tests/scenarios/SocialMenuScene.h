@@ -65,6 +65,8 @@ protected:
     void writeMessages(const engine::ValueVector& messages) { writeList("messages.plist", "messages", messages); }
     void writeScores(const engine::ValueVector& scores) { writeList("scores.plist", "scores", scores); }
     void writeFriends(const engine::ValueVector& friends) { writeList("friends.plist", "friends", friends); }
+    // The daily reward's notice as the only message, its reward due ten seconds ago.
+    void writeDueDailyRewardNotice();
     engine::ValueVector storedMessages() const;
 
     // How often the recording host was called with that method.
