@@ -2,6 +2,8 @@
 
 #include "engine/Director.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/HitTest.h"
+#include "engine/TapListener.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -30,12 +32,6 @@ void ImageView::loadTexture(const std::string& image, TextureType type) {
     addChild(picture, -1);
 }
 
-bool ImageView::hits(const Vec2& worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
-    const Size& size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 void ImageView::setTouchEnabled(bool enabled) {
     if (enabled == _touchEnabled) return;
     _touchEnabled = enabled;
@@ -45,13 +41,10 @@ void ImageView::setTouchEnabled(bool enabled) {
         _listener = nullptr;
         return;
     }
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* touch, Event*) { return hits(touch->getLocation()); };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
-        if (hits(touch->getLocation()) && _onClick) _onClick(this);
-    };
-    dispatcher->addEventListenerWithSceneGraphPriority(_listener, this);
+    _listener = addTapListeners({this}, {[this](Touch* touch, Event*) { return hitTest(this, touch); },
+                                         [this](Touch* touch, Event*) {
+                                             if (hitTest(this, touch) && _onClick) _onClick(this);
+                                         }});
 }
 
 }  // namespace engine

@@ -34,8 +34,6 @@ protected:
     ImageView() = default;
 
 private:
-    bool hits(const Vec2& worldPoint) const;
-
     RefPtr<Sprite> _picture;
     std::string _image;
     TextureType _type = TextureType::Local;

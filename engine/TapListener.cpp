@@ -16,6 +16,7 @@ EventListenerTouchOneByOne* addTapListeners(const std::vector<Node*>& nodes, con
         listener->onTouchBegan = handlers.began;
         listener->onTouchEnded = handlers.ended;
         if (handlers.moved) listener->onTouchMoved = handlers.moved;
+        if (handlers.cancelled) listener->onTouchCancelled = handlers.cancelled;
         dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
         if (!first) first = listener;
     }

@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/HitTest.h"
 #include "engine/HttpClient.h"
 #include "engine/PageContainer.h"
 #include "engine/PageStylesheet.h"
 #include "engine/Quad.h"
 #include "engine/Renderer.h"
+#include "engine/TapListener.h"
 #include "engine/Touch.h"
 #include "engine/UrlReference.h"
 
@@ -113,29 +114,27 @@ bool WebView::init() {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event*) {
-        if (!isShownOnScreen()) return false;
-        if (!Rect(Vec2(), getContentSize()).containsPoint(convertToNodeSpace(touch->getLocation()))) return false;
+    TapHandlers handlers;
+    handlers.began = [this](Touch* touch, Event*) {
+        if (!isShownOnScreen() || !hitTest(this, touch)) return false;
         _touchStart = touch->getLocation();
         _scrollAtTouch = _scroll;
         _dragging = false;
         return true;
     };
-    listener->onTouchMoved = [this](Touch* touch, Event*) {
+    handlers.moved = [this](Touch* touch, Event*) {
         const Vec2 moved = touch->getLocation() - _touchStart;
         if (!_dragging && std::hypot(moved.x, moved.y) < kTapSlop) return;
         _dragging = true;
         // The page follows the finger: moving it up shows what lies further down.
         setScroll(_scrollAtTouch + moved.y);
     };
-    listener->onTouchEnded = [this](Touch* touch, Event*) {
+    handlers.ended = [this](Touch* touch, Event*) {
         if (!_dragging) tapAt(touch->getLocation());
         _dragging = false;
     };
-    listener->onTouchCancelled = [this](Touch*, Event*) { _dragging = false; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    handlers.cancelled = [this](Touch*, Event*) { _dragging = false; };
+    addTapListeners({this}, handlers);
     return true;
 }
 
