@@ -85,6 +85,11 @@ bool HelpScene::init(HELP_ACTION helpMode, int helpLevel, std::string friendAcco
     return init();
 }
 
+engine::Scene* createFriendPuzzleScene(HELP_ACTION mode, int level, const std::string& friendId,
+                                       const std::string& messageId) {
+    return HelpScene::createScene(mode, level, friendId, messageId);
+}
+
 engine::Scene* HelpScene::createScene(HELP_ACTION mode, int level, const std::string& friendId,
                                       const std::string& messageId) {
     HelpScene* layer = HelpScene::create(mode, level, friendId, messageId);

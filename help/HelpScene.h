@@ -6,6 +6,7 @@
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"
+#include "social/menu/FriendPuzzleScene.h"
 
 class GameHelper;
 class LevelHelper;
@@ -16,13 +17,6 @@ class EventListenerCustom;
 class Label;
 class Scene;
 }  // namespace engine
-
-// Why the help scene was opened: a friend asked for help with a puzzle, or a friend solved the
-// player's puzzle.
-enum HELP_ACTION {
-    SOLVE_FOR_FRIEND = 0,
-    VIEW_FRIEND_SOLUTION = 1,
-};
 
 // A friend's puzzle on the shared board, opened from an "ask" or a "solved" message. In
 // SOLVE_FOR_FRIEND the player solves it (always in order, no hints, nothing saved, no reward)

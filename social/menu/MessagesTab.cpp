@@ -16,10 +16,10 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionSlideInR.h"
 #include "engine/UrlOpener.h"
-#include "help/HelpScene.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"
+#include "social/menu/FriendPuzzleScene.h"
 #include "social/menu/ShortName.h"
 #include "social/menu/SocialMenu.h"
 #include "social/menu/SocialMenuNodes.h"
@@ -264,12 +264,13 @@ void MessagesTab::openFriendPuzzle(int helpAction, const Message& message) {
     _frame.runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
              engine::Scene* help =
-                 HelpScene::createScene(static_cast<HELP_ACTION>(helpAction), level, senderId, messageId);
+                 createFriendPuzzleScene(static_cast<HELP_ACTION>(helpAction), level, senderId, messageId);
              if (!help) return;
              engine::Director* director = engine::Director::getInstance();
              engine::Scene* running = director->getRunningScene();
              const int tag = running ? running->getTag() : -1;
-             if (tag != kPuzzleSceneTag && tag != HelpScene::kSceneTag) help = engine::TransitionSlideInR::create(0.25f, help);
+             // Over a puzzle or another help scene the new one comes in without a slide.
+             if (tag != kPuzzleSceneTag && tag != help->getTag()) help = engine::TransitionSlideInR::create(0.25f, help);
              director->replaceScene(help);
          })}));
 }
