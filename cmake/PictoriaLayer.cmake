@@ -3,10 +3,12 @@
 # (not of their subfolders, which are layers of their own). Its headers are linked into
 # <build>/layers/NAME/<folder>/, and that tree is the only include path the layer gives. A
 # target therefore sees the headers of its own layer and of the layers it links, nothing
-# above: an include against the direction fails to compile.
+# above: an include against the direction fails to compile. The folders of every layer are
+# collected in the global property PICTORIA_LAYER_FOLDERS.
 function(pictoria_layer name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;LINK;EXCLUDE" ${ARGN})
   set(tree "${CMAKE_BINARY_DIR}/layers/${name}")
+  set_property(GLOBAL APPEND PROPERTY PICTORIA_LAYER_FOLDERS ${ARG_FOLDERS})
   file(REMOVE_RECURSE "${tree}")
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "menu/Menu.h"
+#include "base/Base.h"

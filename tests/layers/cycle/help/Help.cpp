@@ -1,0 +1,3 @@
+#include "help/Help.h"
+
+#include "board/Board.h"
