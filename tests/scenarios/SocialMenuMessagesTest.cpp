@@ -221,7 +221,8 @@ TEST_F(SocialMenuMessages, HelpAndViewOpenTheFriendsPuzzleAfterTheSlide) {
         bool slides;
     };
     for (const Case& c : {Case{2, SocialMenu::HELP_FRIEND, SOLVE_FOR_FRIEND, false},
-                          Case{1, SocialMenu::VIEW_SOLUTION, VIEW_FRIEND_SOLUTION, true}}) {
+                          Case{1, SocialMenu::VIEW_SOLUTION, VIEW_FRIEND_SOLUTION, true},
+                          Case{HelpScene::kSceneTag, SocialMenu::VIEW_SOLUTION, VIEW_FRIEND_SOLUTION, false}}) {
         SCOPED_TRACE(c.sceneTag);
         menu = nullptr;
         writeScores({person("me", "Me"), person("a", "Ana")});
