@@ -2,16 +2,11 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "profile/DailyRewardSchedule.h"
-#include "dialogs/DialogFrame.h"
-#include "dialogs/OpenDialog.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Settings.h"
-#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
@@ -23,15 +18,6 @@ const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
 const char* const kClaimText = "Claim";
 const char* const kUpdateKey = "daily-rewards-update";
 const float kTickX[DailyRewardSchedule::DAYS] = {70, 165, 265, 370, 470};
-
-float scaleForScreen(int screenType) {
-    switch (screenType) {
-        case 0: return 0.75176f;
-        case 1: return 0.84507f;
-        case 3: return 0.92253f;
-        default: return 1.0f;
-    }
-}
 
 engine::Label* blackLabel(const std::string& text, float fontSize, const engine::Vec2& anchor,
                           const engine::Vec2& position) {
@@ -56,61 +42,31 @@ std::string formatted(const char* pattern, int value) {
 
 }  // namespace
 
-DailyRewards* DailyRewards::createDialog() {
-    auto* dialog = new DailyRewards();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+DailyRewards* DailyRewards::createDialog() { return engine::create<DailyRewards>(); }
 
 bool DailyRewards::init() {
     if (!engine::Layer::init()) return false;
     _profile = GameHelper::sharedGame();
-    _scaleFactor = scaleForScreen(_profile->getScreenType());
-    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-    const engine::Vec2 centre(320, visibleHeight / 2);
+    DialogFrame::Card look;
+    look.picture = "dailyrewards.png";
+    look.dim.colour = engine::Color3B(14, 14, 14);
+    look.dim.fadeInSeconds = 0.3f;
+    look.dim.fadeOutSeconds = 0.25f;
+    if (!_frame.build(this, DIALOG_DAILY_REWARDS, look)) return false;
+    engine::Sprite* card = _frame.card();
+    const float cw = card->getContentSize().width;
 
-    _dim = engine::LayerColor::create(engine::Color4B(14, 14, 14, 0), 640, visibleHeight);
-    _dim->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    _dim->setPosition(centre);
-    addChild(_dim);
-
-    _card = engine::Sprite::create("dailyrewards.png");
-    if (!_card) return false;
-    _card->setName("card");
-    _card->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    _card->setPosition(centre);
-    _card->setScale(0);
-    addChild(_card);
-    const engine::Size cardSize = _card->getContentSize();
-    const float cw = cardSize.width;
-
-    _blocker = engine::Sprite::create();
-    _blocker->setContentSize(engine::Size(cardSize.width * _scaleFactor, cardSize.height * _scaleFactor));
-    _blocker->setPosition(centre);
-    _dim->addChild(_blocker);
-
-    _closeHotspot = engine::Sprite::create();
-    _closeHotspot->setName("close");
-    _closeHotspot->setContentSize(engine::Size(90, 90));
-    _closeHotspot->setAnchorPoint(engine::Vec2(1, 1));
-    _closeHotspot->setPosition(cw, cardSize.height);
-    _card->addChild(_closeHotspot);
-
-    _card->addChild(blackLabel("EARNED TODAY", 35, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 550)));
+    card->addChild(blackLabel("EARNED TODAY", 35, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 550)));
     engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("crown.png");
     if (coin) {
         coin->setScale(0.75f);
         coin->setAnchorPoint(engine::Vec2(0, 0.5f));
         coin->setPosition(170, 480);
-        _card->addChild(coin);
+        card->addChild(coin);
     }
     _earnedLabel = blackLabel("", 35, engine::Vec2(0, 0.62f), engine::Vec2(235, 480));
     _earnedLabel->setName("earned");
-    _card->addChild(_earnedLabel);
+    card->addChild(_earnedLabel);
     for (int day = 0; day < DailyRewardSchedule::DAYS; ++day) {
         engine::Sprite* tick = engine::Sprite::createWithSpriteFrameName("green-tick.png");
         if (!tick) tick = engine::Sprite::create();
@@ -118,23 +74,23 @@ bool DailyRewards::init() {
         tick->setPosition(kTickX[day], 325);
         tick->setVisible(false);
         tick->setName("tick-" + std::to_string(day + 1));
-        _card->addChild(tick);
+        card->addChild(tick);
         _ticks[day] = tick;
     }
     _messageLabel = blackLabel("COME BACK TOMORROW TO GET 15 COINS", 23, engine::Vec2(0.5f, 0.5f),
                                engine::Vec2(cw / 2, 180));
     _messageLabel->setName("message");
-    _card->addChild(_messageLabel);
+    card->addChild(_messageLabel);
     _buttonLabel = blackLabel("", 32, engine::Vec2(0.5f, 0.6f), engine::Vec2(cw / 2, 98));
     _buttonLabel->setName("button");
-    _card->addChild(_buttonLabel);
+    card->addChild(_buttonLabel);
 
     _claimArea = engine::Sprite::create();
     _claimArea->setName("claim");
     _claimArea->setContentSize(engine::Size(260, 60));
     _claimArea->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     _claimArea->setPosition(cw / 2, 95);
-    _card->addChild(_claimArea);
+    card->addChild(_claimArea);
     return true;
 }
 
@@ -150,33 +106,28 @@ void DailyRewards::onExit() {
 }
 
 void DailyRewards::show() {
-    _profile->playSound("Kivo_Window_Appear");
-    OpenDialog::shown(this, DIALOG_DAILY_REWARDS);
-    DialogFrame::bounce(_card, _scaleFactor);
-    _dim->runAction(engine::FadeTo::create(0.3f, 160));
+    _frame.show();
     addEvents();
 }
 
 void DailyRewards::hide(int mode) {
-    _profile->playSound("Kivo_Window_Disappear");
-    OpenDialog::hidden(this);
-    _dim->runAction(engine::FadeTo::create(0.25f, 0));
-    std::vector<engine::FiniteTimeAction*> steps{engine::ScaleTo::create(0.1f, 0)};
-    if (mode == 0) steps.push_back(engine::CallFunc::create([this] { removeFromParent(); }));
-    _card->runAction(engine::Sequence::create(steps));
+    if (mode == 0) {
+        _frame.hideThen([this] { removeFromParent(); });
+    } else {
+        _frame.hide();
+    }
 }
 
 void DailyRewards::addEvents() {
     if (_eventsAdded) return;
     _eventsAdded = true;
-    DialogFrame::listenForTaps({_blocker, _dim, _closeHotspot, _claimArea}, DIALOG_DAILY_REWARDS,
-                               [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
+    _frame.addEvents({_claimArea}, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
 void DailyRewards::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = DialogFrame::tappedTarget(touch, event);
     if (!target) return;
-    if (target == _dim || target == _closeHotspot) {
+    if (_frame.isCloseTarget(target)) {
         hide(0);
     } else if (target == _claimArea && _buttonLabel->getString() == kClaimText) {
         claim();

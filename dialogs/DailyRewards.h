@@ -3,12 +3,11 @@
 #include <array>
 #include <string>
 
+#include "dialogs/DialogFrame.h"
 #include "engine/Layer.h"
 
-class GameHelper;
 namespace engine {
 class Label;
-class LayerColor;
 class Node;
 class Sprite;
 class Touch;
@@ -45,12 +44,8 @@ private:
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
     void claim();
 
+    DialogFrame _frame;  // the dim layer, the card at its scale, the blocker and the close hotspot
     GameHelper* _profile = nullptr;
-    engine::LayerColor* _dim = nullptr;
-    engine::Sprite* _card = nullptr;
-    float _scaleFactor = 1.0f;
-    engine::Sprite* _blocker = nullptr;
-    engine::Sprite* _closeHotspot = nullptr;
     engine::Label* _earnedLabel = nullptr;
     std::array<engine::Sprite*, 5> _ticks{};
     engine::Label* _messageLabel = nullptr;

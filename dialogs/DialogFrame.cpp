@@ -17,7 +17,6 @@ namespace {
 const char* const kPanelPicture = "dialog.png";
 const engine::Rect kPanelRect(0, 0, 588, 743);
 const engine::Rect kPanelCapInsets(0, 100, 588, 643);
-const float kFadeInSeconds = 0.22f;
 const float kHideSeconds = 0.1f;
 const float kResultDelaySeconds = 0.2f;
 
@@ -31,47 +30,80 @@ float DialogFrame::boxHeightFor(const Box& box, int screenType) {
     }
 }
 
+float DialogFrame::scaleForScreen(int screenType) {
+    switch (screenType) {
+        case SCREEN_854: return 0.75176f;
+        case SCREEN_960: return 0.84507f;
+        case SCREEN_1048: return 0.92253f;
+        default: return 1.0f;
+    }
+}
+
 bool DialogFrame::build(engine::Node* dialog, DIALOG id) { return build(dialog, id, Box()); }
 
 bool DialogFrame::build(engine::Node* dialog, DIALOG id, const Box& box) {
     _dialog = dialog;
     _id = id;
-    _dimOpacity = box.dimOpacity;
+    _dim = box.dim;
     _profile = GameHelper::sharedGame();
     _boxWidth = kBoxWidth;
     _boxHeight = boxHeightFor(box, _profile->getScreenType());
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
 
     // The rectangle is the whole picture; naming it keeps the frame inside the texture when the
     // picture's size in units is not whole (743.2 in the w800 folder).
     _box = engine::Scale9Sprite::create(kPanelPicture, kPanelRect,
                                         box.standardSlices ? kPanelCapInsets : engine::Rect());
     if (!_box) return false;
-
-    _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-    _dimLayer->setName("dim");
-    dialog->addChild(_dimLayer);
-
     _box->setPreferredSize(engine::Size(_boxWidth, _boxHeight));
-    _box->setPosition(centre);
-    _box->setScale(0);
-    _box->setName("box");
-    dialog->addChild(_box);
+    addParts(_box, "box", engine::Size(_boxWidth - box.blockerInset, _boxHeight - box.blockerInset), kHotspotSize);
+    return true;
+}
+
+bool DialogFrame::build(engine::Node* dialog, DIALOG id, const Card& card) {
+    _dialog = dialog;
+    _id = id;
+    _dim = card.dim;
+    _profile = GameHelper::sharedGame();
+    _scaleFactor = scaleForScreen(_profile->getScreenType());
+
+    _card = engine::Sprite::create(card.picture);
+    if (!_card) return false;
+    const engine::Size size = _card->getContentSize();
+    addParts(_card, "card", engine::Size(size.width * _scaleFactor, size.height * _scaleFactor), card.hotspotSize);
+    return true;
+}
+
+void DialogFrame::addParts(engine::Node* panel, const char* name, const engine::Size& blockerSize, float hotspotSize) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
+
+    _dimLayer = engine::LayerColor::create(engine::Color4B(_dim.colour, 0));
+    _dimLayer->setName("dim");
+    _dialog->addChild(_dimLayer);
+
+    panel->setPosition(centre);
+    panel->setScale(0);
+    panel->setName(name);
+    _dialog->addChild(panel);
 
     _blocker = engine::Sprite::create();
-    _blocker->setContentSize(engine::Size(_boxWidth - box.blockerInset, _boxHeight - box.blockerInset));
+    _blocker->setContentSize(blockerSize);
     _blocker->setPosition(centre);
     _blocker->setName("blocker");
     _dimLayer->addChild(_blocker);
 
+    const engine::Size panelSize = panel->getContentSize();
     _closeHotspot = engine::Sprite::create();
-    _closeHotspot->setContentSize(engine::Size(kHotspotSize, kHotspotSize));
+    _closeHotspot->setContentSize(engine::Size(hotspotSize, hotspotSize));
     _closeHotspot->setAnchorPoint(engine::Vec2(1, 1));
-    _closeHotspot->setPosition(_boxWidth, _boxHeight);
+    _closeHotspot->setPosition(panelSize.width, panelSize.height);
     _closeHotspot->setName("close");
-    _box->addChild(_closeHotspot);
-    return true;
+    panel->addChild(_closeHotspot);
+}
+
+engine::Node* DialogFrame::panel() const {
+    if (_box) return _box;
+    return _card;
 }
 
 void DialogFrame::addEvents(const std::vector<engine::Node*>& controls, TouchEnded onEnded) {
@@ -80,28 +112,36 @@ void DialogFrame::addEvents(const std::vector<engine::Node*>& controls, TouchEnd
     listenForTaps(targets, _id, std::move(onEnded));
 }
 
-void DialogFrame::show() {
+void DialogFrame::show() { show(bounceTo(_scaleFactor)); }
+
+void DialogFrame::show(engine::FiniteTimeAction* entrance) {
     // A show during the closing animation takes over from it.
-    _box->stopAllActions();
+    panel()->stopAllActions();
     _dimLayer->stopAllActions();
-    bounce(_box);
-    _dimLayer->runAction(engine::FadeTo::create(kFadeInSeconds, _dimOpacity));
+    panel()->runAction(entrance);
+    _dimLayer->runAction(engine::FadeTo::create(_dim.fadeInSeconds, _dim.opacity));
     OpenDialog::shown(_dialog, _id);
     _profile->playSound("Kivo_Window_Appear");
 }
 
-void DialogFrame::hide() {
-    _box->stopAllActions();
-    _dimLayer->stopAllActions();
-    _dimLayer->runAction(engine::FadeTo::create(kHideSeconds, 0));
-    _box->runAction(engine::ScaleTo::create(kHideSeconds, 0));
-    OpenDialog::hidden(_dialog);
-    _profile->playSound("Kivo_Window_Disappear");
-}
+void DialogFrame::hide() { shrink(engine::ScaleTo::create(kHideSeconds, 0)); }
 
 void DialogFrame::hide(std::function<void()> result) {
     hide();
     OpenDialog::deliverLater(_dialog, kResultDelaySeconds, std::move(result));
+}
+
+void DialogFrame::hideThen(std::function<void()> whenShrunk) {
+    shrink(engine::Sequence::create({engine::ScaleTo::create(kHideSeconds, 0), engine::CallFunc::create(std::move(whenShrunk))}));
+}
+
+void DialogFrame::shrink(engine::FiniteTimeAction* panelAction) {
+    panel()->stopAllActions();
+    _dimLayer->stopAllActions();
+    _dimLayer->runAction(engine::FadeTo::create(_dim.fadeOutSeconds, 0));
+    panel()->runAction(panelAction);
+    OpenDialog::hidden(_dialog);
+    _profile->playSound("Kivo_Window_Disappear");
 }
 
 bool DialogFrame::isCloseTarget(const engine::Node* target) const {
@@ -122,8 +162,10 @@ engine::Node* DialogFrame::tappedTarget(engine::Touch* touch, engine::Event* eve
     return engine::hitTest(target, touch) ? target : nullptr;
 }
 
-void DialogFrame::bounce(engine::Node* panel, float scale) {
-    panel->runAction(engine::Sequence::create({engine::ScaleTo::create(0.06f, scale * 1.05f),
-                                               engine::ScaleTo::create(0.08f, scale * 0.95f),
-                                               engine::ScaleTo::create(0.08f, scale)}));
+void DialogFrame::bounce(engine::Node* panel) { panel->runAction(bounceTo(1.0f)); }
+
+engine::FiniteTimeAction* DialogFrame::bounceTo(float scale) {
+    return engine::Sequence::create({engine::ScaleTo::create(0.06f, scale * 1.05f),
+                                     engine::ScaleTo::create(0.08f, scale * 0.95f),
+                                     engine::ScaleTo::create(0.08f, scale)});
 }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "dialogs/DialogFrame.h"
 #include "engine/Create.h"
 #include "engine/Layer.h"
 
-class GameHelper;
 namespace engine {
 class Event;
-class Label;
-class LayerColor;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -35,20 +33,13 @@ public:
     void hide(EventType event);
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
-    // The card's scale on a screen class: 0.75176, 0.84507, 0.92253 on classes 0, 1, 3, else 1.
-    static float scaleForScreen(int screenType);
-
 protected:
     friend class engine::Creator;
     FBLogin() = default;
 
 private:
+    DialogFrame _frame;  // the dim layer, the card at its scale, the blocker and the close hotspot
     GameHelper* _profile = nullptr;
-    engine::LayerColor* _dim = nullptr;
-    engine::Sprite* _card = nullptr;
-    float _scaleFactor = 1.0f;
-    engine::Sprite* _blocker = nullptr;
-    engine::Sprite* _closeHotspot = nullptr;
     engine::Sprite* _loginArea = nullptr;
     EventType _event = CLOSE;
 };

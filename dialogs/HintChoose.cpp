@@ -55,7 +55,7 @@ bool HintChoose::initOptions() {
     DialogFrame::Box box;
     box.standardSlices = false;
     box.blockerInset = 60;
-    box.dimOpacity = 188;
+    box.dim.opacity = 188;
     if (!_frame.build(this, DIALOG_HINT_CHOOSE, box)) return false;
     const float w = _frame.boxWidth();
     const float h = _frame.boxHeight();
