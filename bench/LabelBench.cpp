@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "bench/BenchGame.h"
 #include "bench/NoDrawing.h"
+#include "bench/PlainTextEffects.h"
 #include "bench/PuzzleBench.h"
 #include "catalogue/LevelHelper.h"
 #include "engine/AutoreleasePool.h"
@@ -61,7 +63,8 @@ engine::Label* makeLabel(const SceneLabel& from) {
 
 int pixels(float units, float perUnit) { return static_cast<int>(std::lround(units * perUnit)); }
 
-// The same texts straight through SDL_ttf: a face per file, size and outline, opened once.
+// The same texts straight through SDL_ttf: a face per file, size and outline, opened once; a
+// soft shadow and a glow, which SDL_ttf does not draw, blurred and composited plainly.
 class DirectTtf {
 public:
     explicit DirectTtf(const std::vector<SceneLabel>& labels) {
@@ -72,7 +75,8 @@ public:
             const int outline = label.style.outline ? std::max(1, pixels(label.style.outline->width, perUnit)) : 0;
             _work.push_back({label.text, face(label.style.fontFile, size, 0),
                              outline > 0 ? face(label.style.fontFile, size, outline) : nullptr,
-                             static_cast<uint32_t>(std::max(0, pixels(label.style.maxLineWidth, perUnit)))});
+                             static_cast<uint32_t>(std::max(0, pixels(label.style.maxLineWidth, perUnit))),
+                             PlainTextEffects::of(label.style)});
         }
     }
     ~DirectTtf() {
@@ -81,8 +85,8 @@ public:
 
     void renderAll() const {
         for (const Work& work : _work) {
-            render(work.plain, work);
-            if (work.outlined != nullptr) render(work.outlined, work);
+            render(work.plain, work, work.effects);
+            if (work.outlined != nullptr) render(work.outlined, work, std::nullopt);
         }
     }
 
@@ -92,13 +96,15 @@ private:
         TTF_Font* plain;
         TTF_Font* outlined;
         uint32_t wrap;
+        std::optional<PlainTextEffects> effects;
     };
 
-    static void render(TTF_Font* font, const Work& work) {
+    static void render(TTF_Font* font, const Work& work, const std::optional<PlainTextEffects>& effects) {
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surface = work.wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, work.text.c_str(), white, work.wrap)
                                              : TTF_RenderUTF8_Blended(font, work.text.c_str(), white);
         benchmark::DoNotOptimize(surface);
+        if (effects && surface != nullptr) benchmark::DoNotOptimize(effects->draw(*surface).pixels.data());
         SDL_FreeSurface(surface);
     }
 

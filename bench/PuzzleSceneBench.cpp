@@ -10,11 +10,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/BenchGame.h"
 #include "bench/NoDrawing.h"
+#include "bench/PlainTextEffects.h"
 #include "bench/PuzzleBench.h"
 #include "catalogue/LevelHelper.h"
 #include "engine/AffineTransform.h"
@@ -51,7 +53,8 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_PuzzleFrameHeadless);
 
 // What a minimal program does to show the same scene: each tile's file read and decoded by
-// libwebp, each label's text rendered by SDL_ttf from a font opened once.
+// libwebp, each label's text rendered by SDL_ttf from a font opened once, and a soft shadow
+// and a glow, which SDL_ttf does not draw, blurred and composited plainly.
 class PlainSceneBuild {
 public:
     ~PlainSceneBuild() {
@@ -74,9 +77,10 @@ public:
             benchmark::DoNotOptimize(pixels);
             WebPFree(pixels);
         }
-        for (const auto& [font, text] : _labels) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        for (const PlainLabel& label : _labels) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(label.font, label.text.c_str(), SDL_Color{255, 255, 255, 255});
             benchmark::DoNotOptimize(surface);
+            if (label.effects && surface != nullptr) benchmark::DoNotOptimize(label.effects->draw(*surface).pixels.data());
             SDL_FreeSurface(surface);
         }
     }
@@ -90,7 +94,9 @@ private:
             _tiles.push_back(engine::FileUtils::getInstance()->fullPathForFilename("emojis/" + tile->getId()));
         }
         if (auto* label = dynamic_cast<engine::Label*>(node); label != nullptr && !label->getString().empty()) {
-            if (TTF_Font* font = fontFor(*label)) _labels.emplace_back(font, label->getString());
+            if (TTF_Font* font = fontFor(*label)) {
+                _labels.push_back({font, label->getString(), PlainTextEffects::of(label->getTextStyle())});
+            }
         }
         for (engine::Node* child : node->getChildren()) collect(child);
     }
@@ -107,7 +113,12 @@ private:
     }
 
     std::vector<std::string> _tiles;
-    std::vector<std::pair<TTF_Font*, std::string>> _labels;
+    struct PlainLabel {
+        TTF_Font* font;
+        std::string text;
+        std::optional<PlainTextEffects> effects;
+    };
+    std::vector<PlainLabel> _labels;
     std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
 };
 

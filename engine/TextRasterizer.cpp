@@ -332,6 +332,18 @@ float pixelsPerUnit(const TextStyle& style) { return style.pixelsPerUnit > 0 ? s
 
 }  // namespace
 
+TextEffectPixels TextEffectPixels::of(const TextStyle& style, int pixelSize) {
+    const float ppu = pixelsPerUnit(style);
+    TextEffectPixels effects;
+    if (style.glow) effects.glowRadius = std::max(2, pixelSize / 8);
+    if (style.shadow) {
+        effects.shadowX = pixels(style.shadow->offsetX, ppu);
+        effects.shadowY = -pixels(style.shadow->offsetY, ppu);
+        effects.shadowBlur = std::min(16, pixels(style.shadow->blur / 8, ppu));
+    }
+    return effects;
+}
+
 std::optional<TextBlock> TextRasterizer::layout(const std::string& utf8, const TextStyle& style) {
     const float ppu = pixelsPerUnit(style);
     const auto shaper = TextShaper::open(style.fontFile, std::max(1, pixels(style.fontSize, ppu)));
@@ -354,17 +366,10 @@ std::optional<TextBlock> TextRasterizer::layout(const std::string& utf8, const T
 }
 
 RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& style) {
-    const float ppu = pixelsPerUnit(style);
     const int outline = block.outline;
 
     // Room around the content box for the effects that spill out of it.
-    const int glowRadius = style.glow ? std::max(2, block.pixelSize / 8) : 0;
-    int shadowX = 0, shadowY = 0, shadowBlur = 0;
-    if (style.shadow) {
-        shadowX = pixels(style.shadow->offsetX, ppu);
-        shadowY = -pixels(style.shadow->offsetY, ppu);
-        shadowBlur = std::min(16, pixels(style.shadow->blur / 8, ppu));
-    }
+    const auto [glowRadius, shadowX, shadowY, shadowBlur] = TextEffectPixels::of(style, block.pixelSize);
     const int padLeft = std::max({glowRadius * 2, shadowBlur * 2 - shadowX, 0});
     const int padRight = std::max({glowRadius * 2, shadowBlur * 2 + shadowX, 0});
     const int padTop = std::max({glowRadius * 2, shadowBlur * 2 - shadowY, 0});

@@ -42,6 +42,16 @@ struct TextStyle {
     float pixelsPerUnit = 1;
 };
 
+// The soft effects' sizes for a text of `pixelSize` pixels, in pixels of its picture.
+struct TextEffectPixels {
+    int glowRadius = 0;  // 0: no glow
+    int shadowX = 0;     // y down
+    int shadowY = 0;
+    int shadowBlur = 0;  // 0: a sharp shadow (or none)
+
+    static TextEffectPixels of(const TextStyle& style, int pixelSize);
+};
+
 // A text broken into lines and measured, not drawn yet. Sizes are pixels.
 struct TextBlock {
     std::vector<ShapedLine> lines;
