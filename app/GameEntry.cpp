@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/AppDelegate.h"
 #include "app/GameLoop.h"
@@ -11,7 +12,55 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlWindow.h"
 
-int runGame(int frameWidth, int frameHeight) {
+namespace {
+
+using Step = GameEmbedding::Step;
+
+std::unique_ptr<engine::AudioBackend> platformAudio(bool window) {
+    if (!window) return nullptr;
+    return std::make_unique<engine::SdlAudio>(
+        [](const std::string& file) { return engine::FileUtils::getInstance()->fullPathForFilename(file); });
+}
+
+bool launch(const GameEmbedding& embedding, AppDelegate& app, const Step& step) {
+    if (embedding.configure && !embedding.configure()) return false;
+    if (embedding.launch) return embedding.launch(step);
+    return app.applicationDidFinishLaunching();
+}
+
+int drive(const GameEmbedding& embedding, const Step& step) {
+    return !embedding.drive || embedding.drive(step) ? 0 : 1;
+}
+
+int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step, int frameWidth, int frameHeight) {
+    const bool sized = embedding.windowWidth > 0 && embedding.windowHeight > 0;
+    engine::Director* director = engine::Director::getInstance();
+    engine::SdlWindow window("Pictoria", sized ? embedding.windowWidth : frameWidth,
+                             sized ? embedding.windowHeight : frameHeight, director->getVisibleSize());
+    if (!window.isOpen()) {
+        if (embedding.noWindow) embedding.noWindow(window.error());
+        return 2;
+    }
+    window.presentMessageBoxes();
+    director->setRenderer(&window.renderer());
+    bool quit = false;
+    const engine::SdlWindow::Handlers handlers = GameLoop::handlers(
+        embedding.background ? embedding.background : [&app] { app.applicationDidEnterBackground(); },
+        embedding.foreground ? embedding.foreground : [&app] { app.applicationWillEnterForeground(); }, quit);
+    const int status = drive(embedding, [&](float dt) {
+        window.pollEvents(handlers);
+        step(dt);
+    });
+    if (status == 0) GameLoop::run(window, handlers, step, quit);
+    director->setRenderer(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int runGame(const GameEmbedding& embedding) {
+    int frameWidth = embedding.frameWidth;
+    int frameHeight = embedding.frameHeight;
     if (frameWidth <= 0 || frameHeight <= 0) {
         const engine::Size display = engine::SdlWindow::displaySize();
         frameWidth = static_cast<int>(display.width);
@@ -19,24 +68,18 @@ int runGame(int frameWidth, int frameHeight) {
     }
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
-    engine::Audio::setBackend(std::make_unique<engine::SdlAudio>(
-        [](const std::string& file) { return engine::FileUtils::getInstance()->fullPathForFilename(file); }));
-    int status = 0;
+    std::unique_ptr<engine::AudioBackend> sounds = platformAudio(embedding.window);
+    engine::Audio::setBackend(embedding.audio ? embedding.audio(std::move(sounds)) : std::move(sounds));
+    const Step step = [&embedding, director](float dt) {
+        if (embedding.beforeFrame) embedding.beforeFrame();
+        director->mainLoop(dt);
+    };
+    int status = 2;
     {
-        AppDelegate app;
-        app.applicationDidFinishLaunching();
-        engine::SdlWindow window("Pictoria", frameWidth, frameHeight, director->getVisibleSize());
-        if (window.isOpen()) {
-            window.presentMessageBoxes();
-            director->setRenderer(&window.renderer());
-            bool quit = false;
-            const engine::SdlWindow::Handlers handlers =
-                GameLoop::handlers([&app] { app.applicationDidEnterBackground(); },
-                                   [&app] { app.applicationWillEnterForeground(); }, quit);
-            GameLoop::run(window, handlers, [director](float dt) { director->mainLoop(dt); }, quit);
-            director->setRenderer(nullptr);
-        } else {
-            status = 2;
+        AppDelegate app;  // ends the audio when it goes
+        if (launch(embedding, app, step)) {
+            status = embedding.window ? runWindow(embedding, app, step, frameWidth, frameHeight)
+                                      : drive(embedding, step);
         }
         director->reset();
     }
@@ -44,4 +87,4 @@ int runGame(int frameWidth, int frameHeight) {
     return status;
 }
 
-extern "C" int SDL_main(int, char*[]) { return runGame(0, 0); }
+extern "C" int SDL_main(int, char*[]) { return runGame(); }

@@ -1,12 +1,17 @@
 #pragma once
 
-// The game's entry as a platform's activity calls it. SDL's Android activity loads the
-// library (the Java runtime runs JNI_OnLoad, which keeps the VM for the host calls) and calls
-// SDL_main on a thread of its own; that thread becomes the game's main thread. The entry
-// opens the window at the given frame size in pixels (0 x 0: the display's), launches the
-// application, runs the frame loop until the game ends and hands background and foreground to
-// the application frame. Returns 0, or 2 when no window opens.
-int runGame(int frameWidth, int frameHeight);
+#include "app/GameEmbedding.h"
 
-// What the activity calls; the arguments are unused (an activity passes none).
+// The game's entry, as a platform's activity and the desktop call it. SDL's Android activity
+// loads the library (the Java runtime runs JNI_OnLoad, which keeps the VM for the host calls)
+// and calls SDL_main on a thread of its own; that thread becomes the game's main thread.
+// The entry sets the frame size (the display's unless the embedding gives one) and the sound
+// backend, launches the application, opens the window, runs the frame loop until the game ends
+// or the window closes, handing background and foreground to the application frame, and then
+// resets the Director and ends the audio. Returns 0; 1 when the embedding's drive failed; 2 when
+// its configure or launch failed or no window opened.
+int runGame(const GameEmbedding& embedding = {});
+
+// What the activity calls: the entry with no embedding; the arguments are unused (an activity
+// passes none).
 extern "C" int SDL_main(int argc, char* argv[]);

@@ -21,11 +21,11 @@ engine::SdlWindow::Handlers GameLoop::handlers(std::function<void()> background,
 }
 
 void GameLoop::run(engine::SdlWindow& window, const engine::SdlWindow::Handlers& handlers, const Frame& frame,
-                   const bool& quit, const std::function<bool()>& keepGoing) {
+                   const bool& quit) {
     engine::Director* director = engine::Director::getInstance();
     double last = window.elapsedSeconds();
     // The game quits by asking the Director (the Back key on the title screen).
-    while (!quit && !director->isEndRequested() && (!keepGoing || keepGoing())) {
+    while (!quit && !director->isEndRequested()) {
         window.pollEvents(handlers);
         const double now = window.elapsedSeconds();
         const float dt = static_cast<float>(std::min(now - last, 0.1));

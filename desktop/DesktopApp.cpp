@@ -10,25 +10,23 @@
 #include <string>
 #include <thread>
 
-#include "app/GameLoop.h"
+#include "app/GameEntry.h"
 #include "app/ScreenSetup.h"
 #include "desktop/DesktopExtensions.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/VirtualClock.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
-#include "engine/EventKeyboard.h"
 #include "engine/FileUtils.h"
 #include "engine/RecordingAudio.h"
 #include "engine/RecordingSystem.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
-#include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlWindow.h"
 
 namespace {
+
+using Step = GameEmbedding::Step;
 
 std::string resourceFolder() {
     if (const char* fromEnvironment = std::getenv("PICTORIA_RESOURCES")) return fromEnvironment;
@@ -37,7 +35,6 @@ std::string resourceFolder() {
 
 void configureEngine(const DesktopOptions& options, const ScreenSetup& setup) {
     auto* director = engine::Director::getInstance();
-    director->setFrameSize(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight));
     director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
     director->setContentScaleFactor(setup.contentScale);
     auto* files = engine::FileUtils::getInstance();
@@ -49,28 +46,37 @@ void configureEngine(const DesktopOptions& options, const ScreenSetup& setup) {
     engine::Settings::getInstance()->reload();
 }
 
-void frame(const RunnerHooks& hooks, float dt) {
-    if (hooks.beforeFrame) hooks.beforeFrame();
-    engine::Director::getInstance()->mainLoop(dt);
+// The host --host asks for (by default the demo one in a window, the recording one headless);
+// false, having said why, when it did not start.
+bool startHost(const DesktopOptions& options, const RunnerHooks& hooks, std::ostream& err) {
+    const std::string host = options.host.empty() ? (options.headless ? "recording" : "demo") : options.host;
+    if (host == "none") return true;
+    if (!hooks.startHost) {
+        err << "pictoria: no host in this build; running without one\n";
+        return true;
+    }
+    std::string error;
+    if (hooks.startHost(host, &error)) return true;
+    err << "pictoria: the " << host << " host did not start: " << error << "\n";
+    return false;
 }
 
 // Lets the first scene's start-up work finish (the splash loads the sprite sheets and hands
 // over) without moving virtual time, so a scene started by name finds what it needs.
-void finishStartUp(const RunnerHooks& hooks) {
+void finishStartUp(const Step& step) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (engine::TextureCache::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-        frame(hooks, 0);
+        step(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (int i = 0; i < 3; ++i) frame(hooks, 0);
+    for (int i = 0; i < 3; ++i) step(0);
 }
 
 // Starts the scene asked for by name, or the registry's default when the launch ran none.
-bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, const RunnerHooks& hooks,
-                std::ostream& err) {
+bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, const Step& step, std::ostream& err) {
     auto* director = engine::Director::getInstance();
     if (options.scene.empty() && director->getRunningScene() != nullptr) return true;
-    if (director->getRunningScene() != nullptr) finishStartUp(hooks);
+    if (director->getRunningScene() != nullptr) finishStartUp(step);
     const std::string name = options.scene.empty() ? scenes.defaultName() : options.scene;
     engine::Scene* scene = scenes.create(name);
     if (scene == nullptr) {
@@ -83,14 +89,12 @@ bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, cons
         director->runWithScene(scene);
     } else {
         director->replaceScene(scene);
-        frame(hooks, 0);  // the replacement takes effect in a frame; scripts start on it
+        step(0);  // the replacement takes effect in a frame; scripts start on it
     }
     return true;
 }
 
-
 bool runScript(const DesktopOptions& options, ScriptRunner& runner, std::ostream& err) {
-    if (options.script.empty() && !options.headless) return true;
     std::ifstream file;
     std::istream* input = &std::cin;
     if (!options.script.empty() && options.script != "-") {
@@ -121,7 +125,6 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     const DesktopOptions& options = *parsed;
     const ScreenSetup setup = ScreenSetup::forFrame(options.frameWidth, options.frameHeight);
-    configureEngine(options, setup);
 
     SceneRegistry scenes;
     RunnerHooks hooks;
@@ -129,82 +132,44 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     std::unique_ptr<VirtualClock> clock;
     if (options.clock) clock = std::make_unique<VirtualClock>(*options.clock);
-
-    // Headless runs record the system services; a window uses the real ones. Sounds are
-    // recorded either way (and played in a window).
+    // Headless runs record the system services; a window uses the real ones.
     std::unique_ptr<engine::RecordingSystem> system;
     if (options.headless) system = std::make_unique<engine::RecordingSystem>();
-    auto sounds = std::make_unique<engine::RecordingAudio>(
-        options.headless ? nullptr
-                         : std::make_unique<engine::SdlAudio>([](const std::string& file) {
-                               return engine::FileUtils::getInstance()->fullPathForFilename(file);
-                           }));
-    engine::RecordingAudio* soundLog = sounds.get();
-    engine::Audio::setBackend(std::move(sounds));
+    engine::RecordingAudio* sounds = nullptr;
 
-    const std::string host = options.host.empty() ? (options.headless ? "recording" : "demo") : options.host;
-    if (host != "none") {
-        if (hooks.startHost) {
-            std::string error;
-            if (!hooks.startHost(host, &error)) {
-                err << "pictoria: the " << host << " host did not start: " << error << "\n";
-                return 2;
-            }
-        } else {
-            err << "pictoria: no host in this build; running without one\n";
-        }
+    GameEmbedding embedding;
+    embedding.frameWidth = options.frameWidth;
+    embedding.frameHeight = options.frameHeight;
+    embedding.windowWidth = static_cast<int>(options.frameWidth * options.zoom);
+    embedding.windowHeight = static_cast<int>(options.frameHeight * options.zoom);
+    embedding.window = !options.headless;
+    // Sounds are recorded either way (and played in a window).
+    embedding.audio = [&sounds](std::unique_ptr<engine::AudioBackend> platform) -> std::unique_ptr<engine::AudioBackend> {
+        auto recording = std::make_unique<engine::RecordingAudio>(std::move(platform));
+        sounds = recording.get();
+        return recording;
+    };
+    embedding.configure = [&] {
+        configureEngine(options, setup);
+        return startHost(options, hooks, err);
+    };
+    embedding.launch = [&](const Step& step) {
+        if (hooks.launch) hooks.launch(setup);
+        return startScene(options, scenes, step, err);
+    };
+    embedding.beforeFrame = hooks.beforeFrame;
+    embedding.background = hooks.background;
+    embedding.foreground = hooks.foreground;
+    // Headless, the script is all that runs; in a window a given script runs first.
+    if (options.headless || !options.script.empty()) {
+        embedding.drive = [&](const Step& step) {
+            ScriptRunner runner({hooks, step, options.frameWidth, options.frameHeight, &sounds->log(),
+                                 system ? &system->log() : nullptr, &out});
+            return runScript(options, runner, err);
+        };
     }
-
-    if (hooks.launch) hooks.launch(setup);
-    if (!startScene(options, scenes, hooks, err)) return 2;
-
-    int status = 0;
-    auto* director = engine::Director::getInstance();
-    if (options.headless) {
-        ScriptRunner runner({hooks, [&hooks](float dt) { frame(hooks, dt); }, options.frameWidth, options.frameHeight,
-                             &soundLog->log(), &system->log(), &out});
-        status = runScript(options, runner, err) ? 0 : 1;
-    } else {
-        engine::SdlWindow window("Pictoria", static_cast<int>(options.frameWidth * options.zoom),
-                                 static_cast<int>(options.frameHeight * options.zoom), director->getVisibleSize());
-        if (!window.isOpen()) {
-            err << "pictoria: no window: " << window.error() << " (try --headless)\n";
-            director->reset();
-            return 2;
-        }
-        window.presentMessageBoxes();
-        director->setRenderer(&window.renderer());
-        bool quit = false;
-        const engine::SdlWindow::Handlers handlers = GameLoop::handlers(
-            [&hooks, director] {
-                if (hooks.background) {
-                    hooks.background();
-                } else {
-                    director->stopAnimation();
-                    engine::Audio::pauseAll();
-                }
-            },
-            [&hooks, director] {
-                if (hooks.foreground) {
-                    hooks.foreground();
-                } else {
-                    director->startAnimation();
-                    engine::Audio::resumeAll();
-                }
-            },
-            quit);
-        ScriptRunner runner({hooks,
-                             [&](float dt) {
-                                 window.pollEvents(handlers);
-                                 frame(hooks, dt);
-                             },
-                             options.frameWidth, options.frameHeight, &soundLog->log(), nullptr, &out});
-        if (!runScript(options, runner, err)) status = 1;
-        if (status == 0) GameLoop::run(window, handlers, [&hooks](float dt) { frame(hooks, dt); }, quit);
-        director->setRenderer(nullptr);
-    }
-    director->reset();
-    engine::Audio::end();
-    engine::Audio::setBackend(nullptr);
-    return status;
+    embedding.noWindow = [&err](const std::string& why) {
+        err << "pictoria: no window: " << why << " (try --headless)\n";
+    };
+    return runGame(embedding);
 }

@@ -38,7 +38,8 @@ struct RunnerHooks {
     std::function<void(rapidjson::Document& state)> extendState;
 
     // Going to the background and back (window minimised, `background` / `foreground`).
-    // Without them the runner stops / restarts the Director's loop and pauses / resumes audio.
+    // Without them the script's commands stop / restart the Director's loop and pause / resume
+    // audio, and the window hands minimising to the application frame.
     std::function<void()> background;
     std::function<void()> foreground;
 };

@@ -1,8 +1,12 @@
 #include "app/GameEntry.h"
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Director.h"
+#include "engine/RecordingAudio.h"
 #include "engine/Scene.h"
 #include "support/GameTest.h"
 
@@ -30,12 +34,83 @@ TEST_F(GameEntryTest, TheEntryRunsTheLaunchedGameInAWindowUntilTheGameEnds) {
         frameWidth = director->getFrameSize().width;
         director->end();
     });
-    EXPECT_EQ(runGame(480, 640), 0);
+    GameEmbedding embedding;
+    embedding.frameWidth = 480;
+    embedding.frameHeight = 640;
+    EXPECT_EQ(runGame(embedding), 0);
     EXPECT_EQ(framesRun, 1);
     EXPECT_EQ(sceneTag, 0);
     EXPECT_FLOAT_EQ(frameWidth, 480);
     // The entry leaves nothing running behind it.
     EXPECT_EQ(director->getRunningScene(), nullptr);
+}
+
+// The desktop's headless runs: the app's own launch, then only the frames the embedding drives,
+// each after its per-frame hook, and the same teardown as a window's.
+TEST_F(GameEntryTest, AHeadlessEmbeddingRunsTheLaunchedGameOnlyForTheFramesItDrives) {
+    engine::Director* director = engine::Director::getInstance();
+    std::vector<std::string> calls;
+    GameEmbedding embedding;
+    embedding.frameWidth = 720;
+    embedding.frameHeight = 1280;
+    embedding.window = false;
+    embedding.audio = [&calls](std::unique_ptr<engine::AudioBackend> platform) -> std::unique_ptr<engine::AudioBackend> {
+        calls.push_back(platform ? "audio from a device" : "audio");
+        return std::make_unique<engine::RecordingAudio>();
+    };
+    embedding.configure = [&] {
+        calls.push_back("configure at " + std::to_string(static_cast<int>(director->getFrameSize().width)));
+        return true;
+    };
+    embedding.beforeFrame = [&calls] { calls.push_back("frame"); };
+    embedding.drive = [&](const GameEmbedding::Step& step) {
+        const engine::Scene* running = director->getRunningScene();
+        calls.push_back(running && running->getTag() == 0 ? "drive the splash" : "drive");
+        for (int i = 0; i < 3; ++i) step(1.0f / 60);
+        return true;
+    };
+    EXPECT_EQ(runGame(embedding), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"audio", "configure at 720", "drive the splash", "frame", "frame",
+                                               "frame"}));
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+}
+
+TEST_F(GameEntryTest, TheFirstFailingHookEndsTheEntryWithItsStatus) {
+    struct Case {
+        bool configured, launched, driven;
+        int status;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, true, true, 2, {"configure"}},
+        {true, false, true, 2, {"configure", "launch", "frame"}},
+        {true, true, false, 1, {"configure", "launch", "frame", "drive"}},
+        {true, true, true, 0, {"configure", "launch", "frame", "drive"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> calls;
+        GameEmbedding embedding;
+        embedding.frameWidth = 480;
+        embedding.frameHeight = 640;
+        embedding.window = false;
+        embedding.configure = [&] {
+            calls.push_back("configure");
+            return c.configured;
+        };
+        // The launch can run frames of its own before the game is handed over.
+        embedding.launch = [&](const GameEmbedding::Step& step) {
+            calls.push_back("launch");
+            step(0);
+            return c.launched;
+        };
+        embedding.beforeFrame = [&calls] { calls.push_back("frame"); };
+        embedding.drive = [&](const GameEmbedding::Step&) {
+            calls.push_back("drive");
+            return c.driven;
+        };
+        EXPECT_EQ(runGame(embedding), c.status) << "case " << (&c - cases);
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 }  // namespace

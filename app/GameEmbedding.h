@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/AudioBackend.h"
+
+// What a front end changes in the game's entry (app/GameEntry.h). A phone's activity changes
+// nothing: every default is the phone's. The desktop sets the frame and window sizes, runs
+// without a window when headless, and plugs its options, services and script runner into the
+// hooks. Every hook is optional.
+struct GameEmbedding {
+    // Runs one frame of dt seconds: the per-frame hook, then the Director's frame.
+    using Step = std::function<void(float dt)>;
+
+    int frameWidth = 0;  // the game's screen in pixels; 0 x 0: the display's
+    int frameHeight = 0;
+    int windowWidth = 0;  // the window's size in pixels; 0 x 0: the frame's
+    int windowHeight = 0;
+    // False: no window and no free-running loop; only `drive` runs frames.
+    bool window = true;
+
+    // The sound backend, given the platform's (SDL's with a window, none without).
+    std::function<std::unique_ptr<engine::AudioBackend>(std::unique_ptr<engine::AudioBackend> platform)> audio;
+    // Before the launch, with the frame size and the sound backend set: engine settings, search
+    // paths, services. False ends the entry with 2.
+    std::function<bool()> configure;
+    // Instead of the application's launch and first scene; `step` runs a frame (there is no
+    // window yet). False ends the entry with 2.
+    std::function<bool(const Step& step)> launch;
+    // Before every frame, on the main thread.
+    std::function<void()> beforeFrame;
+    // Instead of the application's going to the background and coming back.
+    std::function<void()> background;
+    std::function<void()> foreground;
+    // Runs frames itself through `step` (which also delivers the window's events) before the
+    // free-running loop, or instead of it without a window. False ends the entry with 1 and
+    // skips the loop.
+    std::function<bool(const Step& step)> drive;
+    // Told why no window opened (the entry then ends with 2).
+    std::function<void(const std::string& why)> noWindow;
+};
