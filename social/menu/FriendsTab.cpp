@@ -41,51 +41,45 @@ void addCaption(engine::Sprite* button, const std::string& text, float size, con
 
 }  // namespace
 
+FriendsTab::FriendsTab(SocialMenu& frame) : _frame(frame), _avatars(SocialMenu::FRIEND_PLACEHOLDER) {}
+
 void FriendsTab::clear() {
     _friendsIntro = nullptr;
     _listedFriends.clear();
+    _buttons.clear();
+    _avatars.clear();
 }
 
+bool FriendsTab::canRequest(const std::string& key, int minutes) { return CoolDowns::isOver(key, minutes); }
+
 void FriendsTab::load() {
-    _frame.startContent(SocialMenu::FRIENDS_TAB);
+    engine::Layer* content = _frame.startContent(SocialMenu::FRIENDS_TAB);
     _frame.addTitle("YOUR FRIENDS", 30);
     if (!PCIsFBConnected()) {
         _frame.showFBConnectButtonWithMessage(SocialMenu::LOGIN_TEXT);
         return;
     }
     const float W = SocialMenu::PANEL_WIDTH;
-    const float H = _frame._panelHeight;
+    const float H = _frame.getPanelHeight();
     const float N = _frame.topOffset();
 
     _friendsIntro = socialui::label(kIntroText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f), 0.925f * W,
                                     engine::TextAlignment::Center);
     _friendsIntro->setPosition(0.5f * W, H - 130 - N);
-    _frame._content->addChild(_friendsIntro);
+    content->addChild(_friendsIntro);
 
-    // Names are generated from the record for whoever looks at the scene; the tap runs `onTap`.
-    auto addButton = [this](engine::Sprite* button, float x, float y, SocialMenu::Action action, const std::string& name,
-                            std::function<void()> onTap) {
-        button->setPosition(x, y);
-        button->setTag(SocialMenu::tagOf(action));
-        button->setName(name);
-        _frame._content->addChild(button);
-        _frame._tabButtons.emplace_back(button);
-        _frame.addEventsToBtn(button, std::move(onTap));
-        return button;
-    };
-
-    engine::Sprite* invite = addButton(socialui::frameSprite("invite-friends.png"), 0.5f * W, H - 210 - N,
+    engine::Sprite* invite = addButton(socialui::frameSprite("invite-friends.png"), Vec2(0.5f * W, H - 210 - N),
                                        SocialMenu::INVITE_FRIENDS, "", [] { PCInviteFB(); });
     addCaption(invite, "Invite Friend", 30, engine::Color3B::black());
 
-    const auto allColour = [this](const char* key) {
-        return _frame.canRequest(key, SocialMenu::COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
+    const auto allColour = [](const char* key) {
+        return canRequest(key, SocialMenu::COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
     };
-    addCaption(addButton(socialui::tintedFrameSprite("sendtoall.png", allColour(CoolDowns::kSendAllKey)), 0.225f * W,
-                         H - 280 - N, SocialMenu::SEND_TO_ALL, "", [this] { sendToAll(); }),
+    addCaption(addButton(socialui::tintedFrameSprite("sendtoall.png", allColour(CoolDowns::kSendAllKey)),
+                         Vec2(0.225f * W, H - 280 - N), SocialMenu::SEND_TO_ALL, "", [this] { sendToAll(); }),
                "Send to All", 17, engine::Color3B::white());
     addCaption(addButton(socialui::tintedFrameSprite("requestall.png", allColour(CoolDowns::kRequestAllKey)),
-                         0.675f * W, H - 280 - N, SocialMenu::REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
+                         Vec2(0.675f * W, H - 280 - N), SocialMenu::REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
                "Request from All", 17, engine::Color3B::white());
 
     SyncHelper* store = sharedSyncHelper();
@@ -98,7 +92,7 @@ void FriendsTab::load() {
         engine::Label* none = socialui::label(kNoFriendsText, 20, engine::Color3B::black(), Vec2(0.5f, 0.5f),
                                               0.925f * W, engine::TextAlignment::Center);
         none->setPosition(0.5f * W, H - 500 - N);
-        _frame._content->addChild(none);
+        content->addChild(none);
     } else {
         _friendsIntro->setString(kIntroWithFriendsText);
         for (const Score& person : scores) {
@@ -107,22 +101,10 @@ void FriendsTab::load() {
             const float y = addPersonRow(rows++, person.id, person.name);
             _listedFriends.push_back(person);
             const std::string id = person.id;
-            const bool sendAllowed = _frame.canRequest(CoolDowns::sendKeyFor(id), SocialMenu::COOL_DOWN_MINUTES);
-            engine::Sprite* send = addButton(
-                socialui::tintedFrameSprite("send-coins.png", sendAllowed ? kAllowedYellow : kBlockedGrey), 180,
-                y - 18, SocialMenu::SEND_COINS, id, [this, id] {
-                    if (_frame.canRequest(CoolDowns::sendKeyFor(id), SocialMenu::COOL_DOWN_MINUTES)) PCSendCoins(id.c_str(), kCoinsPerSend);
-                    _frame._profile->playSound("Kivo_ButtonClick");
-                });
-            addCaption(send, "Send Coins", 12, sendAllowed ? engine::Color3B::black() : engine::Color3B::white());
-            const bool requestAllowed = _frame.canRequest(CoolDowns::requestKeyFor(id), SocialMenu::COOL_DOWN_MINUTES);
-            engine::Sprite* request = addButton(
-                socialui::tintedFrameSprite("send-coins.png", requestAllowed ? kAllowedYellow : kBlockedGrey), 290,
-                y - 18, SocialMenu::REQUEST_COINS, id, [this, id] {
-                    if (_frame.canRequest(CoolDowns::requestKeyFor(id), SocialMenu::COOL_DOWN_MINUTES)) PCRequestCoins(id.c_str());
-                    _frame._profile->playSound("Kivo_ButtonClick");
-                });
-            addCaption(request, "Request Coins", 12, requestAllowed ? engine::Color3B::black() : engine::Color3B::white());
+            addCoolDownButton(Vec2(180, y - 18), SocialMenu::SEND_COINS, id, CoolDowns::sendKeyFor(id), "Send Coins",
+                              [id] { PCSendCoins(id.c_str(), kCoinsPerSend); });
+            addCoolDownButton(Vec2(290, y - 18), SocialMenu::REQUEST_COINS, id, CoolDowns::requestKeyFor(id),
+                              "Request Coins", [id] { PCRequestCoins(id.c_str()); });
         }
     }
     if (rows == SocialMenu::MAX_FRIEND_ROWS || !store->friends().exists()) return;
@@ -130,30 +112,53 @@ void FriendsTab::load() {
         if (rows == SocialMenu::MAX_FRIEND_ROWS) break;
         const float y = addPersonRow(rows++, person.id, person.name);
         const std::string id = person.id;
-        engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), 205, y - 18, SocialMenu::INVITE_TO_PLAY,
-                                           id, [this, id] {
+        engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), Vec2(205, y - 18),
+                                           SocialMenu::INVITE_TO_PLAY, id, [this, id] {
                                                PCInviteFriend(id.c_str());
-                                               _frame._profile->playSound("Kivo_ButtonClick");
+                                               _frame.profile()->playSound("Kivo_ButtonClick");
                                            });
         addCaption(button, "Invite to Play", 14, engine::Color3B::white());
     }
 }
 
+engine::Sprite* FriendsTab::addButton(engine::Sprite* button, const Vec2& at, SocialAction action, const std::string& name,
+                                      std::function<void()> onTap) {
+    button->setPosition(at);
+    button->setTag(SocialMenu::tagOf(action));
+    button->setName(name);
+    _frame.getContentLayer()->addChild(button);
+    _buttons.emplace_back(button);
+    _frame.addEventsToBtn(button, std::move(onTap));
+    return button;
+}
+
+void FriendsTab::addCoolDownButton(const Vec2& at, SocialAction action, const std::string& id, const std::string& key,
+                                   const std::string& caption, std::function<void()> hostCall) {
+    const bool allowed = canRequest(key, SocialMenu::COOL_DOWN_MINUTES);
+    engine::Sprite* button = addButton(socialui::tintedFrameSprite("send-coins.png", allowed ? kAllowedYellow : kBlockedGrey),
+                                       at, action, id, [this, key, hostCall = std::move(hostCall)] {
+                                           if (canRequest(key, SocialMenu::COOL_DOWN_MINUTES)) hostCall();
+                                           _frame.profile()->playSound("Kivo_ButtonClick");
+                                       });
+    addCaption(button, caption, 12, allowed ? engine::Color3B::black() : engine::Color3B::white());
+}
+
 float FriendsTab::addPersonRow(int index, const std::string& id, const std::string& name) {
-    const float y = _frame._panelHeight - 375 - kRowSpacing * index - _frame.topOffset();
+    engine::Layer* content = _frame.getContentLayer();
+    const float y = _frame.getPanelHeight() - 375 - kRowSpacing * index - _frame.topOffset();
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(70, y);
     frame->setScale(1.06f);
-    _frame._content->addChild(frame, 1);
-    engine::Sprite* avatar = _frame.createAvatar(AvatarFiles::pathFor(id), SocialMenu::FRIEND_PLACEHOLDER);
+    content->addChild(frame, 1);
+    engine::Sprite* avatar = _avatars.create(AvatarFiles::pathFor(id));
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
     avatar->setPosition(70, y);
-    _frame._content->addChild(avatar, 0);
+    content->addChild(avatar, 0);
     const std::string shown = ShortName::cutToWidth(
         name, 13, 13, kNameRoom, [](const std::string& text) { return socialui::textWidth(text, kNameSize); });
     engine::Label* nameLabel = socialui::label(shown, kNameSize, engine::Color3B::black(), Vec2(0, 0.5f));
     nameLabel->setPosition(kNameLeft, y + 22);
-    _frame._content->addChild(nameLabel);
+    content->addChild(nameLabel);
     return y;
 }
 
@@ -173,14 +178,14 @@ std::string idsWhoseCoolDownIsOver(const std::vector<Score>& friends, std::strin
 }  // namespace
 
 void FriendsTab::sendToAll() {
-    if (!_frame.canRequest(CoolDowns::kSendAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
+    if (!canRequest(CoolDowns::kSendAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::sendKeyFor);
     if (!ids.empty()) PCSendCoins(ids.c_str(), kCoinsPerSend);
 }
 
 void FriendsTab::requestFromAll() {
-    if (!_frame.canRequest(CoolDowns::kRequestAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
+    if (!canRequest(CoolDowns::kRequestAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::requestKeyFor);
     if (!ids.empty()) PCRequestCoins(ids.c_str());
-    _frame._profile->playSound("Kivo_ButtonClick");
+    _frame.profile()->playSound("Kivo_ButtonClick");
 }

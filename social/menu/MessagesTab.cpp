@@ -30,7 +30,6 @@ using engine::Vec2;
 
 namespace {
 
-const char* const kHouseId = "twk";
 const char* const kHouseAvatar = "img/twk.jpg";
 const char* const kArgumentKey = "temp_parm1";
 const char* const kRowIndexKey = "temp_parm1_int";
@@ -85,7 +84,14 @@ void runAfter(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-std::string MessagesTab::userNameOf(const std::string& id, const std::vector<Score>& scores) {
+MessagesTab::MessagesTab(SocialMenu& frame) : _frame(frame), _avatars(SocialMenu::MESSAGE_PLACEHOLDER) {}
+
+void MessagesTab::clear() {
+    _rows.clear();
+    _avatars.clear();
+}
+
+std::string MessagesTab::getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) {
     std::string name = "A friend";
     for (const Score& entry : scores) {
         if (entry.id == id) {
@@ -99,8 +105,8 @@ std::string MessagesTab::userNameOf(const std::string& id, const std::vector<Sco
 void MessagesTab::showNoMessages() {
     if (PCIsFBConnected()) {
         engine::Label* none = socialui::label("No messages!", 24, engine::Color3B::black(), Vec2(0.5f, 0.5f));
-        none->setPosition(0.5f * SocialMenu::PANEL_WIDTH, 0.6f * _frame._panelHeight);
-        _frame._content->addChild(none);
+        none->setPosition(0.5f * SocialMenu::PANEL_WIDTH, 0.6f * _frame.getPanelHeight());
+        _frame.getContentLayer()->addChild(none);
     } else {
         _frame.showFBConnectButtonWithMessage(SocialMenu::LOGIN_TEXT);
     }
@@ -126,7 +132,7 @@ void MessagesTab::load() {
             case Message::Kind::Solved: {
                 const bool ask = message.kind == Message::Kind::Ask;
                 line = formatted(ask ? "%s needs your help with a level." : "%s solved your puzzle!",
-                                 userNameOf(message.senderId, scores));
+                                 getUserNameFromFBId(message.senderId, scores));
                 caption = ask ? "Help" : "View";
                 action = ask ? SocialMenu::HELP_FRIEND : SocialMenu::VIEW_SOLUTION;
                 data = std::to_string(message.pos) + ":" + message.id + ":" + message.senderId;
@@ -160,7 +166,7 @@ void MessagesTab::load() {
                 data = message.senderId;
                 break;
         }
-        createRowForMessages(_frame._panelHeight - 270 - _frame.topOffset() - kRowHeight * slot, message, avatar, line, caption, action,
+        createRowForMessages(_frame.getPanelHeight() - 270 - _frame.topOffset() - kRowHeight * slot, message, avatar, line, caption, action,
                              data);
         ++slot;
     }
@@ -174,13 +180,13 @@ engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message
     engine::Layer* row = engine::Layer::create();
     row->setContentSize(engine::Size(W, kRowHeight));
     row->setPosition(0, y);
-    _frame._content->addChild(row);
+    _frame.getContentLayer()->addChild(row);
 
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(60, 84);
     row->addChild(frame, 1);
-    const std::string path = avatarId == kHouseId ? kHouseAvatar : AvatarFiles::pathFor(avatarId);
-    engine::Sprite* avatar = _frame.createAvatar(path, SocialMenu::MESSAGE_PLACEHOLDER);
+    const std::string path = avatarId == Message::kHouseId ? kHouseAvatar : AvatarFiles::pathFor(avatarId);
+    engine::Sprite* avatar = _avatars.create(path);
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.7f);
     avatar->setPosition(60, 84);
     row->addChild(avatar, 0);
@@ -231,31 +237,31 @@ void MessagesTab::onMessageButton(engine::Node* button) {
             removeRowOf(button);
             // Each send keeps its own friend: a second send within the delay must not redirect it.
             runAfter(kSendDelay, [friendId] { PCSendCoins(friendId.c_str(), 10); });
-            _frame._profile->playSound("Kivo_ButtonClick");
+            _frame.profile()->playSound("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::AppCard: {
             _frame.lowerBadge();
-            const int os = _frame._profile->getOS();
+            const int os = _frame.profile()->getOS();
             if (os == 0) break;
             const std::string link = os == 1 ? message.storeLink : message.otherStoreLink;
             settings->setString(kArgumentKey, link);
             settings->flush();
             removeRowOf(button);
             if (isWebOrStoreLink(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
-            _frame._profile->playSound("Kivo_ButtonClick");
+            _frame.profile()->playSound("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::ClaimReward:
             _frame.clearLayer();
             _frame.hide(SocialMenu::AfterHide::OPEN_DAILY_REWARDS);
-            _frame._profile->playSound("Kivo_ButtonClick");
+            _frame.profile()->playSound("Kivo_ButtonClick");
             break;
     }
 }
 
 void MessagesTab::openFriendPuzzle(int helpAction, const Message& message) {
-    _frame._profile->playSound("Kivo_ButtonClick");
+    _frame.profile()->playSound("Kivo_ButtonClick");
     _frame.lowerBadge();
     const int level = message.pos;
     const std::string senderId = message.senderId;
@@ -287,8 +293,7 @@ void MessagesTab::showClaimAnimationAndDelete(int index, int coins, engine::Node
     _claimNodes.clear();
     // Flushed with the coins below: one flush for the claim.
     engine::Settings::getInstance()->setInt(kRowIndexKey, index);
-    _frame._busy = true;
-    _frame.scheduleOnce([this](float) { _frame._busy = false; }, kClaimBusySeconds, "social-claim-busy");
+    _frame.holdTouchesFor(kClaimBusySeconds);
 
     // The gift leaves the inbox together with its coins, so that nothing that happens to the
     // list meanwhile (a rebuild, a closed panel, a scene change) can pay it twice.
@@ -328,8 +333,8 @@ void MessagesTab::showClaimAnimationAndDelete(int index, int coins, engine::Node
     }
     _frame.runAction(next);
 
-    _frame._profile->playSound("Kivo_BuyItem");
-    _frame._profile->addCoins(coins, true);
+    _frame.profile()->playSound("Kivo_BuyItem");
+    _frame.profile()->addCoins(coins, true);
 }
 
 int MessagesTab::rowIndexOfButton(const engine::Node* button) const {
@@ -369,7 +374,7 @@ void MessagesTab::finishRowRemoval(const engine::RefPtr<engine::Node>& row) {
     row->removeFromParent();
     for (size_t i = index; i < _rows.size(); ++i)
         _rows[i].row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(0, kRowHeight)));
-    if (_rows.empty() && _frame._content) showNoMessages();
+    if (_rows.empty() && _frame.getContentLayer()) showNoMessages();
 }
 
 void MessagesTab::deleteMessage(const Message& message) { sharedSyncHelper()->inbox().remove(message); }

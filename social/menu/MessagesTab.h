@@ -7,6 +7,7 @@
 #include "social/Message.h"
 #include "social/Score.h"
 #include "social/menu/SocialAction.h"
+#include "social/menu/TabAvatars.h"
 
 class SocialMenu;
 
@@ -17,20 +18,22 @@ class Node;
 
 // The messages tab of the social overlay: one row per stored message, each with one action
 // (help, view, install, claim coins or the daily reward, send requested coins). It builds its rows
-// into the overlay's content layer; each row keeps the message it shows, and a claim's flying
-// crowns are kept until they land.
+// into the overlay's content layer and keeps them with their avatars until the layer is cleared;
+// each row keeps the message it shows, and a claim's flying crowns are kept until they land.
 class MessagesTab {
 public:
-    explicit MessagesTab(SocialMenu& frame) : _frame(frame) {}
+    explicit MessagesTab(SocialMenu& frame);
 
     // Rebuilds the content layer with the tab ("No messages!" or the login button when empty).
     void load();
     // The tab's rows are gone (the content layer was cleared).
-    void clear() { _rows.clear(); }
+    void clear();
+    // Fills in the avatars whose picture has arrived.
+    void showArrivedPictures() { _avatars.showArrivedPictures(); }
 
     // The first word of the name of the scores entry with that id ("A friend" when none),
     // shortened to 14 characters plus "..." when longer than 18.
-    static std::string userNameOf(const std::string& id, const std::vector<Score>& scores);
+    static std::string getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores);
     // One row at height y of the content layer showing `message`; its button, tagged with `action`
     // and named `actionData`, acts on that message.
     engine::Layer* createRowForMessages(float y, const Message& message, const std::string& avatarId,
@@ -62,5 +65,6 @@ private:
 
     SocialMenu& _frame;
     std::vector<MessageRow> _rows;
+    TabAvatars _avatars;
     std::vector<engine::RefPtr<engine::Node>> _claimNodes;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "dialogs/DailyRewards.h"
@@ -13,7 +14,6 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
-#include "engine/FileUtils.h"
 #include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/ScaleToFit.h"
@@ -26,7 +26,6 @@
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
-#include "social/RoundCorneredSprite.h"
 #include "social/menu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
@@ -51,6 +50,17 @@ float panelScaleFor(SCREENTYPE type) {
         case SCREEN_1048: return 0.92253f;
         default: return 1.0f;
     }
+}
+
+// Opens a dialog over the scene that carries the overlay, above it (local z-order 2), under
+// the dialog's own tag.
+template <class Dialog>
+void openOver(engine::Node* scene) {
+    if (!scene) return;
+    Dialog* dialog = Dialog::createDialog();
+    if (!dialog) return;
+    scene->addChild(dialog, 2, Dialog::TAG);
+    dialog->show();
 }
 
 engine::Scene* sceneOf(engine::Node* node) {
@@ -201,13 +211,7 @@ void SocialMenu::show() {
     _sliding = true;
     _profile->setSocialMenuShowing(true);
     _panel->setVisible(true);
-    const float shift = PANEL_WIDTH * _panelScale;
-    _panel->stopAllActions();
-    _tabLayer->stopAllActions();
-    _dim->stopAllActions();
-    _panel->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(0, 0)));
-    _tabLayer->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(shift, 0)));
-    _dim->runAction(engine::FadeTo::create(kDimFadeSeconds, DIM_OPACITY));
+    slidePanel(true);
     scheduleOnce([this](float) { _sliding = false; }, kSlideSeconds, kSlideEndTimer);
     PCHideAd();
 }
@@ -216,12 +220,7 @@ void SocialMenu::hide(AfterHide next) {
     if (!isShowing()) return;
     _sliding = true;
     _profile->setSocialMenuShowing(false);
-    const float shift = PANEL_WIDTH * _panelScale;
-    _panel->stopAllActions();
-    _tabLayer->stopAllActions();
-    _dim->stopAllActions();
-    _tabLayer->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(0, 0)));
-    _panel->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(-shift, 0)));
+    slidePanel(false);
     scheduleOnce(
         [this](float) {
             engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -234,47 +233,41 @@ void SocialMenu::hide(AfterHide next) {
         // A hand-over: dropped when the player opened a dialog meanwhile or the scene left.
         OpenDialog::deliverLater(this, kDailyCoinsDelay, [this] { showDailyCoinsDialog(); });
     }
-    _dim->runAction(engine::FadeTo::create(kDimFadeSeconds, 0));
 }
 
-void SocialMenu::showDailyCoinsDialog() {
-    engine::Node* parent = getParent();
-    if (!parent) return;
-    DailyRewards* dialog = DailyRewards::createDialog();
-    if (!dialog) return;
-    parent->addChild(dialog, 2, DailyRewards::TAG);
-    dialog->show();
+void SocialMenu::slidePanel(bool open) {
+    // The tabs move with the panel, so that they always stick out of its right edge.
+    const float shift = PANEL_WIDTH * _panelScale;
+    for (engine::Node* node : std::initializer_list<engine::Node*>{_panel, _tabLayer, _dim}) node->stopAllActions();
+    _panel->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(open ? 0 : -shift, 0)));
+    _tabLayer->runAction(engine::MoveTo::create(kSlideSeconds, Vec2(open ? shift : 0, 0)));
+    _dim->runAction(engine::FadeTo::create(kDimFadeSeconds, open ? DIM_OPACITY : 0));
 }
 
-void SocialMenu::openSocialLogin() {
-    engine::Node* parent = getParent();
-    if (!parent) return;
-    FBLogin* dialog = FBLogin::createDialog();
-    if (!dialog) return;
-    parent->addChild(dialog, 2, FBLogin::TAG);
-    dialog->show();
-}
+void SocialMenu::showDailyCoinsDialog() { openOver<DailyRewards>(getParent()); }
+
+void SocialMenu::openSocialLogin() { openOver<FBLogin>(getParent()); }
 
 void SocialMenu::clearLayer() {
     if (_content) {
         _panel->removeChild(_content);
         _content = nullptr;
     }
-    _tabButtons.clear();
-    _avatars.clear();
+    _connectButton = nullptr;
     _friendsList.clear();
     _messagesList.clear();
     _messagesShade->setVisible(false);
     _friendsShade->setVisible(false);
 }
 
-void SocialMenu::startContent(int tab) {
+engine::Layer* SocialMenu::startContent(int tab) {
     clearLayer();
     _content = engine::Layer::create();
     _content->setContentSize(_panel->getContentSize());
     _content->setTag(tab);
     _panel->addChild(_content);
     (tab == MESSAGES_TAB ? _friendsShade : _messagesShade)->setVisible(true);
+    return _content;
 }
 
 engine::Label* SocialMenu::addTitle(const std::string& text, float fontSize) {
@@ -301,6 +294,11 @@ void SocialMenu::lowerBadge() {
     updateNotifications();
 }
 
+void SocialMenu::holdTouchesFor(float seconds) {
+    _busy = true;
+    scheduleOnce([this](float) { _busy = false; }, seconds, "social-claim-busy");
+}
+
 void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
     const float W = PANEL_WIDTH;
     const float H = _panelHeight;
@@ -318,7 +316,7 @@ void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
     caption->setPosition(0.6f * size.width, 0.5f * size.height);
     connect->addChild(caption);
     _content->addChild(connect);
-    _tabButtons.emplace_back(connect);
+    _connectButton = connect;
     addEventsToBtn(connect);
 }
 
@@ -333,15 +331,14 @@ void SocialMenu::addEventsToTabs() {
 void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Node* tab = event->getCurrentTarget();
     if (!engine::hitTest(tab, touch)) return;
-    if (tab == _messagesTab) {
+    const bool messages = tab == _messagesTab;
+    if (messages) {
         loadMessages();
-        if (!isShowing()) show();
-        PCTrackEvent("Social Menu - Messages viewed");
     } else {
         loadFriends();
-        if (!isShowing()) show();
-        PCTrackEvent("Social Menu - Friends Viewed");
     }
+    if (!isShowing()) show();
+    PCTrackEvent(messages ? "Social Menu - Messages viewed" : "Social Menu - Friends Viewed");
     PCRefreshMessagesAndFriends();
     _profile->playSound("Kivo_TabSwitch");
 }
@@ -397,41 +394,9 @@ void SocialMenu::onButtonTapped(engine::Node* node) {
     }
 }
 
-engine::Sprite* SocialMenu::createAvatar(const std::string& path, int placeholderTag) {
-    engine::Sprite* avatar = nullptr;
-    if (engine::FileUtils::getInstance()->isFileExist(path)) {
-        engine::Sprite* picture = engine::Sprite::create(path);
-        if (picture) avatar = RoundCorneredSprite::getMaskedSprite(picture->getTexture());
-        if (avatar) {
-            avatar->setFlippedY(true);
-            avatar->setTag(AVATAR_SHOWN);
-        }
-    }
-    if (!avatar) {
-        avatar = engine::Sprite::create("img/mask.png");
-        if (!avatar) avatar = engine::Sprite::create();
-        avatar->setVisible(false);
-        avatar->setTag(placeholderTag);
-    }
-    avatar->setName(path);
-    _avatars.emplace_back(avatar);
-    return avatar;
-}
-
 void SocialMenu::onNewImageDownloaded() {
-    for (const auto& avatar : _avatars) {
-        const int tag = avatar->getTag();
-        if (tag != MESSAGE_PLACEHOLDER && tag != FRIEND_PLACEHOLDER) continue;
-        if (!engine::FileUtils::getInstance()->isFileExist(avatar->getName())) continue;
-        engine::Sprite* picture = engine::Sprite::create(avatar->getName());
-        engine::Sprite* masked = picture ? RoundCorneredSprite::getMaskedSprite(picture->getTexture()) : nullptr;
-        if (!masked) continue;
-        avatar->setTexture(masked->getTexture());
-        avatar->setTextureRect(masked->getTextureRect());
-        avatar->setFlippedY(true);
-        avatar->setTag(AVATAR_SHOWN);
-        avatar->setVisible(true);
-    }
+    _friendsList.showArrivedPictures();
+    _messagesList.showArrivedPictures();
 }
 
 void SocialMenu::reloadShownList() {
@@ -489,26 +454,6 @@ float SocialMenu::maxScroll() const {
 
 void SocialMenu::scrollTo(float offset) { _content->setPositionY(std::clamp(offset, 0.0f, maxScroll())); }
 
-bool SocialMenu::canRequest(const std::string& key, int minutes) const { return CoolDowns::isOver(key, minutes); }
-
 void SocialMenu::loadFriends() { _friendsList.load(); }
 
 void SocialMenu::loadMessages() { _messagesList.load(); }
-
-std::string SocialMenu::getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const {
-    return MessagesTab::userNameOf(id, scores);
-}
-
-engine::Layer* SocialMenu::createRowForMessages(float y, const Message& message, const std::string& avatarId,
-                                                const std::string& text, const std::string& caption, Action action,
-                                                const std::string& actionData) {
-    return _messagesList.createRowForMessages(y, message, avatarId, text, caption, action, actionData);
-}
-
-void SocialMenu::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
-    _messagesList.showClaimAnimationAndDelete(index, coins, button);
-}
-
-void SocialMenu::animateMessageAndRemove(int index) { _messagesList.animateMessageAndRemove(index); }
-
-void SocialMenu::deleteMessage(const Message& message) { _messagesList.deleteMessage(message); }

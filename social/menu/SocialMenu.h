@@ -9,11 +9,10 @@
 #include "engine/LayerColor.h"
 #include "engine/RefPtr.h"
 #include "social/CoolDowns.h"
-#include "social/Message.h"
-#include "social/Score.h"
 #include "social/menu/FriendsTab.h"
 #include "social/menu/MessagesTab.h"
 #include "social/menu/SocialAction.h"
+#include "social/menu/TabAvatars.h"
 
 class GameHelper;
 namespace engine {
@@ -31,7 +30,8 @@ class Touch;
 // over a dimmed screen holding either the messages tab or the friends tab. Every list is
 // rebuilt from the social store's records on each tab touch and each social event; each row
 // keeps the record it shows, and its buttons act on that record. The overlay is the frame (the
-// slide, the tabs, the badge, the scrolling); the two lists are its FriendsTab and MessagesTab.
+// slide, the tabs, the badge, the scrolling, the log-in prompt); the two lists are its FriendsTab
+// and MessagesTab, each owning its rows, buttons and avatars.
 class SocialMenu : public engine::LayerColor {
 public:
     // Panel width W in panel units.
@@ -43,7 +43,7 @@ public:
     // Avatar tags: a hidden placeholder of the messages or friends tab, or a picture.
     static constexpr int MESSAGE_PLACEHOLDER = 1;
     static constexpr int FRIEND_PLACEHOLDER = 2;
-    static constexpr int AVATAR_SHOWN = 3;
+    static constexpr int AVATAR_SHOWN = TabAvatars::SHOWN;
     using Action = SocialAction;
     // The values also by their short names (SocialMenu::CLAIM_COINS), as every caller spells them.
     static constexpr Action INVITE_FRIENDS = Action::INVITE_FRIENDS;
@@ -96,22 +96,6 @@ public:
     void showFBConnectButtonWithMessage(const std::string& text);
     void showDailyCoinsDialog();
 
-    // The cool-down rule (CoolDowns::isOver) for that key.
-    bool canRequest(const std::string& key, int minutes) const;
-    // The first word of the name of the scores entry with that id ("A friend" when none),
-    // shortened to 14 characters plus "..." when longer than 18.
-    std::string getUserNameFromFBId(const std::string& id, const std::vector<Score>& scores) const;
-    // One row at height y of the content layer showing `message`; its button, tagged with `action`
-    // and named `actionData`, acts on that message.
-    engine::Layer* createRowForMessages(float y, const Message& message, const std::string& avatarId,
-                                        const std::string& text, const std::string& caption, Action action,
-                                        const std::string& actionData);
-    void showClaimAnimationAndDelete(int index, int coins, engine::Node* button);
-    // Slides the row away and closes the gap; the message it showed is already deleted.
-    void animateMessageAndRemove(int index);
-    // Removes the stored message a row shows, without notification.
-    void deleteMessage(const Message& message);
-
     // Listeners of the social events.
     void onNewImageDownloaded();
     void onScoredDownloaded();
@@ -136,16 +120,22 @@ private:
     friend class MessagesTab;
     SocialMenu() = default;
 
+    // What the two tabs build with.
+    GameHelper* profile() const { return _profile; }
     float topOffset() const;
-    bool isShowing() const;
-    void startContent(int tab);
+    // Clears the last list and puts up an empty content layer tagged `tab`, shading the other tab.
+    engine::Layer* startContent(int tab);
     engine::Label* addTitle(const std::string& text, float fontSize);
-    // The saved avatar picture at `path` as a masked sprite, or a hidden placeholder.
-    engine::Sprite* createAvatar(const std::string& path, int placeholderTag);
+    void lowerBadge();
+    // The tabs and buttons refuse touches for that long (a claim's animation runs).
+    void holdTouchesFor(float seconds);
+
+    bool isShowing() const;
+    // Starts the panel, the tabs and the dimming moving to the open or the closed place.
+    void slidePanel(bool open);
     void reloadShownList();
     void onTabTouchEnded(engine::Touch* touch, engine::Event* event);
     void onButtonTapped(engine::Node* node);
-    void lowerBadge();
     void openSocialLogin();
     // Scrolling of the content layer.
     bool onScrollBegan(engine::Touch* touch);
@@ -168,16 +158,15 @@ private:
     engine::Sprite* _badge = nullptr;
     engine::Label* _badgeLabel = nullptr;
     engine::Layer* _content = nullptr;
+    // The log-in prompt's button, while either tab shows the prompt.
+    engine::RefPtr<engine::Node> _connectButton;
 
     int _pendingCount = 0;
     bool _sliding = false;
     bool _busy = false;
     // The touch being tracked moved far enough to scroll; its end taps nothing.
     bool _dragging = false;
-    bool _scrollTouch = false;
 
-    std::vector<engine::RefPtr<engine::Node>> _tabButtons;
-    std::vector<engine::RefPtr<engine::Sprite>> _avatars;
     // The two lists the panel shows.
     FriendsTab _friendsList{*this};
     MessagesTab _messagesList{*this};

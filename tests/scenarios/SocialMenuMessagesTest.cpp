@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "help/HelpScene.h"
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
+#include "social/AvatarFiles.h"
 #include "social/Message.h"
 #include "social/menu/ShortName.h"
 #include "social/menu/SocialMenuNodes.h"
@@ -196,6 +198,30 @@ TEST_F(SocialMenuMessages, RequestsOfNoKnownKindTakeNoSlotAndHideNothing) {
     EXPECT_EQ(GameHelper::sharedGame()->getCoins(), coins + 5);
     advance(1.0f);
     EXPECT_TRUE(storedMessages().empty());
+}
+
+TEST_F(SocialMenuMessages, RowPlaceholderFillsInWhenThePictureArrives) {
+    writeScores({person("a", "Ana")});
+    writeMessages({request("request_coins", "a", "Ana", "m1")});
+    open();
+    openMessagesTab();
+    std::vector<engine::Sprite*> placeholders;
+    for (engine::Node* child : messageRows().at(0)->getChildren())
+        if (child->getTag() == SocialMenu::MESSAGE_PLACEHOLDER) placeholders.push_back(static_cast<engine::Sprite*>(child));
+    ASSERT_EQ(placeholders.size(), 1u);
+    engine::Sprite* avatar = placeholders[0];
+    EXPECT_FALSE(avatar->isVisible());
+    const engine::Vec2 at = avatar->getPosition();
+    const float scale = avatar->getScale();
+
+    AvatarFiles::ensureFolder();
+    std::filesystem::copy_file(std::string(PICTORIA_RESOURCES) + "/w800/img/twk.jpg", avatar->getName());
+    GameEvents::post(GameEvents::IMAGE_DOWNLOADED);
+    EXPECT_TRUE(avatar->isVisible());
+    EXPECT_EQ(avatar->getTag(), SocialMenu::AVATAR_SHOWN);
+    EXPECT_TRUE(avatar->isFlippedY());
+    EXPECT_EQ(avatar->getPosition(), at);
+    EXPECT_EQ(avatar->getScale(), scale);
 }
 
 TEST_F(SocialMenuMessages, HelpLowersTheBadgeAndKeepsTheMessage) {
