@@ -32,13 +32,14 @@ public:
     void clear();
     // Fills in the avatars whose picture has arrived.
     void showArrivedPictures() { _avatars.showArrivedPictures(); }
-    void sendToAll();
-    void requestFromAll();
 
     // The cool-down rule (CoolDowns::isOver) for that key.
     static bool canRequest(const std::string& key, int minutes);
 
 private:
+    // The buttons for all listed friends, each under its own and the friend's cool-downs.
+    void sendToAll();
+    void requestFromAll();
     // The avatar and name of row `index`; returns the row's baseline.
     float addPersonRow(int index, const std::string& id, const std::string& name);
     // A button of the tab at `at`, tagged with `action` and named `name`; a tap runs `onTap`.

@@ -26,7 +26,7 @@ public:
 
     // Rebuilds the content layer with the tab ("No messages!" or the login button when empty).
     void load();
-    // The tab's rows are gone (the content layer was cleared).
+    // The tab's rows and avatars are gone (the content layer was cleared); a claim's crowns fly on.
     void clear();
     // Fills in the avatars whose picture has arrived.
     void showArrivedPictures() { _avatars.showArrivedPictures(); }
