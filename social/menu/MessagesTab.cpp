@@ -42,6 +42,7 @@ constexpr float kHelpSceneDelay = 0.3f;
 constexpr float kClaimBusySeconds = 1.0f;
 constexpr float kCrownSeconds = 0.08f;
 constexpr float kCrownPause = 0.1f;
+// The puzzle scene's tag (GameScene::kSceneTag), which lies above the overlay.
 constexpr int kPuzzleSceneTag = 2;
 const Vec2 kCrownOffsets[] = {{-40, 80}, {0, 85}, {40, 80}, {-20, 40}, {20, 40}};
 
@@ -260,7 +261,7 @@ void MessagesTab::onMessageButton(engine::Node* button) {
     }
 }
 
-void MessagesTab::openFriendPuzzle(int helpAction, const Message& message) {
+void MessagesTab::openFriendPuzzle(HELP_ACTION helpAction, const Message& message) {
     _frame.profile()->playSound("Kivo_ButtonClick");
     _frame.lowerBadge();
     const int level = message.pos;
@@ -270,7 +271,7 @@ void MessagesTab::openFriendPuzzle(int helpAction, const Message& message) {
     _frame.runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
              engine::Scene* help =
-                 createFriendPuzzleScene(static_cast<HELP_ACTION>(helpAction), level, senderId, messageId);
+                 createFriendPuzzleScene(helpAction, level, senderId, messageId);
              if (!help) return;
              engine::Director* director = engine::Director::getInstance();
              engine::Scene* running = director->getRunningScene();

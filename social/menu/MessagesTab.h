@@ -6,6 +6,7 @@
 #include "engine/RefPtr.h"
 #include "social/Message.h"
 #include "social/Score.h"
+#include "social/menu/FriendPuzzleScene.h"
 #include "social/menu/SocialAction.h"
 #include "social/menu/TabAvatars.h"
 
@@ -55,7 +56,7 @@ private:
 
     void showNoMessages();
     void onMessageButton(engine::Node* button);
-    void openFriendPuzzle(int helpAction, const Message& message);
+    void openFriendPuzzle(HELP_ACTION helpAction, const Message& message);
     void claim(engine::Node* button);
     // Deletes the row's message and slides the row away.
     void removeRowOf(engine::Node* button);
