@@ -1,6 +1,7 @@
 #include "engine/TextRasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -235,19 +236,71 @@ public:
     void writeTo(Image& image) const {
         if (_layers == 0) return;
         // Whole pixels as words, the colour in a local: the loop then vectorises.
-        uint32_t colour = 0;
-        std::memcpy(&colour, _color.data(), 3);
-        const int alphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
+        const uint32_t colour = packed(_color);
         const uint8_t* __restrict from = _alpha->values().data();
         uint8_t* __restrict to = image.pixels().data();
         const size_t count = _alpha->values().size();
         for (size_t i = 0; i < count; ++i) {
-            const uint32_t pixel = colour | (uint32_t{from[i]} << alphaShift);
+            const uint32_t pixel = colour | (uint32_t{from[i]} << kAlphaShift);
+            std::memcpy(to + 4 * i, &pixel, 4);
+        }
+    }
+
+    // Writes the layers with `top` (a full-size map, another colour) painted over them, in one
+    // pass. Over one colour a pixel's colour depends only on the top's share of its alpha, so
+    // each pixel is two table look-ups, not a division.
+    void writeWithTopLayer(Image& image, const CoverageMap& top, const TextStyle::Rgba& color) const {
+        std::array<uint32_t, 256> byShare;  // the colour where the top has w / 255 of the alpha
+        for (uint32_t w = 0; w < 256; ++w) {
+            TextStyle::Rgba mixed{};
+            for (int c = 0; c < 3; ++c) mixed[c] = static_cast<uint8_t>((color[c] * w + _color[c] * (255 - w) + 127) / 255);
+            byShare[w] = packed(mixed);
+        }
+        // Rounded up, so that a top with all the alpha gets a share of exactly 255.
+        std::array<uint32_t, 256> reciprocal{};
+        for (uint32_t a = 1; a < 256; ++a) reciprocal[a] = ((255u << 16) + a - 1) / a;
+        const uint32_t alpha = color[3];
+        const uint8_t* __restrict below = _alpha->values().data();
+        const uint8_t* __restrict over = top.values().data();
+        uint8_t* __restrict to = image.pixels().data();
+        const size_t count = _alpha->values().size();
+        const uint32_t bare = byShare[0];
+        size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            // Most of a text's box is bare: there eight pixels are the layers below as they are.
+            uint64_t eight = 0;
+            std::memcpy(&eight, over + i, 8);
+            if (eight == 0) {
+                for (size_t k = i; k < i + 8; ++k) {
+                    const uint32_t pixel = bare | uint32_t{below[k]} << kAlphaShift;
+                    std::memcpy(to + 4 * k, &pixel, 4);
+                }
+                continue;
+            }
+            for (size_t k = i; k < i + 8; ++k) {
+                const uint32_t source = scaled(over[k], alpha);
+                const uint32_t out = source + scaled(below[k], 255 - source);
+                const uint32_t pixel = byShare[(source * reciprocal[out]) >> 16] | out << kAlphaShift;
+                std::memcpy(to + 4 * k, &pixel, 4);
+            }
+        }
+        for (; i < count; ++i) {
+            const uint32_t source = scaled(over[i], alpha);
+            const uint32_t out = source + scaled(below[i], 255 - source);
+            const uint32_t pixel = byShare[(source * reciprocal[out]) >> 16] | out << kAlphaShift;
             std::memcpy(to + 4 * i, &pixel, 4);
         }
     }
 
 private:
+    static constexpr int kAlphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
+    // A colour's red, green and blue as a pixel word with no alpha.
+    static uint32_t packed(const TextStyle::Rgba& color) {
+        uint32_t word = 0;
+        std::memcpy(&word, color.data(), 3);
+        return word;
+    }
+
     int _width;
     int _height;
     int _layers = 0;
@@ -444,8 +497,13 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         if (style.glow) paint(glow, 0, 0, style.glow->color);
     }
     if (style.outline) paint(outlined, 0, 0, style.outline->color);
-    paint(text, 0, 0, style.textColor);
-    if (!blending) bottom.writeTo(result.image);
+    if (blending) {
+        paintOver(result.image, text, 0, 0, style.textColor);
+    } else if (bottom.add(text, 0, 0, style.textColor)) {
+        bottom.writeTo(result.image);
+    } else {
+        bottom.writeWithTopLayer(result.image, text, style.textColor);
+    }
     return result;
 }
 
