@@ -129,11 +129,21 @@ CoverageMap doubled(const CoverageMap& half, int width, int height) {
     return out;
 }
 
-// A half-size map blurred by `radius` full-size pixels; blurs of 8 and more at a quarter of
-// the size and brought back to half: a quarter of the work, the same soft look.
+// How a blur of `radius` full-size pixels is run on a half-size map: blurs of 8 and more at a
+// quarter of the size and brought back to half (a quarter of the work, the same soft look).
+struct HalfSizeBlur {
+    explicit HalfSizeBlur(int radius) : atQuarterSize(radius >= 8), boxRadius(atQuarterSize ? (radius + 2) / 4 : (radius + 1) / 2) {}
+    bool operator==(const HalfSizeBlur& other) const {
+        return atQuarterSize == other.atQuarterSize && boxRadius == other.boxRadius;
+    }
+    bool atQuarterSize;
+    int boxRadius;
+};
+
 CoverageMap blurredAtHalfSize(CoverageMap half, int radius) {
-    if (radius < 8) return boxBlur(std::move(half), (radius + 1) / 2);
-    return doubled(boxBlur(halved(half), (radius + 2) / 4), half.width(), half.height());
+    const HalfSizeBlur how(radius);
+    if (!how.atQuarterSize) return boxBlur(std::move(half), how.boxRadius);
+    return doubled(boxBlur(halved(half), how.boxRadius), half.width(), half.height());
 }
 
 // A wide blur is run at half size: a quarter of the work, and the same look for a soft shadow.
@@ -178,9 +188,13 @@ CoverageMap shadowUnderGlow(const CoverageMap& silhouette, int shadowBlur, int d
                             int glowRadius, uint32_t glowAlpha) {
     // One half-size silhouette for both; the shadow's offset rounds to whole half-size pixels,
     // a blur wide enough not to show it.
+    // When both blur alike, the shadow is the glow's blur moved (blurring commutes with moving;
+    // only ink moved past the picture's edge would differ, and the picture has room for it).
     CoverageMap half = halved(silhouette);
-    CoverageMap shadow = blurredAtHalfSize(shifted(half, dx / 2, dy / 2), shadowBlur);
+    const bool sameBlur = HalfSizeBlur(shadowBlur) == HalfSizeBlur(glowRadius);
+    CoverageMap shadow = sameBlur ? CoverageMap() : blurredAtHalfSize(shifted(half, dx / 2, dy / 2), shadowBlur);
     CoverageMap glow = blurredAtHalfSize(std::move(half), glowRadius);
+    if (sameBlur) shadow = shifted(glow, dx / 2, dy / 2);
     uint8_t* __restrict under = shadow.values().data();
     const uint8_t* __restrict over = glow.values().data();
     for (size_t i = 0; i < shadow.values().size(); ++i) {
