@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Font.h"
 #include "media/TestFont.h"
 
@@ -61,6 +63,42 @@ TEST(TextRasterizer, DrawsInTheTextColourWithOutlineAndShadowAroundIt) {
     EXPECT_EQ(decorated->contentWidth, plain->contentWidth + 10);
     EXPECT_EQ(decorated->contentHeight, plain->contentHeight + 10);
     EXPECT_GE(decorated->image.width(), decorated->contentWidth + 3);  // room for the shadow
+}
+
+// Text over its outline is one pass over the outline's one colour: where the text is solid
+// it is the text colour, where it is bare the outline colour, and its edges lie between.
+TEST(TextRasterizer, TextOverItsOutlineMixesOnlyTheTwoColours) {
+    auto s = style(40);
+    s.textColor = {4, 66, 89, 255};
+    const auto plain = engine::TextRasterizer::rasterize("Wa", s);
+    const engine::TextStyle::Rgba outlineColour{200, 30, 0, 255};
+    s.outline = engine::TextStyle::Outline{outlineColour, 3};
+    const auto outlined = engine::TextRasterizer::rasterize("Wa", s);
+    ASSERT_TRUE(plain && outlined);
+    int solid = 0, bare = 0, edges = 0;
+    for (int y = 0; y < plain->contentHeight; ++y) {
+        for (int x = 0; x < plain->contentWidth; ++x) {
+            const int text = plain->image.pixel(plain->contentLeft + x, plain->contentTop + y)[3];
+            const uint8_t* p = outlined->image.pixel(outlined->contentLeft + 3 + x, outlined->contentTop + 3 + y);
+            if (p[3] == 0) continue;
+            for (int c = 0; c < 3; ++c) {
+                const int low = std::min(s.textColor[c], outlineColour[c]);
+                const int high = std::max(s.textColor[c], outlineColour[c]);
+                if (text == 255) {
+                    EXPECT_EQ(p[c], s.textColor[c]) << x << "," << y;
+                } else if (text == 0) {
+                    EXPECT_EQ(p[c], outlineColour[c]) << x << "," << y;
+                } else {
+                    EXPECT_TRUE(p[c] >= low && p[c] <= high) << x << "," << y << " channel " << c;
+                }
+            }
+            EXPECT_GE(p[3], text);
+            (text == 255 ? solid : text == 0 ? bare : edges) += 1;
+        }
+    }
+    EXPECT_GT(solid, 0);
+    EXPECT_GT(bare, 0);
+    EXPECT_GT(edges, 0);
 }
 
 TEST(TextRasterizer, FailsWithoutAFont) {
