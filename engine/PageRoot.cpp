@@ -27,6 +27,35 @@ void forEachElement(element* root, const std::function<void(element&)>& visit) {
     }
 }
 
+// Takes out, with all they hold, the elements under `root` on whose path from `root` (both
+// included) more than `most` elements count.
+void leaveOutPast(element* root, int most, bool (*counts)(const element&)) {
+    std::vector<std::pair<element*, int>> pending{{root, counts(*root) ? 1 : 0}};
+    while (!pending.empty()) {
+        const auto [current, level] = pending.back();
+        pending.pop_back();
+        for (int i = static_cast<int>(current->get_children_count()) - 1; i >= 0; --i) {
+            element::ptr child = current->get_child(i);
+            const int childLevel = level + (counts(*child) ? 1 : 0);
+            if (childLevel > most) {
+                current->removeChild(child);
+            } else {
+                pending.emplace_back(child.get(), childLevel);
+            }
+        }
+    }
+}
+
+bool isElement(const element&) { return true; }
+
+// Whether litehtml lays out what `box` holds more than once, to find the box's width.
+bool isMeasuredBox(const element& box) {
+    const litehtml::style_display display = box.get_display();
+    const bool measured = display == litehtml::display_table || display == litehtml::display_inline_table ||
+                          display == litehtml::display_inline_block || box.get_float() != litehtml::float_none;
+    return measured && box.get_children_count() > 0;
+}
+
 std::vector<element::ptr> childrenShownAs(const element& parent, litehtml::style_display display) {
     std::vector<element::ptr> found;
     for (int i = 0, count = static_cast<int>(parent.get_children_count()); i < count; ++i)
@@ -90,6 +119,7 @@ void boundGrid(const element::ptr& table) {
 }  // namespace
 
 void PageRoot::parse_attributes() {
+    leaveOutPast(this, kMaxDepth, &isElement);
     // Any element may be laid out as a table cell, so every element is looked at.
     forEachElement(this, [](element& each) {
         boundSpan(each, "colspan", &TableSpan::columns);
@@ -99,6 +129,7 @@ void PageRoot::parse_attributes() {
 }
 
 void PageRoot::init() {
+    leaveOutPast(this, kMaxMeasuredNesting, &isMeasuredBox);
     std::vector<element::ptr> tables;
     forEachElement(this, [&](element& each) {
         const litehtml::style_display display = each.get_display();

@@ -4,8 +4,15 @@
 
 namespace engine {
 
-// A page's <html> element: litehtml's own, except that it keeps the page's tables within
-// what litehtml can lay out.
+// A page's <html> element: litehtml's own, except that it keeps the page within what litehtml
+// can lay out.
+// - Before litehtml reads the attributes and styles of the elements under it, it leaves out
+//   the elements nested more than kMaxDepth deep: litehtml looks an inherited style up through
+//   every ancestor, so a few thousand nested elements took seconds.
+// - Before litehtml builds the grids, it leaves out the boxes that lie in kMaxMeasuredNesting
+//   others that litehtml lays out more than once to find their width (tables, inline blocks,
+//   floats; those that hold something): each lays out all it holds two or three times over,
+//   so every level multiplies the time, and an 8 kB page of 19 nested tables took minutes.
 // - Before litehtml reads the attributes of the elements under it (and long before it builds
 //   a table's grid from them), it rewrites every `colspan` and `rowspan` to the TableSpan
 //   bounds. litehtml takes them as given: a huge one makes it allocate a cell for every
@@ -19,6 +26,9 @@ namespace engine {
 class PageRoot final : public litehtml::html_tag {
 public:
     static constexpr int kMaxCells = 1 << 17;
+    // Far beyond the game's pages, which nest a dozen elements and a table or two at the most.
+    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxMeasuredNesting = 4;
 
     using litehtml::html_tag::html_tag;
 

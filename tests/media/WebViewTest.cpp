@@ -10,6 +10,7 @@
 #include "engine/CpuRenderer.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/LayerColor.h"
+#include "engine/PageRoot.h"
 #include "engine/Scene.h"
 #include "engine/UrlOpener.h"
 #include "engine/WebView.h"
@@ -284,6 +285,42 @@ TEST_F(WebViewTest, DropsTheRowsOfATablePastWhatItsGridCanHold) {
         const std::string text = view->getPageText();
         EXPECT_EQ(text.rfind('c', 0), 0u) << "the first rows stay";
         EXPECT_EQ(text.find("end"), std::string::npos) << "the last is past the grid's bound";
+        view->removeFromParent();
+    }
+}
+
+TEST_F(WebViewTest, LeavesOutWhatIsNestedPastWhatItCanLayOutInTime) {
+    // Each nested table, inline block or float lays out all it holds two or three times over:
+    // twenty of them took minutes. Thousands of nested elements took seconds.
+    using Tags = std::vector<std::pair<std::string, std::string>>;
+    // `levels` elements, each in the one before, made with the tags in turn; each starts with
+    // the text "level N.".
+    const auto nested = [](const Tags& tags, int levels) {
+        std::string html;
+        for (int level = 1; level <= levels; ++level) html += tags[level % tags.size()].first + "level " + std::to_string(level) + ". ";
+        for (int level = levels; level >= 1; --level) html += tags[level % tags.size()].second;
+        return html;
+    };
+    const std::pair<std::string, std::string> table{"<table><tr><td>", "</td></tr></table>"},
+        inlineBlock{"<div style=\"display: inline-block\">", "</div>"}, floated{"<div style=\"float: right\">", "</div>"};
+    const int boxes = engine::PageRoot::kMaxMeasuredNesting;
+    const struct {
+        std::string body;
+        int lastKept;
+    } cases[] = {
+        {nested({table}, 20), boxes},
+        {nested({inlineBlock}, 20), boxes},
+        {nested({floated, table, inlineBlock}, 20), boxes},
+        {nested({{"<div>", "</div>"}}, 3000), engine::PageRoot::kMaxDepth - 3},  // under <html> and <body>
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 60));
+        WebView* view = showPage("deep.html", page(c.body));
+        ASSERT_EQ(view->getPageState(), WebView::PageState::Shown);
+        const std::string text = view->getPageText();
+        EXPECT_NE(text.find("level " + std::to_string(c.lastKept) + "."), std::string::npos);
+        EXPECT_EQ(text.find("level " + std::to_string(c.lastKept + 1) + "."), std::string::npos);
+        drawnFrame();
         view->removeFromParent();
     }
 }
