@@ -105,17 +105,24 @@ CoverageMap halved(const CoverageMap& in) {
 // A half-size map brought back to `width` × `height` with bilinear weights: each pixel lies
 // a quarter of the way between two half-size pixels (the edge ones repeat).
 CoverageMap doubled(const CoverageMap& half, int width, int height) {
-    const int last = half.width() - 1;
-    // Across: four times the value, in 16 bits.
+    // Across: four times the value, in 16 bits. Each half-size row is first copied between its
+    // repeated edge values, so the loop making two pixels of each has no test in it.
     std::vector<uint16_t> across(static_cast<size_t>(width) * half.height());
+    std::vector<uint8_t> padded(static_cast<size_t>(half.width()) + 2);
+    const int pairs = width / 2;
     for (int y = 0; y < half.height(); ++y) {
         const uint8_t* from = half.row(y);
-        uint16_t* to = &across[static_cast<size_t>(y) * width];
-        for (int i = 0; i <= last; ++i) {
-            const int centre = 3 * from[i];
-            if (2 * i < width) to[2 * i] = static_cast<uint16_t>(centre + from[std::max(i - 1, 0)]);
-            if (2 * i + 1 < width) to[2 * i + 1] = static_cast<uint16_t>(centre + from[std::min(i + 1, last)]);
+        std::memcpy(padded.data() + 1, from, static_cast<size_t>(half.width()));
+        padded.front() = from[0];
+        padded.back() = from[half.width() - 1];
+        const uint8_t* __restrict p = padded.data();
+        uint16_t* __restrict to = &across[static_cast<size_t>(y) * width];
+        for (int i = 0; i < pairs; ++i) {
+            const int centre = 3 * p[i + 1];
+            to[2 * i] = static_cast<uint16_t>(centre + p[i]);
+            to[2 * i + 1] = static_cast<uint16_t>(centre + p[i + 2]);
         }
+        if (2 * pairs < width) to[2 * pairs] = static_cast<uint16_t>(3 * p[pairs + 1] + p[pairs]);
     }
     CoverageMap out(width, height);
     for (int y = 0; y < height; ++y) {
@@ -148,7 +155,6 @@ CoverageMap blurredAtHalfSize(CoverageMap half, int radius) {
 
 // A wide blur is run at half size: a quarter of the work, and the same look for a soft shadow.
 CoverageMap blur(const CoverageMap& in, int radius) {
-    if (radius <= 0) return in;
     if (radius < 4) return boxBlur(in, radius);
     return doubled(blurredAtHalfSize(halved(in), radius), in.width(), in.height());
 }
@@ -482,11 +488,14 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
             }
         }
     }
-    CoverageMap silhouette;
-    if (silhouetteNeeded) {
-        silhouette = outline > 0 ? outlined : text;
-        if (emojiInk.width() > 0) raiseFrom(silhouette, emojiInk);
+    // What the shadow and the glow are cut from: the outer ink, the emoji's raised into a copy.
+    const CoverageMap& outer = outline > 0 ? outlined : text;
+    CoverageMap withEmoji;
+    if (silhouetteNeeded && emojiInk.width() > 0) {
+        withEmoji = outer;
+        raiseFrom(withEmoji, emojiInk);
     }
+    const CoverageMap& silhouette = withEmoji.width() > 0 ? withEmoji : outer;
 
     // Back to front: the bottom layers of one colour fill the picture, the rest blend over it.
     SameColourLayers bottom(width, height);
@@ -505,9 +514,10 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         solid[3] = 255;
         paint(glow, 0, 0, solid);
     } else {
-        if (style.shadow) shadow = blur(silhouette, shadowBlur);
+        // A sharp shadow is the silhouette itself, moved.
+        if (style.shadow && shadowBlur > 0) shadow = blur(silhouette, shadowBlur);
         if (style.glow) glow = halo(silhouette, glowRadius);
-        if (style.shadow) paint(shadow, shadowX, shadowY, style.shadow->color);
+        if (style.shadow) paint(shadowBlur > 0 ? shadow : silhouette, shadowX, shadowY, style.shadow->color);
         if (style.glow) paint(glow, 0, 0, style.glow->color);
     }
     if (style.outline) paint(outlined, 0, 0, style.outline->color);
