@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -24,7 +23,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchgame::Clock;
+using benchgame::secondsSince;
 
 struct SceneLabel {
     std::string text;
@@ -83,11 +83,14 @@ public:
         for (auto& [key, font] : _faces) TTF_CloseFont(font);
     }
 
-    void renderAll() const {
+    // All the texts; the seconds the shadows and glows took of it.
+    double renderAll() const {
+        double effects = 0;
         for (const Work& work : _work) {
-            render(work.plain, work, work.effects);
+            effects += render(work.plain, work, work.effects);
             if (work.outlined != nullptr) render(work.outlined, work, std::nullopt);
         }
+        return effects;
     }
 
 private:
@@ -99,13 +102,14 @@ private:
         std::optional<PlainTextEffects> effects;
     };
 
-    static void render(TTF_Font* font, const Work& work, const std::optional<PlainTextEffects>& effects) {
+    static double render(TTF_Font* font, const Work& work, const std::optional<PlainTextEffects>& effects) {
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surface = work.wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, work.text.c_str(), white, work.wrap)
                                              : TTF_RenderUTF8_Blended(font, work.text.c_str(), white);
         benchmark::DoNotOptimize(surface);
-        if (effects && surface != nullptr) benchmark::DoNotOptimize(effects->draw(*surface).pixels.data());
+        const double effectSeconds = effects && surface != nullptr ? effects->timeDraw(*surface) : 0;
         SDL_FreeSurface(surface);
+        return effectSeconds;
     }
 
     TTF_Font* face(const std::string& path, int size, int outline) {
@@ -121,11 +125,8 @@ private:
     std::vector<Work> _work;
 };
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Each round times both, one after the other; "ratio" is the labels' total over SDL_ttf's.
+// Each round times both, one after the other; "ratio" is the labels' total over the plain
+// program's, "plain_effects_us" the plain program's shadows and glows.
 // Arg 0: a puzzle; arg 1: the end-of-game screen.
 void BM_PuzzleSceneLabels(benchmark::State& state) {
     const int lastPosition = [] {
@@ -137,6 +138,7 @@ void BM_PuzzleSceneLabels(benchmark::State& state) {
     NoDrawing renderer;
     double ours = 0;
     double theirs = 0;
+    double theirEffects = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         for (const SceneLabel& label : labels) {
@@ -148,14 +150,14 @@ void BM_PuzzleSceneLabels(benchmark::State& state) {
         state.SetIterationTime(round);
 
         start = Clock::now();
-        direct.renderAll();
+        theirEffects += direct.renderAll();
         theirs += secondsSince(start);
 
         engine::AutoreleasePool::getInstance().clear();
     }
     state.counters["labels"] = static_cast<double>(labels.size());
-    state.counters["sdl_ttf_us"] = benchmark::Counter(theirs * 1e6 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    benchgame::reportRatio(state, ours, theirs, 1e6, "us");
+    state.counters["plain_effects_us"] = theirEffects * 1e6 / static_cast<double>(state.iterations());
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_PuzzleSceneLabels)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,12 @@
 #include "bench/PlainTextEffects.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "bench/BenchGame.h"
 
 namespace {
 
@@ -147,4 +151,10 @@ PlainTextEffects::Picture PlainTextEffects::draw(SDL_Surface& text) const {
         to[i] = byte(r * unmultiply) | byte(g * unmultiply) << 8 | byte(b * unmultiply) << 16 | byte(a * 255) << 24;
     }
     return picture;
+}
+
+double PlainTextEffects::timeDraw(SDL_Surface& text) const {
+    const benchgame::Clock::time_point start = benchgame::Clock::now();
+    benchmark::DoNotOptimize(draw(text).pixels.data());
+    return benchgame::secondsSince(start);
 }

@@ -24,6 +24,8 @@ public:
     };
     // The picture of `text` (white, as TTF_RenderUTF8_Blended renders it) with the effects.
     Picture draw(SDL_Surface& text) const;
+    // Draws it and drops it; the seconds that took, so an anchor can show its effects' share.
+    double timeDraw(SDL_Surface& text) const;
 
 private:
     explicit PlainTextEffects(const engine::TextStyle& style);

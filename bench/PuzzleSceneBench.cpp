@@ -68,7 +68,9 @@ public:
         collect(root);
     }
 
-    void build() const {
+    // Decodes and renders it all; the seconds the shadows and glows took of it.
+    double build() const {
+        double effects = 0;
         for (const std::string& path : _tiles) {
             std::ifstream in(path, std::ios::binary);
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -80,9 +82,10 @@ public:
         for (const PlainLabel& label : _labels) {
             SDL_Surface* surface = TTF_RenderUTF8_Blended(label.font, label.text.c_str(), SDL_Color{255, 255, 255, 255});
             benchmark::DoNotOptimize(surface);
-            if (label.effects && surface != nullptr) benchmark::DoNotOptimize(label.effects->draw(*surface).pixels.data());
+            if (label.effects && surface != nullptr) effects += label.effects->timeDraw(*surface);
             SDL_FreeSurface(surface);
         }
+        return effects;
     }
 
     size_t tileCount() const { return _tiles.size(); }
@@ -144,7 +147,7 @@ void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
     }
     PlainSceneBuild plainBuild;
     NoDrawing noDrawing;
-    double ours = 0, plain = 0;
+    double ours = 0, plain = 0, plainEffects = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // The scene that left saved its board; a fresh keypad needs none.
@@ -163,7 +166,7 @@ void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
         plainBuild.record(built);
         state.ResumeTiming();
         start = Clock::now();
-        plainBuild.build();
+        plainEffects += plainBuild.build();
         plain += secondsSince(start);
 
         state.PauseTiming();
@@ -174,6 +177,7 @@ void BM_BuildPuzzleSceneVersusPlainLibraries(benchmark::State& state) {
     static const char* const kKinds[] = {"fresh keypad", "restored board", "end of game"};
     state.SetLabel(kKinds[kind]);
     benchgame::reportRatio(state, ours, plain, 1e6, "us");
+    state.counters["plain_effects_us"] = plainEffects * 1e6 / static_cast<double>(state.iterations());
     state.counters["tiles"] = static_cast<double>(plainBuild.tileCount());
     state.counters["labels"] = static_cast<double>(plainBuild.labelCount());
     director->reset();
