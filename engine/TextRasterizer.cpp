@@ -276,9 +276,7 @@ public:
             for (int c = 0; c < 3; ++c) mixed[c] = static_cast<uint8_t>((color[c] * w + _color[c] * (255 - w) + 127) / 255);
             byShare[w] = packed(mixed);
         }
-        // Rounded up, so that a top with all the alpha gets a share of exactly 255.
-        std::array<uint32_t, 256> reciprocal{};
-        for (uint32_t a = 1; a < 256; ++a) reciprocal[a] = ((255u << 16) + a - 1) / a;
+        static const std::array<uint32_t, 256> reciprocal = shareReciprocals();
         const uint32_t alpha = color[3];
         const uint8_t* __restrict below = _alpha->values().data();
         const uint8_t* __restrict over = top.values().data();
@@ -313,6 +311,13 @@ public:
     }
 
 private:
+    // 255 / alpha in 16.16, rounded up so that a top with all the alpha gets a share of exactly 255.
+    static std::array<uint32_t, 256> shareReciprocals() {
+        std::array<uint32_t, 256> reciprocal{};
+        for (uint32_t a = 1; a < 256; ++a) reciprocal[a] = ((255u << 16) + a - 1) / a;
+        return reciprocal;
+    }
+
     static constexpr int kAlphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
     // A colour's red, green and blue as a pixel word with no alpha.
     static uint32_t packed(const TextStyle::Rgba& color) {
