@@ -13,6 +13,14 @@
 struct GameEmbedding {
     // Runs one frame of dt seconds: the per-frame hook, then the Director's frame.
     using Step = std::function<void(float dt)>;
+    // What the entry hands a front end that runs frames itself: a frame (which also delivers
+    // the window's events), and the application's going to the background and coming back, as
+    // the window's minimising does them.
+    struct Controls {
+        Step step;
+        std::function<void()> background;
+        std::function<void()> foreground;
+    };
 
     int frameWidth = 0;  // the game's screen in pixels; 0 x 0: the display's
     int frameHeight = 0;
@@ -31,13 +39,9 @@ struct GameEmbedding {
     std::function<bool(const Step& step)> launch;
     // Before every frame, on the main thread.
     std::function<void()> beforeFrame;
-    // Instead of the application's going to the background and coming back.
-    std::function<void()> background;
-    std::function<void()> foreground;
-    // Runs frames itself through `step` (which also delivers the window's events) before the
-    // free-running loop, or instead of it without a window. False ends the entry with 1 and
-    // skips the loop.
-    std::function<bool(const Step& step)> drive;
+    // Runs frames itself through the controls before the free-running loop, or instead of it
+    // without a window. False ends the entry with 1 and skips the loop.
+    std::function<bool(const Controls& game)> drive;
     // Told why no window opened (the entry then ends with 2).
     std::function<void(const std::string& why)> noWindow;
 };

@@ -28,8 +28,17 @@ bool launch(const GameEmbedding& embedding, AppDelegate& app, const Step& step) 
     return app.applicationDidFinishLaunching();
 }
 
-int drive(const GameEmbedding& embedding, const Step& step) {
-    return !embedding.drive || embedding.drive(step) ? 0 : 1;
+using Controls = GameEmbedding::Controls;
+
+// The application's own going to the background and coming back, for the window and for a
+// front end that drives frames itself.
+Controls controls(AppDelegate& app, Step step) {
+    return {std::move(step), [&app] { app.applicationDidEnterBackground(); },
+            [&app] { app.applicationWillEnterForeground(); }};
+}
+
+int drive(const GameEmbedding& embedding, const Controls& game) {
+    return !embedding.drive || embedding.drive(game) ? 0 : 1;
 }
 
 int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step, int frameWidth, int frameHeight) {
@@ -44,13 +53,13 @@ int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step
     window.presentMessageBoxes();
     director->setRenderer(&window.renderer());
     bool quit = false;
-    const engine::SdlWindow::Handlers handlers = GameLoop::handlers(
-        embedding.background ? embedding.background : [&app] { app.applicationDidEnterBackground(); },
-        embedding.foreground ? embedding.foreground : [&app] { app.applicationWillEnterForeground(); }, quit);
-    const int status = drive(embedding, [&](float dt) {
+    Controls game = controls(app, nullptr);
+    const engine::SdlWindow::Handlers handlers = GameLoop::handlers(game.background, game.foreground, quit);
+    game.step = [&](float dt) {
         window.pollEvents(handlers);
         step(dt);
-    });
+    };
+    const int status = drive(embedding, game);
     if (status == 0) GameLoop::run(window, handlers, step, quit);
     director->setRenderer(nullptr);
     return status;
@@ -79,7 +88,7 @@ int runGame(const GameEmbedding& embedding) {
         AppDelegate app;  // ends the audio when it goes
         if (launch(embedding, app, step)) {
             status = embedding.window ? runWindow(embedding, app, step, frameWidth, frameHeight)
-                                      : drive(embedding, step);
+                                      : drive(embedding, controls(app, step));
         }
         director->reset();
     }

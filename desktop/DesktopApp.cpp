@@ -158,12 +158,10 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return startScene(options, scenes, step, err);
     };
     embedding.beforeFrame = hooks.beforeFrame;
-    embedding.background = hooks.background;
-    embedding.foreground = hooks.foreground;
     // Headless, the script is all that runs; in a window a given script runs first.
     if (options.headless || !options.script.empty()) {
-        embedding.drive = [&](const Step& step) {
-            ScriptRunner runner({hooks, step, options.frameWidth, options.frameHeight, &sounds->log(),
+        embedding.drive = [&](const GameEmbedding::Controls& game) {
+            ScriptRunner runner({hooks, game, options.frameWidth, options.frameHeight, &sounds->log(),
                                  system ? &system->log() : nullptr, &out});
             return runScript(options, runner, err);
         };

@@ -70,8 +70,6 @@ void installGameHooks(SceneRegistry& scenes, RunnerHooks& hooks) {
         app()->setUpScreenAndHost();
     };
     hooks.hasPendingWork = [] { return HostQueue::pending() > 0; };
-    hooks.background = [] { app()->applicationDidEnterBackground(); };
-    hooks.foreground = [] { app()->applicationWillEnterForeground(); };
 
     hooks.native = [](const std::string& method, const std::vector<std::string>& args, std::string* error) {
         if (!needHost(error)) return false;

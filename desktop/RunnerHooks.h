@@ -36,10 +36,4 @@ struct RunnerHooks {
     // game adds to the object (e.g. "profile", "position").
     std::function<int()> dialog;
     std::function<void(rapidjson::Document& state)> extendState;
-
-    // Going to the background and back (window minimised, `background` / `foreground`).
-    // Without them the script's commands stop / restart the Director's loop and pause / resume
-    // audio, and the window hands minimising to the application frame.
-    std::function<void()> background;
-    std::function<void()> foreground;
 };

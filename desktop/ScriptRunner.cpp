@@ -16,7 +16,6 @@
 #include "desktop/SceneDump.h"
 #include "desktop/ScriptLine.h"
 #include "desktop/VirtualClock.h"
-#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -152,17 +151,17 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
 
 void ScriptRunner::frames(float seconds) {
     const long count = std::lround(seconds / kFrame);
-    for (long i = 0; i < count; ++i) _env.step(kFrame);
+    for (long i = 0; i < count; ++i) _env.game.step(kFrame);
 }
 
-void ScriptRunner::touch(int phase, const engine::Vec2& point) {
-    engine::Director::getInstance()->dispatchTouch(static_cast<engine::Touch::Phase>(phase), 0, point);
+void ScriptRunner::touch(engine::Touch::Phase phase, const engine::Vec2& point) {
+    engine::Director::getInstance()->dispatchTouch(phase, 0, point);
 }
 
 void ScriptRunner::tap(const engine::Vec2& point) {
-    touch(static_cast<int>(engine::Touch::Phase::Began), point);
-    touch(static_cast<int>(engine::Touch::Phase::Ended), point);
-    _env.step(kFrame);
+    touch(engine::Touch::Phase::Began, point);
+    touch(engine::Touch::Phase::Ended, point);
+    _env.game.step(kFrame);
 }
 
 VirtualClock& ScriptRunner::clock() {
@@ -180,7 +179,7 @@ bool ScriptRunner::settle() {
                (_env.hooks.hasPendingWork && _env.hooks.hasPendingWork());
     };
     do {
-        _env.step(kFrame);
+        _env.game.step(kFrame);
         if (!pending()) return true;
         // Transfers and decoding take real time; give them some between frames.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -244,174 +243,179 @@ void ScriptRunner::printLog(engine::RecordingLog* log) {
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
     using Phase = engine::Touch::Phase;
-    auto press = [](Phase phase) {
-        return [phase](ScriptRunner& r, const Call& c, std::string&) {
-            r.touch(static_cast<int>(phase), at(c.numbers, 0));
-            r._env.step(kFrame);
-            return true;
-        };
-    };
-    auto switchTo = [](bool background) {
-        return [background](ScriptRunner& r, const Call&, std::string&) {
-            const auto& hook = background ? r._env.hooks.background : r._env.hooks.foreground;
-            auto* director = engine::Director::getInstance();
-            if (hook) {
-                hook();
-            } else if (background) {
-                director->stopAnimation();
-                engine::Audio::pauseAll();
-            } else {
-                director->startAnimation();
-                engine::Audio::resumeAll();
-            }
-            r._env.step(kFrame);
-            return true;
-        };
+    auto touchThenFrame = [](Phase phase) {
+        return [phase](ScriptRunner& r, const Call& c, std::string&) { return r.touchThenFrame(phase, c); };
     };
     static const std::vector<Command> table = {
-        {"wait", "wait S", Arguments::Numbers, 1,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             if (c.numbers[0] < 0) {
-                 error = "wait wants a time of 0 or more";
-                 return false;
-             }
-             r.frames(static_cast<float>(c.numbers[0]));
-             return true;
-         }},
-        {"settle", "settle", Arguments::Any, 0,
-         [](ScriptRunner& r, const Call&, std::string&) {
-             // A transfer with a long time-out may outlast the wait; the script goes on regardless.
-             if (!r.settle()) std::cerr << "pictoria: settle: still busy after 10 s\n";
-             return true;
-         }},
-        {"tap", "tap X Y", Arguments::Numbers, 2,
-         [](ScriptRunner& r, const Call& c, std::string&) {
-             r.tap(at(c.numbers, 0));
-             return true;
-         }},
-        {"press", "press X Y", Arguments::Numbers, 2, press(Phase::Began)},
-        {"move", "move X Y", Arguments::Numbers, 2, press(Phase::Moved)},
-        {"release", "release X Y", Arguments::Numbers, 2, press(Phase::Ended)},
-        {"drag", "drag X1 Y1 X2 Y2 S", Arguments::Numbers, 5,
-         [](ScriptRunner& r, const Call& c, std::string&) {
-             const engine::Vec2 from = at(c.numbers, 0), to = at(c.numbers, 2);
-             const long steps = std::max(1L, std::lround(c.numbers[4] / kFrame));
-             r.touch(static_cast<int>(Phase::Began), from);
-             for (long i = 1; i <= steps; ++i) {
-                 r._env.step(kFrame);
-                 r.touch(static_cast<int>(Phase::Moved), from + (to - from) * (static_cast<float>(i) / steps));
-             }
-             r.touch(static_cast<int>(Phase::Ended), to);
-             r._env.step(kFrame);
-             return true;
-         }},
-        {"tap-text", "tap-text TEXT", Arguments::Any, 0,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             std::string wanted = c.rest;
-             if (c.args.size() == 1 && !c.rest.empty() && c.rest.front() == '"') wanted = c.args[0];
-             engine::Node* label = topmostInDrawRoots([&](const engine::Node& node) {
-                 const auto* l = dynamic_cast<const engine::Label*>(&node);
-                 return l != nullptr && l->getString() == wanted;
-             });
-             if (auto link = pageLinkCentre(wanted)) {
-                 r.tap(*link);
-             } else if (label != nullptr) {
-                 r.tap(centreOf(*label));
-             } else {
-                 error = "no visible label or page link with the text \"" + wanted + "\"";
-                 return false;
-             }
-             return true;
-         }},
-        {"tap-node", "tap-node NAME", Arguments::Words, 1,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             engine::Node* node = topmostInDrawRoots([&](const engine::Node& n) { return n.getName() == c.args[0]; });
-             if (node == nullptr) {
-                 error = "no visible node named \"" + c.args[0] + "\"";
-                 return false;
-             }
-             r.tap(centreOf(*node));
-             return true;
-         }},
-        {"key", "key back", Arguments::Words, 1,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             if (c.args[0] != "back") return expected(c, error);
-             auto* director = engine::Director::getInstance();
-             director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
-             director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
-             r._env.step(kFrame);
-             return true;
-         }},
-        {"background", "background", Arguments::Any, 0, switchTo(true)},
-        {"foreground", "foreground", Arguments::Any, 0, switchTo(false)},
-        {"clock", "clock set EPOCH or clock +S", Arguments::Any, 0,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             double value = 0;
-             if (c.args.size() == 2 && c.args[0] == "set" && toNumber(c.args[1], value)) {
-                 r.clock().set(static_cast<int64_t>(value));
-             } else if (c.args.size() == 1 && c.args[0].size() > 1 && c.args[0][0] == '+' &&
-                        toNumber(c.args[0].substr(1), value)) {
-                 r.clock().advance(static_cast<int64_t>(value));
-             } else {
-                 return expected(c, error);
-             }
-             return true;
-         }},
-        {"native", "native METHOD ARG...", Arguments::AtLeastOne, 1,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             if (!r._env.hooks.native) {
-                 error = "no host to call";
-                 return false;
-             }
-             std::string problem;
-             if (!r._env.hooks.native(c.args[0], std::vector<std::string>(c.args.begin() + 1, c.args.end()), &problem)) {
-                 error = "native " + c.args[0] + " failed" + (problem.empty() ? "" : ": " + problem);
-                 return false;
-             }
-             return true;
-         }},
-        {"answer", "answer METHOD VALUE", Arguments::Words, 2,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             if (!r._env.hooks.answer) {
-                 error = "no recording host to answer for";
-                 return false;
-             }
-             std::string problem;
-             if (!r._env.hooks.answer(c.args[0], c.args[1], &problem)) {
-                 error = "answer " + c.args[0] + " refused" + (problem.empty() ? "" : ": " + problem);
-                 return false;
-             }
-             return true;
-         }},
-        {"print", "print scene|state|calls|sounds|system", Arguments::Any, 0,
-         [](ScriptRunner& r, const Call& c, std::string& error) {
-             const std::string what = c.args.size() == 1 ? c.args[0] : "";
-             std::ostream& out = *r._env.out;
-             if (what == "scene") {
-                 engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-                 out << (scene != nullptr ? SceneDump::toJsonText(*scene) : "null") << "\n";
-             } else if (what == "state") {
-                 out << r.stateJson() << "\n";
-             } else if (what == "calls") {
-                 if (r._env.hooks.takeCalls) {
-                     std::string calls = r._env.hooks.takeCalls();
-                     if (!calls.empty() && calls.back() != '\n') calls += '\n';
-                     out << calls;
-                 }
-             } else if (what == "sounds") {
-                 r.printLog(r._env.sounds);
-             } else if (what == "system") {
-                 r.printLog(r._env.system);
-             } else {
-                 return expected(c, error);
-             }
-             out.flush();
-             return true;
-         }},
+        {"wait", "wait S", Arguments::Numbers, 1, &ScriptRunner::wait},
+        {"settle", "settle", Arguments::Any, 0, &ScriptRunner::settleCommand},
+        {"tap", "tap X Y", Arguments::Numbers, 2, &ScriptRunner::tapCommand},
+        {"press", "press X Y", Arguments::Numbers, 2, touchThenFrame(Phase::Began)},
+        {"move", "move X Y", Arguments::Numbers, 2, touchThenFrame(Phase::Moved)},
+        {"release", "release X Y", Arguments::Numbers, 2, touchThenFrame(Phase::Ended)},
+        {"drag", "drag X1 Y1 X2 Y2 S", Arguments::Numbers, 5, &ScriptRunner::drag},
+        {"tap-text", "tap-text TEXT", Arguments::Any, 0, &ScriptRunner::tapText},
+        {"tap-node", "tap-node NAME", Arguments::Words, 1, &ScriptRunner::tapNode},
+        {"key", "key back", Arguments::Words, 1, &ScriptRunner::key},
+        {"background", "background", Arguments::Any, 0,
+         [](ScriptRunner& r, const Call&, std::string&) { return r.switchTo(r._env.game.background); }},
+        {"foreground", "foreground", Arguments::Any, 0,
+         [](ScriptRunner& r, const Call&, std::string&) { return r.switchTo(r._env.game.foreground); }},
+        {"clock", "clock set EPOCH or clock +S", Arguments::Any, 0, &ScriptRunner::clockCommand},
+        {"native", "native METHOD ARG...", Arguments::AtLeastOne, 1, &ScriptRunner::native},
+        {"answer", "answer METHOD VALUE", Arguments::Words, 2, &ScriptRunner::answer},
+        {"print", "print scene|state|calls|sounds|system", Arguments::Any, 0, &ScriptRunner::print},
         {"screenshot", "screenshot FILE.png", Arguments::Words, 1,
          [](ScriptRunner& r, const Call& c, std::string& error) { return r.screenshot(c.args[0], error); }},
     };
     return table;
+}
+
+bool ScriptRunner::wait(const Call& c, std::string& error) {
+    if (c.numbers[0] < 0) {
+        error = "wait wants a time of 0 or more";
+        return false;
+    }
+    frames(static_cast<float>(c.numbers[0]));
+    return true;
+}
+
+bool ScriptRunner::settleCommand(const Call&, std::string&) {
+    // A transfer with a long time-out may outlast the wait; the script goes on regardless.
+    if (!settle()) std::cerr << "pictoria: settle: still busy after 10 s\n";
+    return true;
+}
+
+bool ScriptRunner::tapCommand(const Call& c, std::string&) {
+    tap(at(c.numbers, 0));
+    return true;
+}
+
+bool ScriptRunner::touchThenFrame(engine::Touch::Phase phase, const Call& c) {
+    touch(phase, at(c.numbers, 0));
+    _env.game.step(kFrame);
+    return true;
+}
+
+bool ScriptRunner::drag(const Call& c, std::string&) {
+    using Phase = engine::Touch::Phase;
+    const engine::Vec2 from = at(c.numbers, 0), to = at(c.numbers, 2);
+    const long steps = std::max(1L, std::lround(c.numbers[4] / kFrame));
+    touch(Phase::Began, from);
+    for (long i = 1; i <= steps; ++i) {
+        _env.game.step(kFrame);
+        touch(Phase::Moved, from + (to - from) * (static_cast<float>(i) / steps));
+    }
+    touch(Phase::Ended, to);
+    _env.game.step(kFrame);
+    return true;
+}
+
+bool ScriptRunner::tapText(const Call& c, std::string& error) {
+    std::string wanted = c.rest;
+    if (c.args.size() == 1 && !c.rest.empty() && c.rest.front() == '"') wanted = c.args[0];
+    engine::Node* label = topmostInDrawRoots([&](const engine::Node& node) {
+        const auto* l = dynamic_cast<const engine::Label*>(&node);
+        return l != nullptr && l->getString() == wanted;
+    });
+    if (auto link = pageLinkCentre(wanted)) {
+        tap(*link);
+    } else if (label != nullptr) {
+        tap(centreOf(*label));
+    } else {
+        error = "no visible label or page link with the text \"" + wanted + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::tapNode(const Call& c, std::string& error) {
+    engine::Node* node = topmostInDrawRoots([&](const engine::Node& n) { return n.getName() == c.args[0]; });
+    if (node == nullptr) {
+        error = "no visible node named \"" + c.args[0] + "\"";
+        return false;
+    }
+    tap(centreOf(*node));
+    return true;
+}
+
+bool ScriptRunner::key(const Call& c, std::string& error) {
+    if (c.args[0] != "back") return expected(c, error);
+    auto* director = engine::Director::getInstance();
+    director->dispatchKey(engine::EventKeyboard::KeyCode::Back, true);
+    director->dispatchKey(engine::EventKeyboard::KeyCode::Back, false);
+    _env.game.step(kFrame);
+    return true;
+}
+
+bool ScriptRunner::switchTo(const std::function<void()>& change) {
+    change();
+    _env.game.step(kFrame);
+    return true;
+}
+
+bool ScriptRunner::clockCommand(const Call& c, std::string& error) {
+    double value = 0;
+    if (c.args.size() == 2 && c.args[0] == "set" && toNumber(c.args[1], value)) {
+        clock().set(static_cast<int64_t>(value));
+    } else if (c.args.size() == 1 && c.args[0].size() > 1 && c.args[0][0] == '+' &&
+               toNumber(c.args[0].substr(1), value)) {
+        clock().advance(static_cast<int64_t>(value));
+    } else {
+        return expected(c, error);
+    }
+    return true;
+}
+
+bool ScriptRunner::native(const Call& c, std::string& error) {
+    if (!_env.hooks.native) {
+        error = "no host to call";
+        return false;
+    }
+    std::string problem;
+    if (!_env.hooks.native(c.args[0], std::vector<std::string>(c.args.begin() + 1, c.args.end()), &problem)) {
+        error = "native " + c.args[0] + " failed" + (problem.empty() ? "" : ": " + problem);
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::answer(const Call& c, std::string& error) {
+    if (!_env.hooks.answer) {
+        error = "no recording host to answer for";
+        return false;
+    }
+    std::string problem;
+    if (!_env.hooks.answer(c.args[0], c.args[1], &problem)) {
+        error = "answer " + c.args[0] + " refused" + (problem.empty() ? "" : ": " + problem);
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::print(const Call& c, std::string& error) {
+    const std::string what = c.args.size() == 1 ? c.args[0] : "";
+    std::ostream& out = *_env.out;
+    if (what == "scene") {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        out << (scene != nullptr ? SceneDump::toJsonText(*scene) : "null") << "\n";
+    } else if (what == "state") {
+        out << stateJson() << "\n";
+    } else if (what == "calls") {
+        if (_env.hooks.takeCalls) {
+            std::string calls = _env.hooks.takeCalls();
+            if (!calls.empty() && calls.back() != '\n') calls += '\n';
+            out << calls;
+        }
+    } else if (what == "sounds") {
+        printLog(_env.sounds);
+    } else if (what == "system") {
+        printLog(_env.system);
+    } else {
+        return expected(c, error);
+    }
+    out.flush();
+    return true;
 }
 
 bool ScriptRunner::expected(const Call& call, std::string& error) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameEmbedding.h"
 #include "desktop/RunnerHooks.h"
+#include "engine/Touch.h"
 #include "engine/Vec2.h"
 
 namespace engine {
@@ -27,8 +29,9 @@ class ScriptRunner {
 public:
     struct Environment {
         RunnerHooks hooks;
-        // Runs one frame of dt seconds (the window also polls and presents here).
-        std::function<void(float dt)> step;
+        // From the game's entry: one frame of dt seconds (the window also polls and presents
+        // here), and the application's going to the background and coming back.
+        GameEmbedding::Controls game;
         int frameWidth = 720;  // screenshot size, pixels
         int frameHeight = 1280;
         engine::RecordingLog* sounds = nullptr;  // null: `print sounds` prints nothing
@@ -74,8 +77,24 @@ private:
 
     bool execute(const std::string& name, const std::vector<std::string>& args, const std::string& rest,
                  std::string& error);
+    // The handlers of the commands of the same names (`settle`, `tap` and `clock` add "Command":
+    // helpers have those names).
+    bool wait(const Call& c, std::string& error);
+    bool settleCommand(const Call& c, std::string& error);
+    bool tapCommand(const Call& c, std::string& error);
+    bool touchThenFrame(engine::Touch::Phase phase, const Call& c);
+    bool drag(const Call& c, std::string& error);
+    bool tapText(const Call& c, std::string& error);
+    bool tapNode(const Call& c, std::string& error);
+    bool key(const Call& c, std::string& error);
+    bool switchTo(const std::function<void()>& change);
+    bool clockCommand(const Call& c, std::string& error);
+    bool native(const Call& c, std::string& error);
+    bool answer(const Call& c, std::string& error);
+    bool print(const Call& c, std::string& error);
+
     void frames(float seconds);
-    void touch(int phase, const engine::Vec2& at);
+    void touch(engine::Touch::Phase phase, const engine::Vec2& at);
     void tap(const engine::Vec2& at);
     bool settle();
     bool screenshot(const std::string& path, std::string& error);

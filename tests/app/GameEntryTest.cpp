@@ -63,10 +63,10 @@ TEST_F(GameEntryTest, AHeadlessEmbeddingRunsTheLaunchedGameOnlyForTheFramesItDri
         return true;
     };
     embedding.beforeFrame = [&calls] { calls.push_back("frame"); };
-    embedding.drive = [&](const GameEmbedding::Step& step) {
+    embedding.drive = [&](const GameEmbedding::Controls& game) {
         const engine::Scene* running = director->getRunningScene();
         calls.push_back(running && running->getTag() == 0 ? "drive the splash" : "drive");
-        for (int i = 0; i < 3; ++i) step(1.0f / 60);
+        for (int i = 0; i < 3; ++i) game.step(1.0f / 60);
         return true;
     };
     EXPECT_EQ(runGame(embedding), 0);
@@ -104,7 +104,7 @@ TEST_F(GameEntryTest, TheFirstFailingHookEndsTheEntryWithItsStatus) {
             return c.launched;
         };
         embedding.beforeFrame = [&calls] { calls.push_back("frame"); };
-        embedding.drive = [&](const GameEmbedding::Step&) {
+        embedding.drive = [&](const GameEmbedding::Controls&) {
             calls.push_back("drive");
             return c.driven;
         };

@@ -60,6 +60,25 @@ TEST_F(DesktopHostHooksTest, TapTextSkipsTheLabelsOfAClosedDialog) {
     EXPECT_THAT(out.str(), HasSubstr("{\"method\":\"shareFB\",\"args\":[]}"));
 }
 
+// The script's `background` is the application's own, as a minimised window's is: the puzzle
+// scene hears "GOING_BACKGROUND" and writes its board.
+TEST_F(DesktopHostHooksTest, TheBackgroundCommandGoesThroughTheApplicationFrame) {
+    ASSERT_EQ(run("wait 1\n"
+                  "print state\n"
+                  "background\n"
+                  "print state\n"
+                  "foreground\n",
+                  "puzzle"),
+              0)
+        << err.str();
+    std::istringstream lines(out.str());
+    std::string before, after;
+    std::getline(lines, before);
+    std::getline(lines, after);
+    EXPECT_THAT(before, HasSubstr("\"files\":[]"));
+    EXPECT_THAT(after, HasSubstr("\"files\":[\"savedgamestate.plist\"]"));
+}
+
 // A data folder named relative to the working folder holds the first start's house gift like
 // any other: the messages tab lists it instead of a log-in prompt.
 TEST_F(DesktopHostHooksTest, ARelativeDataFolderKeepsTheInboxReadable) {
