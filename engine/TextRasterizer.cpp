@@ -278,6 +278,7 @@ public:
         }
         static const std::array<uint32_t, 256> reciprocal = shareReciprocals();
         const uint32_t alpha = color[3];
+        const bool opaque = alpha == 255;  // text is, nearly always: no scaling of its ink
         const uint8_t* __restrict below = _alpha->values().data();
         const uint8_t* __restrict over = top.values().data();
         uint8_t* __restrict to = image.pixels().data();
@@ -296,7 +297,7 @@ public:
                 continue;
             }
             for (size_t k = i; k < i + 8; ++k) {
-                const uint32_t source = scaled(over[k], alpha);
+                const uint32_t source = opaque ? over[k] : scaled(over[k], alpha);
                 const uint32_t out = source + scaled(below[k], 255 - source);
                 const uint32_t pixel = byShare[(source * reciprocal[out]) >> 16] | out << kAlphaShift;
                 std::memcpy(to + 4 * k, &pixel, 4);
