@@ -119,8 +119,8 @@ protected:
     // Touch handling of the header areas, the coin counter, the two buttons and the continue
     // button (one swallowing listener each, registered on entering).
     void addHeaderTouchEvents();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void addCongratsButton(engine::Node* button);
     // Shrinks an end-of-game text that lies beside the social overlay's tabs to the width
     // they leave free, so that no letter is covered.

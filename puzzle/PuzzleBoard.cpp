@@ -281,8 +281,7 @@ void PuzzleBoard::removeTouchEventsFromEmojis() {
 }
 
 bool PuzzleBoard::isTapAllowed(const engine::Node* node, const engine::Touch* touch) const {
-    return engine::hitTest(node, touch) && _inputReady && node->isVisible() &&
-           GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE;
+    return engine::hitTest(node, touch) && _inputReady && GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE;
 }
 
 void PuzzleBoard::addTapListeners(const std::vector<engine::Node*>& nodes) {

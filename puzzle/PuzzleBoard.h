@@ -118,8 +118,8 @@ protected:
     // The slot's shadow with its animations stopped, back under the slot's centre.
     engine::Sprite* stillShadow(int slot) const;
 
-    // Whether a touch on a header area or button may start a tap: it hits the node, the node is
-    // visible, input is ready and no dialog is open.
+    // Whether a touch on a header area or button may start a tap: it hits the node (which a
+    // hidden node never is), input is ready and no dialog is open.
     bool isTapAllowed(const engine::Node* node, const engine::Touch* touch) const;
     // One swallowing touch listener per node, each going to this layer's onTouchBegan and
     // onTouchEnded.
