@@ -22,14 +22,14 @@ class LevelHelperTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        assets_ = folder / "assets";
-        fs::create_directories(assets_ / "levels");
+        _assets = folder / "assets";
+        fs::create_directories(_assets / "levels");
         for (int file = 1; file <= 7; ++file) writeLevelFile(file, file == 7 ? 100 : 200);
-        engine::FileUtils::getInstance()->setAssetRoot(assets_.string());
+        engine::FileUtils::getInstance()->setAssetRoot(_assets.string());
     }
 
     void writeLevelFile(int file, int entries) {
-        std::ofstream out(assets_ / "levels" / ("data" + std::to_string(file) + ".json"));
+        std::ofstream out(_assets / "levels" / ("data" + std::to_string(file) + ".json"));
         out << "[";
         for (int k = 0; k < entries; ++k) {
             int p = (file - 1) * 200 + k;
@@ -42,10 +42,10 @@ protected:
     }
 
     void writeText(const std::string& name, const std::string& text) {
-        std::ofstream(assets_ / "levels" / name) << text;
+        std::ofstream(_assets / "levels" / name) << text;
     }
 
-    fs::path assets_;
+    fs::path _assets;
 };
 
 }  // namespace
@@ -101,7 +101,7 @@ TEST_F(LevelHelperTest, PositionsOutsideTheCatalogueReadAsEmpty) {
 }
 
 TEST_F(LevelHelperTest, AMissingOrBrokenFileReadsAsEmptyAndIsTriedAgain) {
-    fs::remove(assets_ / "levels" / "data2.json");
+    fs::remove(_assets / "levels" / "data2.json");
     writeText("data3.json", R"([{"answer": "cut off)");
     LevelHelper catalogue;
     for (int p : {200, 250, 399, 400, 599}) {

@@ -15,7 +15,7 @@ void DialogTest::SetUp() {
 }
 
 void DialogTest::useScreen(SCREENTYPE type, float height) {
-    height_ = height;
+    _height = height;
     profile = GameHelper::sharedGame();
     profile->setScreenType(type);
     startScene();
@@ -24,7 +24,7 @@ void DialogTest::useScreen(SCREENTYPE type, float height) {
 void DialogTest::startScene() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
-    director->setDesignResolutionSize(640, height_);
+    director->setDesignResolutionSize(640, _height);
     director->setContentScaleFactor(1.25f);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist");
     engine::Scene* scene = engine::Scene::create();
@@ -43,7 +43,7 @@ void DialogTest::tap(const engine::Vec2& world) { slide(world, world); }
 
 void DialogTest::slide(const engine::Vec2& from, const engine::Vec2& to) {
     engine::Director* director = engine::Director::getInstance();
-    const int id = ++touchId_;
+    const int id = ++_touchId;
     director->dispatchTouch(engine::Touch::Phase::Began, id, from);
     if (!(from == to)) director->dispatchTouch(engine::Touch::Phase::Moved, id, to);
     director->dispatchTouch(engine::Touch::Phase::Ended, id, to);
@@ -84,7 +84,7 @@ engine::Rect DialogTest::worldRect(const engine::Node* node) {
 
 std::vector<testsupport::HostCall> DialogTest::takeCalls() {
     std::vector<testsupport::HostCall> calls = testsupport::RecordingHost::calls();
-    calls.erase(calls.begin(), calls.begin() + static_cast<long>(std::min(callsSeen_, calls.size())));
-    callsSeen_ += calls.size();
+    calls.erase(calls.begin(), calls.begin() + static_cast<long>(std::min(_callsSeen, calls.size())));
+    _callsSeen += calls.size();
     return calls;
 }

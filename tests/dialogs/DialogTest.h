@@ -52,7 +52,7 @@ protected:
 
 private:
     void startScene();
-    float height_ = 1048;
-    int touchId_ = 0;
-    size_t callsSeen_ = 0;
+    float _height = 1048;
+    int _touchId = 0;
+    size_t _callsSeen = 0;
 };

@@ -117,29 +117,29 @@ void waitForLoads() {
 
 }  // namespace
 
-GameExplorer::GameExplorer(uint32_t seed) : seed_(seed), wallClock_(kStartEpoch) {
+GameExplorer::GameExplorer(uint32_t seed) : _seed(seed), _wallClock(kStartEpoch) {
     // In memory where possible: every stored value is written with two fsyncs.
     std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/pictoria-explorer-XXXXXX"
                                                         : "/tmp/pictoria-explorer-XXXXXX";
-    folder_ = std::string(mkdtemp(pattern.data())) + "/";
+    _folder = std::string(mkdtemp(pattern.data())) + "/";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setAssetRoot(PICTORIA_RESOURCES);
-    files->setWritablePath(folder_);
+    files->setWritablePath(_folder);
     engine::MessageBox::setPresenter([](const std::string&, const std::string&) {});
     engine::UrlOpener::setOpener([](const std::string&) { return true; });
     engine::HttpClient::setInstance(std::make_unique<engine::HttpClient>(
         std::make_unique<NowhereTransport>(), [](std::function<void()> work) { work(); }));
     engine::Audio::setBackend(std::make_unique<engine::RecordingAudio>());
-    engine::Clock::setSource([this] { return wallClock_ + static_cast<int64_t>(bootTime_ + director().getTotalTime()); });
-    engine::Random::seed(seed_);
+    engine::Clock::setSource([this] { return _wallClock + static_cast<int64_t>(_bootTime + director().getTotalTime()); });
+    engine::Random::seed(_seed);
 
     // Sums of up to four amounts: more than one steps in one action is already unusual.
     const std::vector<int> amounts = ExplorerAction::coinAmounts();
-    coinChanges_ = {0};
+    _coinChanges = {0};
     for (int terms = 0; terms < 4; ++terms) {
-        const std::unordered_set<int> shorter = coinChanges_;
+        const std::unordered_set<int> shorter = _coinChanges;
         for (int sum : shorter)
-            for (int amount : amounts) coinChanges_.insert(sum + amount);
+            for (int amount : amounts) _coinChanges.insert(sum + amount);
     }
     boot();
 }
@@ -149,29 +149,29 @@ GameExplorer::~GameExplorer() {
     engine::Clock::setSource({});
     engine::UrlOpener::setOpener({});
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(_folder, ignored);
 }
 
 void GameExplorer::boot() {
     engine::Settings::getInstance()->reload();
     director().reset();
     director().setFrameSize(kFrameWidth, kFrameHeight);
-    app_ = std::make_unique<AppDelegate>();
-    app_->applicationDidFinishLaunching();
+    _app = std::make_unique<AppDelegate>();
+    _app->applicationDidFinishLaunching();
     waitForLoads();
     frames(2);
-    background_ = false;
+    _background = false;
 }
 
 // As when the process dies: nothing runs on, nothing is saved but what was stored already.
 void GameExplorer::shutDown() {
     waitForLoads();
-    bootTime_ += director().getTotalTime();
+    _bootTime += director().getTotalTime();
     director().reset();
     delete GameHelper::sharedGame();
     LevelHelper::resetShared();
     delete sharedSyncHelper();
-    app_.reset();
+    _app.reset();
 }
 
 void GameExplorer::frames(int count) {
@@ -241,12 +241,12 @@ void GameExplorer::run(const ExplorerAction& action) {
             frames(1);
             break;
         case Kind::Background:
-            if (!background_) app_->applicationDidEnterBackground();
-            background_ = true;
+            if (!_background) _app->applicationDidEnterBackground();
+            _background = true;
             break;
         case Kind::Foreground:
-            if (background_) app_->applicationWillEnterForeground();
-            background_ = false;
+            if (_background) _app->applicationWillEnterForeground();
+            _background = false;
             frames(1);
             break;
         case Kind::Host:
@@ -255,7 +255,7 @@ void GameExplorer::run(const ExplorerAction& action) {
             frames(1);
             break;
         case Kind::ClockMove:
-            wallClock_ += kClockMoves[action.a % kClockMoves.size()];
+            _wallClock += kClockMoves[action.a % kClockMoves.size()];
             frames(1);
             break;
         case Kind::Wait:
@@ -357,7 +357,7 @@ std::string GameExplorer::checkLedger(const ExplorerAction& action, const Ledger
     if (solved < 0 || solved > 1)
         return "the position moved from " + std::to_string(before.position) + " to " + std::to_string(after.position);
     const int others = after.coins - before.coins - solved * ExplorerAction::kPuzzleReward;
-    if (coinChanges_.count(others) == 0)
+    if (_coinChanges.count(others) == 0)
         return "the coins moved from " + std::to_string(before.coins) + " to " + std::to_string(after.coins) +
                " with " + std::to_string(solved) + " puzzle(s) solved";
     return "";
@@ -372,7 +372,7 @@ std::string GameExplorer::checkRightRowIsPaid() const {
 }
 
 std::string GameExplorer::backsReachHomeOrQuit() {
-    if (background_) run({ExplorerAction::Kind::Foreground, 0, 0});
+    if (_background) run({ExplorerAction::Kind::Foreground, 0, 0});
     for (int back = 0; back <= 8; ++back) {
         if (director().isEndRequested()) return "";
         engine::Scene* running = director().getRunningScene();

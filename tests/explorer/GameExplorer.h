@@ -65,11 +65,11 @@ private:
     std::string checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const;
     std::string checkRightRowIsPaid() const;
 
-    std::string folder_;
-    uint32_t seed_;
-    int64_t wallClock_;  // seconds since 1970 at virtual time 0 of this boot
-    double bootTime_ = 0;  // virtual seconds before this boot
-    bool background_ = false;
-    std::unique_ptr<AppDelegate> app_;
-    std::unordered_set<int> coinChanges_;  // every sum of up to four of the game's amounts
+    std::string _folder;
+    uint32_t _seed;
+    int64_t _wallClock;  // seconds since 1970 at virtual time 0 of this boot
+    double _bootTime = 0;  // virtual seconds before this boot
+    bool _background = false;
+    std::unique_ptr<AppDelegate> _app;
+    std::unordered_set<int> _coinChanges;  // every sum of up to four of the game's amounts
 };

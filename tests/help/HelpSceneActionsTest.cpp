@@ -74,7 +74,7 @@ TEST_F(HelpSceneActions, OkDeletesTheSolvedNoticeOnlyOnceThePlayerHasReachedTheL
     for (const Case c : {Case{3, false}, Case{4, true}, Case{30, true}}) {
         SCOPED_TRACE(c.playerPos);
         delete sharedSyncHelper();
-        std::filesystem::remove(data_ / "messages.plist");
+        std::filesystem::remove(_data / "messages.plist");
         receive(kMessage, "solved:4");
         startAt(c.playerPos);
         openHelp(VIEW_FRIEND_SOLUTION, 4);

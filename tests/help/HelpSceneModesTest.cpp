@@ -140,7 +140,7 @@ TEST_F(HelpSceneTest, BothScenesKeepThePuzzlesExcludedDecoysOffTheKeypad) {
     for (int d = 1; d <= 1246; ++d) {
         if (d < 100 || d > 119) excluded += (excluded.empty() ? "" : ",") + std::to_string(d);
     }
-    std::ofstream(assets_ / "levels" / "data1.json")
+    std::ofstream(_assets / "levels" / "data1.json")
         << R"([{"answer": "fair keypad", "images": ["0600.webp"], "excluded_decoys": [)"
         << excluded << "]}]";
     LevelHelper::resetShared();

@@ -42,7 +42,7 @@ void HelpSceneTest::backKey() {
 
 std::vector<std::string> HelpSceneTest::storedMessageIds() const {
     std::vector<std::string> ids;
-    const engine::ValueMap file = engine::Plist::loadMap((data_ / "messages.plist").string());
+    const engine::ValueMap file = engine::Plist::loadMap((_data / "messages.plist").string());
     auto messages = file.find("messages");
     if (messages == file.end() || messages->second.getType() != engine::Value::Type::Vector) return ids;
     for (const engine::Value& message : messages->second.asValueVector()) {

@@ -509,7 +509,7 @@ TEST_F(PuzzleSceneTest, KeypadDecoysFollowTheRuleOnEveryPuzzle) {
 }
 
 TEST_F(PuzzleSceneTest, AMissingPictureShowsAPlaceholderThatStillPlays) {
-    std::ofstream(assets_ / "levels" / "data1.json")
+    std::ofstream(_assets / "levels" / "data1.json")
         << R"([{"answer": "ghost", "images": ["1240.webp", "9999.webp"], "is_ordered": 1}])";
     LevelHelper::resetShared();
     GameScene* game = openScene();

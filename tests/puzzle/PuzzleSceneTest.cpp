@@ -32,16 +32,16 @@ PuzzleSceneTest::Puzzle PuzzleSceneTest::fixturePuzzle(int position) {
 
 void PuzzleSceneTest::SetUp() {
     testsupport::GameTest::SetUp();
-    assets_ = folder / "assets";
-    data_ = engine::FileUtils::getInstance()->getWritablePath();
-    fs::create_directories(assets_ / "levels");
+    _assets = folder / "assets";
+    _data = engine::FileUtils::getInstance()->getWritablePath();
+    fs::create_directories(_assets / "levels");
     for (const auto& entry : fs::directory_iterator(PICTORIA_RESOURCES)) {
         if (entry.path().filename() != "levels") {
-            fs::create_symlink(entry.path(), assets_ / entry.path().filename());
+            fs::create_symlink(entry.path(), _assets / entry.path().filename());
         }
     }
     for (int file = 1; file <= 7; ++file) {
-        std::ofstream out(assets_ / "levels" / ("data" + std::to_string(file) + ".json"));
+        std::ofstream out(_assets / "levels" / ("data" + std::to_string(file) + ".json"));
         out << "[\n";
         const int count = file == 7 ? 100 : 200;
         for (int k = 0; k < count; ++k) {
@@ -60,25 +60,25 @@ void PuzzleSceneTest::SetUp() {
 void PuzzleSceneTest::restart() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
-    director->setDesignResolutionSize(640, height_);
+    director->setDesignResolutionSize(640, _height);
     director->setContentScaleFactor(1.25f);
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(assets_.string());
+    files->setAssetRoot(_assets.string());
     files->setSearchPaths({"w800"});
-    files->setWritablePath(data_.string());
+    files->setWritablePath(_data.string());
     engine::Settings::getInstance()->reload();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist");
     delete GameHelper::sharedGame();
     GameHelper* profile = GameHelper::sharedGame();
-    profile->setScreenType(static_cast<SCREENTYPE>(screenType_));
-    profile->tallScreen = tallScreen_;
+    profile->setScreenType(static_cast<SCREENTYPE>(_screenType));
+    profile->tallScreen = _tallScreen;
     LevelHelper::resetShared();
 }
 
 void PuzzleSceneTest::useScreen(int screenType, bool tallScreen, float height) {
-    screenType_ = screenType;
-    tallScreen_ = tallScreen;
-    height_ = height;
+    _screenType = screenType;
+    _tallScreen = tallScreen;
+    _height = height;
     restart();
 }
 
@@ -173,5 +173,5 @@ void PuzzleSceneTest::clearSounds() {
 }
 
 fs::path PuzzleSceneTest::savedBoardPath() const {
-    return data_ / "savedgamestate.plist";
+    return _data / "savedgamestate.plist";
 }

@@ -72,9 +72,9 @@ protected:
     void clearSounds();
     std::filesystem::path savedBoardPath() const;
 
-    std::filesystem::path assets_;
-    std::filesystem::path data_;
-    int screenType_ = 3;
-    bool tallScreen_ = false;
-    float height_ = 1048;
+    std::filesystem::path _assets;
+    std::filesystem::path _data;
+    int _screenType = 3;
+    bool _tallScreen = false;
+    float _height = 1048;
 };

@@ -35,10 +35,10 @@ protected:
     // starts again from what is there.
     void killAndRestart() {
         const fs::path kept = folder / "kept";
-        fs::copy(data_, kept, fs::copy_options::recursive);
+        fs::copy(_data, kept, fs::copy_options::recursive);
         restart();  // lets the running scene leave, which may write
-        fs::remove_all(data_);
-        fs::rename(kept, data_);
+        fs::remove_all(_data);
+        fs::rename(kept, _data);
         restart();
     }
     static std::string coinLabel(const GameScene* game) {

@@ -58,8 +58,8 @@ void SocialMenuScene::TearDown() {
 }
 
 void SocialMenuScene::useFrame(int frameWidth, int frameHeight) {
-    frameWidth_ = frameWidth;
-    frameHeight_ = frameHeight;
+    _frameWidth = frameWidth;
+    _frameHeight = frameHeight;
     const ScreenSetup setup = ScreenSetup::forFrame(frameWidth, frameHeight);
     GameHelper* profile = GameHelper::sharedGame();
     profile->setScreenType(static_cast<SCREENTYPE>(setup.screenType));
@@ -230,9 +230,9 @@ size_t SocialMenuScene::callCount(const std::string& method) {
 void SocialMenuScene::screenshot(const std::string& path) const {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size design = director->getVisibleSize();
-    engine::Image picture(frameWidth_, frameHeight_);
-    engine::CpuRenderer renderer(picture, engine::AffineTransform(frameWidth_ / design.width, 0, 0,
-                                                                  -frameHeight_ / design.height, 0, frameHeight_));
+    engine::Image picture(_frameWidth, _frameHeight);
+    engine::CpuRenderer renderer(picture, engine::AffineTransform(_frameWidth / design.width, 0, 0,
+                                                                  -_frameHeight / design.height, 0, _frameHeight));
     for (engine::Node* root : director->getDrawRoots()) root->visit(renderer, engine::AffineTransform::identity());
     ASSERT_TRUE(picture.savePng(path));
 }

@@ -78,6 +78,6 @@ protected:
     engine::Scene* scene = nullptr;
     SocialMenu* menu = nullptr;
     std::vector<std::string> openedUrls;
-    int frameWidth_ = 720;
-    int frameHeight_ = 1280;
+    int _frameWidth = 720;
+    int _frameHeight = 1280;
 };
