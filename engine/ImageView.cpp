@@ -1,5 +1,6 @@
 #include "engine/ImageView.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/HitTest.h"
@@ -9,12 +10,8 @@
 namespace engine {
 
 ImageView* ImageView::create(const std::string& image, TextureType type) {
-    auto* view = new ImageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
+    auto* view = Creator::create<ImageView>();
+    if (!view) return nullptr;
     view->setAnchorPoint(Vec2(0.5f, 0.5f));
     view->loadTexture(image, type);
     return view->_picture ? view : nullptr;

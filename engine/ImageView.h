@@ -31,6 +31,7 @@ public:
     Sprite* getRenderer() const { return _picture.get(); }
 
 protected:
+    friend class Creator;
     ImageView() = default;
 
 private:

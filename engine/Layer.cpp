@@ -1,18 +1,11 @@
 #include "engine/Layer.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* layer = new Layer;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Layer* Layer::create() { return Creator::create<Layer>(); }
 
 bool Layer::init() {
     setContentSize(Director::getInstance()->getVisibleSize());

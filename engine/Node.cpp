@@ -4,6 +4,7 @@
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"
@@ -34,15 +35,7 @@ Node::~Node() {
     director().getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-Node* Node::create() {
-    auto* node = new Node;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+Node* Node::create() { return Creator::create<Node>(); }
 
 bool Node::init() { return true; }
 

@@ -175,6 +175,7 @@ public:
     virtual void update(float dt);
 
 protected:
+    friend class Creator;
     Node();
     ~Node() override;
 

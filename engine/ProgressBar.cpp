@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Quad.h"
 
 namespace engine {
 
 ProgressBar* ProgressBar::create(Sprite* sprite) {
-    auto* bar = new ProgressBar();
-    if (sprite == nullptr || !bar->init()) {
-        delete bar;
-        return nullptr;
-    }
+    if (sprite == nullptr) return nullptr;
+    auto* bar = Creator::create<ProgressBar>();
+    if (!bar) return nullptr;
     bar->_sprite = sprite;
     bar->setAnchorPoint(Vec2(0.5f, 0.5f));
     bar->setContentSize(sprite->getContentSize());
-    bar->autorelease();
     return bar;
 }
 

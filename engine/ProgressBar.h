@@ -33,6 +33,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 protected:
+    friend class Creator;
     ProgressBar() = default;
 
 private:

@@ -1,18 +1,11 @@
 #include "engine/Scene.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 
 namespace engine {
 
-Scene* Scene::create() {
-    auto* scene = new Scene;
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+Scene* Scene::create() { return Creator::create<Scene>(); }
 
 bool Scene::init() {
     setContentSize(Director::getInstance()->getVisibleSize());

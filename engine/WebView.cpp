@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/HitTest.h"
 #include "engine/HttpClient.h"
@@ -93,15 +94,7 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-WebView* WebView::create() {
-    auto* view = new WebView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+WebView* WebView::create() { return Creator::create<WebView>(); }
 
 WebView::WebView() = default;
 

@@ -89,6 +89,7 @@ public:
     static void setLoadObserver(LoadObserver observer);
 
 protected:
+    friend class Creator;
     WebView();
     ~WebView() override;
     bool init() override;
