@@ -20,7 +20,7 @@ public:
     // picks the screen class, design resolution, resource folder and content scale from the
     // frame size the platform set on the Director, and starts pumping the host's callbacks
     // each frame.
-    void setUpScreenAndHost();
+    static void setUpScreenAndHost();
     static engine::Scene* createFirstScene();
     // Stops the frame loop, dispatches "GOING_BACKGROUND" (every listener, such as the
     // puzzle scene saving its board, has run when it returns) and then pauses all audio.

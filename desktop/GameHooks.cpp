@@ -12,13 +12,6 @@
 
 namespace {
 
-// Lives as long as the process, like the profile: destroying it at exit would end the audio
-// engine after the audio engine's own statics are gone.
-AppDelegate* app() {
-    static AppDelegate* application = new AppDelegate();
-    return application;
-}
-
 bool needHost(std::string* error) {
     if (EmbeddedJvm::isRunning()) return true;
     if (error) *error = "no host is running (--host none)";
@@ -67,7 +60,7 @@ void installGameHooks(SceneRegistry& scenes, RunnerHooks& hooks) {
     hooks.launch = [](const ScreenSetup&) {
         if (EmbeddedJvm::isRunning())
             HostAutomation::useScreenWidth(static_cast<int>(engine::Director::getInstance()->getFrameSize().width));
-        app()->setUpScreenAndHost();
+        AppDelegate::setUpScreenAndHost();
     };
     hooks.hasPendingWork = [] { return HostQueue::pending() > 0; };
 
