@@ -80,7 +80,8 @@ public:
             WebPFree(pixels);
         }
         for (const PlainLabel& label : _labels) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(label.font, label.text.c_str(), SDL_Color{255, 255, 255, 255});
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(label.font, label.text.c_str(), white);
             benchmark::DoNotOptimize(surface);
             if (label.effects && surface != nullptr) effects += label.effects->timeDraw(*surface);
             SDL_FreeSurface(surface);

@@ -139,7 +139,8 @@ CoverageMap doubled(const CoverageMap& half, int width, int height) {
 // How a blur of `radius` full-size pixels is run on a half-size map: blurs of 8 and more at a
 // quarter of the size and brought back to half (a quarter of the work, the same soft look).
 struct HalfSizeBlur {
-    explicit HalfSizeBlur(int radius) : atQuarterSize(radius >= 8), boxRadius(atQuarterSize ? (radius + 2) / 4 : (radius + 1) / 2) {}
+    explicit HalfSizeBlur(int radius)
+        : atQuarterSize(radius >= 8), boxRadius(atQuarterSize ? (radius + 2) / 4 : (radius + 1) / 2) {}
     bool operator==(const HalfSizeBlur& other) const {
         return atQuarterSize == other.atQuarterSize && boxRadius == other.boxRadius;
     }
@@ -193,9 +194,9 @@ inline uint32_t scaled(uint32_t ink, uint32_t alpha) {
 CoverageMap shadowUnderGlow(const CoverageMap& silhouette, int shadowBlur, int dx, int dy, uint32_t shadowAlpha,
                             int glowRadius, uint32_t glowAlpha) {
     // One half-size silhouette for both; the shadow's offset rounds to whole half-size pixels,
-    // a blur wide enough not to show it.
-    // When both blur alike, the shadow is the glow's blur moved (blurring commutes with moving;
-    // only ink moved past the picture's edge would differ, and the picture has room for it).
+    // a blur wide enough not to show it. When both blur alike, the shadow is the glow's blur
+    // moved (blurring commutes with moving; only ink moved past the picture's edge would
+    // differ, and the picture has room for it).
     CoverageMap half = halved(silhouette);
     const bool sameBlur = HalfSizeBlur(shadowBlur) == HalfSizeBlur(glowRadius);
     CoverageMap shadow = sameBlur ? CoverageMap() : blurredAtHalfSize(shifted(half, dx / 2, dy / 2), shadowBlur);
@@ -273,7 +274,9 @@ public:
         std::array<uint32_t, 256> byShare;  // the colour where the top has w / 255 of the alpha
         for (uint32_t w = 0; w < 256; ++w) {
             TextStyle::Rgba mixed{};
-            for (int c = 0; c < 3; ++c) mixed[c] = static_cast<uint8_t>((color[c] * w + _color[c] * (255 - w) + 127) / 255);
+            for (int c = 0; c < 3; ++c) {
+                mixed[c] = static_cast<uint8_t>((color[c] * w + _color[c] * (255 - w) + 127) / 255);
+            }
             byShare[w] = packed(mixed);
         }
         static const std::array<uint32_t, 256> reciprocal = shareReciprocals();
