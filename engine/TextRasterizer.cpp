@@ -287,6 +287,7 @@ public:
         uint8_t* __restrict to = image.pixels().data();
         const size_t count = _alpha->values().size();
         const uint32_t bare = byShare[0];
+        const uint32_t solid = byShare[255] | 255u << kAlphaShift;
         size_t i = 0;
         for (; i + 8 <= count; i += 8) {
             // Most of a text's box is bare: there eight pixels are the layers below as they are.
@@ -297,6 +298,11 @@ public:
                     const uint32_t pixel = bare | uint32_t{below[k]} << kAlphaShift;
                     std::memcpy(to + 4 * k, &pixel, 4);
                 }
+                continue;
+            }
+            if (opaque && eight == ~uint64_t{0}) {
+                // Inside the strokes: the top's colour, solid.
+                for (size_t k = i; k < i + 8; ++k) std::memcpy(to + 4 * k, &solid, 4);
                 continue;
             }
             for (size_t k = i; k < i + 8; ++k) {
