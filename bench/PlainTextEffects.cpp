@@ -14,11 +14,12 @@ using Rgba = engine::TextStyle::Rgba;
 
 // A box blur of `radius`, once along the rows (the window entering, running along and leaving
 // each row) and once down the columns (a row at a time, so the column sums run through memory
-// in order); zeros beyond the edges.
-std::vector<uint8_t> boxBlurred(const std::vector<uint8_t>& in, int width, int height, int radius) {
+// in order); zeros beyond the edges. `across` and `sums` are working room.
+void boxBlur(const std::vector<uint8_t>& in, int width, int height, int radius, std::vector<uint8_t>& out,
+             std::vector<uint8_t>& across, std::vector<int>& sums) {
     const int reciprocal = 65536 / (2 * radius + 1);
     const auto average = [reciprocal](int sum) { return static_cast<uint8_t>((sum * reciprocal) >> 16); };
-    std::vector<uint8_t> across(in.size());
+    across.resize(in.size());
     const int entered = std::min(radius + 1, width);
     const int leaving = std::max(entered, width - radius);
     for (int y = 0; y < height; ++y) {
@@ -41,8 +42,8 @@ std::vector<uint8_t> boxBlurred(const std::vector<uint8_t>& in, int width, int h
             to[x] = average(sum);
         }
     }
-    std::vector<uint8_t> out(in.size());
-    std::vector<int> sums(static_cast<size_t>(width), 0);
+    out.resize(in.size());
+    sums.assign(static_cast<size_t>(width), 0);
     const auto add = [&](int y) {
         const uint8_t* row = &across[static_cast<size_t>(y) * width];
         for (int x = 0; x < width; ++x) sums[x] += row[x];
@@ -58,7 +59,6 @@ std::vector<uint8_t> boxBlurred(const std::vector<uint8_t>& in, int width, int h
         uint8_t* to = &out[static_cast<size_t>(y) * width];
         for (int x = 0; x < width; ++x) to[x] = average(sums[x]);
     }
-    return out;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ PlainTextEffects::PlainTextEffects(const engine::TextStyle& style)
     if (style.glow) _glow = style.glow->color;
 }
 
-PlainTextEffects::Picture PlainTextEffects::draw(SDL_Surface& text) const {
+const PlainTextEffects::Picture& PlainTextEffects::draw(SDL_Surface& text) const {
     // Room for what spills out of the text, as the label leaves it.
     const int glow = _pixels.glowRadius;
     const int blur = _pixels.shadowBlur;
@@ -84,11 +84,12 @@ PlainTextEffects::Picture PlainTextEffects::draw(SDL_Surface& text) const {
     const int padRight = std::max({glow * 2, blur * 2 + _pixels.shadowX, 0});
     const int padTop = std::max({glow * 2, blur * 2 - _pixels.shadowY, 0});
     const int padBottom = std::max({glow * 2, blur * 2 + _pixels.shadowY, 0});
-    Picture picture;
+    Picture& picture = _scratch.picture;
     const int width = picture.width = text.w + padLeft + padRight;
     const int height = picture.height = text.h + padTop + padBottom;
 
-    std::vector<uint8_t> ink(static_cast<size_t>(width) * height, 0);
+    std::vector<uint8_t>& ink = _scratch.ink;
+    ink.assign(static_cast<size_t>(width) * height, 0);
     SDL_LockSurface(&text);
     const uint32_t mask = text.format->Amask;
     const int shift = text.format->Ashift;
@@ -101,20 +102,26 @@ PlainTextEffects::Picture PlainTextEffects::draw(SDL_Surface& text) const {
     SDL_UnlockSurface(&text);
 
     // The shadow is the ink moved by its offset, blurred.
-    std::vector<uint8_t> shadow;
+    std::vector<uint8_t>& moved = _scratch.moved;
+    std::vector<uint8_t>& shadow = _scratch.shadow;
     if (_shadow) {
-        shadow.assign(ink.size(), 0);
+        moved.assign(ink.size(), 0);
         const int dx = _pixels.shadowX;
         const int dy = _pixels.shadowY;
         const int xBegin = std::max(0, dx);
         const int xEnd = std::min(width, width + dx);
         for (int y = std::max(0, dy); y < std::min(height, height + dy) && xBegin < xEnd; ++y) {
             std::copy_n(&ink[static_cast<size_t>(y - dy) * width + xBegin - dx], xEnd - xBegin,
-                        &shadow[static_cast<size_t>(y) * width + xBegin]);
+                        &moved[static_cast<size_t>(y) * width + xBegin]);
         }
-        if (blur > 0) shadow = boxBlurred(shadow, width, height, blur);
+        if (blur > 0) {
+            boxBlur(moved, width, height, blur, shadow, _scratch.across, _scratch.sums);
+        } else {
+            shadow = moved;
+        }
     }
-    const std::vector<uint8_t> halo = _glow ? boxBlurred(ink, width, height, glow) : std::vector<uint8_t>();
+    std::vector<uint8_t>& halo = _scratch.halo;
+    if (_glow) boxBlur(ink, width, height, glow, halo, _scratch.across, _scratch.sums);
 
     // Each pixel: colour times alpha summed layer over layer (shadow, glow, text), divided out once.
     const auto channels = [](const std::optional<Rgba>& color) {
@@ -125,9 +132,10 @@ PlainTextEffects::Picture PlainTextEffects::draw(SDL_Surface& text) const {
     const auto [shadowR, shadowG, shadowB, shadowA] = channels(_shadow);
     const auto [glowR, glowG, glowB, glowA] = channels(_glow);
     const auto [textR, textG, textB, textA] = channels(_text);
-    const std::vector<uint8_t> nothing(_shadow && _glow ? 0 : ink.size(), 0);
-    const uint8_t* __restrict shadowAt = _shadow ? shadow.data() : nothing.data();
-    const uint8_t* __restrict glowAt = _glow ? halo.data() : nothing.data();
+    if (!_shadow) shadow.assign(ink.size(), 0);  // a layer without ink
+    if (!_glow) halo.assign(ink.size(), 0);
+    const uint8_t* __restrict shadowAt = shadow.data();
+    const uint8_t* __restrict glowAt = halo.data();
     const uint8_t* __restrict textAt = ink.data();
     picture.pixels.resize(ink.size());
     uint32_t* __restrict to = picture.pixels.data();

@@ -22,16 +22,27 @@ public:
         int width = 0;
         int height = 0;
     };
-    // The picture of `text` (white, as TTF_RenderUTF8_Blended renders it) with the effects.
-    Picture draw(SDL_Surface& text) const;
+    // The picture of `text` (white, as TTF_RenderUTF8_Blended renders it) with the effects,
+    // good until the next draw.
+    const Picture& draw(SDL_Surface& text) const;
     // Draws it and drops it; the seconds that took, so an anchor can show its effects' share.
     double timeDraw(SDL_Surface& text) const;
 
 private:
     explicit PlainTextEffects(const engine::TextStyle& style);
 
+    // Its maps and picture, kept from one picture to the next as a program that shows such
+    // labels keeps its buffers: made afresh, each would be new pages from the system (the
+    // picture is past malloc's threshold for its own mapping), and the anchor would time them.
+    struct Scratch {
+        std::vector<uint8_t> ink, moved, shadow, halo, across;
+        std::vector<int> sums;
+        Picture picture;
+    };
+
     engine::TextEffectPixels _pixels;
     engine::TextStyle::Rgba _text;
     std::optional<engine::TextStyle::Rgba> _shadow;
     std::optional<engine::TextStyle::Rgba> _glow;
+    mutable Scratch _scratch;
 };
