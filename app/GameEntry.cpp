@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/TextureCache.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlWindow.h"
 
@@ -91,6 +92,9 @@ int runGame(const GameEmbedding& embedding) {
                                       : drive(embedding, controls(app, step));
         }
         director->reset();
+        // The reset dropped the queued completions of the loads in flight; a later start in this
+        // process (an activity created again) would otherwise wait for them for good.
+        engine::TextureCache::getInstance()->removeAllTextures();
     }
     engine::Audio::setBackend(nullptr);
     return status;

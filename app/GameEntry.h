@@ -8,8 +8,9 @@
 // The entry sets the frame size (the display's unless the embedding gives one) and the sound
 // backend, launches the application, opens the window, runs the frame loop until the game ends
 // or the window closes, handing background and foreground to the application frame, and then
-// resets the Director and ends the audio. Returns 0; 1 when the embedding's drive failed; 2 when
-// its configure or launch failed or no window opened.
+// resets the Director, forgets the textures and their loads in flight, and ends the audio.
+// Returns 0; 1 when the embedding's drive failed; 2 when its configure or launch failed or no
+// window opened.
 int runGame(const GameEmbedding& embedding = {});
 
 // What the activity calls: the entry with no embedding; the arguments are unused (an activity

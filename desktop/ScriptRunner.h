@@ -78,7 +78,8 @@ private:
     bool execute(const std::string& name, const std::vector<std::string>& args, const std::string& rest,
                  std::string& error);
     // The handlers of the commands of the same names (`settle`, `tap` and `clock` add "Command":
-    // helpers have those names).
+    // helpers have those names); touchThenFrame serves press, move and release, switchTo
+    // background and foreground.
     bool wait(const Call& c, std::string& error);
     bool settleCommand(const Call& c, std::string& error);
     bool tapCommand(const Call& c, std::string& error);

@@ -1,13 +1,16 @@
 #include "app/GameEntry.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -73,6 +76,35 @@ TEST_F(GameEntryTest, AHeadlessEmbeddingRunsTheLaunchedGameOnlyForTheFramesItDri
     EXPECT_EQ(calls, (std::vector<std::string>{"audio", "configure at 720", "drive the splash", "frame", "frame",
                                                "frame"}));
     EXPECT_EQ(director->getRunningScene(), nullptr);
+}
+
+// A game that ends while the splash's pictures are still decoding (an activity started again in
+// the same process, a desktop test's second run) leaves no load waiting for a completion the
+// Director's reset dropped: the next start's splash gets its pictures and hands over.
+TEST_F(GameEntryTest, AGameEndedMidLoadLeavesTheNextStartNothingToWaitFor) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    GameEmbedding embedding;
+    embedding.frameWidth = 720;
+    embedding.frameHeight = 1280;
+    embedding.window = false;
+    embedding.drive = [](const GameEmbedding::Controls&) { return true; };  // not one frame
+    ASSERT_EQ(runGame(embedding), 0);
+    EXPECT_EQ(textures->pendingCount(), 0);
+
+    bool handedOver = false;
+    embedding.drive = [&](const GameEmbedding::Controls& game) {
+        // The pictures decode on the cache's worker thread, in real time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!handedOver && std::chrono::steady_clock::now() < deadline) {
+            game.step(0);
+            handedOver = director->getRunningScene()->getTag() != 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    };
+    ASSERT_EQ(runGame(embedding), 0);
+    EXPECT_TRUE(handedOver) << "the splash still waits for its pictures";
 }
 
 TEST_F(GameEntryTest, TheFirstFailingHookEndsTheEntryWithItsStatus) {
