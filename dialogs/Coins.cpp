@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/Create.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -107,7 +108,7 @@ void Coins::buttonEvent(EventType event) {
 }
 
 void Coins::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     for (int n = 0; n < kPacks; ++n) {
         if (target == _packButtons[n]) {

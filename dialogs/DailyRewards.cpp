@@ -5,6 +5,7 @@
 
 #include "profile/DailyRewardSchedule.h"
 #include "engine/Create.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
@@ -125,7 +126,7 @@ void DailyRewards::addEvents() {
 }
 
 void DailyRewards::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     if (_frame.isCloseTarget(target)) {
         hide(0);

@@ -157,11 +157,6 @@ void DialogFrame::listenForTaps(const std::vector<engine::Node*>& targets, DIALO
                                       std::move(onEnded)});
 }
 
-engine::Node* DialogFrame::tappedTarget(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = event->getCurrentTarget();
-    return engine::hitTest(target, touch) ? target : nullptr;
-}
-
 void DialogFrame::bounce(engine::Node* panel) { panel->runAction(bounceTo(1.0f)); }
 
 engine::FiniteTimeAction* DialogFrame::bounceTo(float scale) {

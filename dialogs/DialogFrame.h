@@ -122,8 +122,6 @@ public:
     // One listener on the first target and a clone on each of the others (scene-graph
     // priority) with the touch rule above.
     static void listenForTaps(const std::vector<engine::Node*>& targets, DIALOG dialog, TouchEnded onEnded);
-    // The target of a touch-ended event when the touch ended inside it, else null.
-    static engine::Node* tappedTarget(engine::Touch* touch, engine::Event* event);
     // The opening bounce of a panel: to 1.05, 0.95 and 1.0 over 0.06, 0.08 and 0.08 s.
     static void bounce(engine::Node* panel);
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/OpenDialog.h"
 #include "engine/Actions.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "host/HostCalls.h"
@@ -63,7 +64,7 @@ void FBLogin::hide(EventType event) {
 }
 
 void FBLogin::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (target == _loginArea) {
         hide(LOGIN);
     } else if (_frame.isCloseTarget(target)) {

@@ -5,6 +5,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/Create.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -153,7 +154,7 @@ void HintChoose::hide(EventType event) {
 }
 
 void HintChoose::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     if (target == _videoButton || target == _videoIcon) {
         hide(CHOOSE_VIDEO);

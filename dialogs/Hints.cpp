@@ -4,6 +4,7 @@
 #include "catalogue/LevelHelper.h"
 #include "dialogs/DialogLook.h"
 #include "engine/Create.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -89,7 +90,7 @@ void Hints::hide(EventType event) {
 void Hints::registerCallback(Callback newCallback) { _callback = std::move(newCallback); }
 
 void Hints::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     if (target == _exposeButton) {
         hide(HINT_EXPOSE);

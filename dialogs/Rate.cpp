@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/Create.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -65,7 +66,7 @@ void Rate::show() { _frame.show(); }
 void Rate::hide() { _frame.hide(); }
 
 void Rate::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     if (target == _rateButton) {
         _profile->playSound("Kivo_ButtonClick");

@@ -5,6 +5,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/Create.h"
+#include "engine/HitTest.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -70,7 +71,7 @@ void Settings::show() { _frame.show(); }
 void Settings::hide() { _frame.hide(); }
 
 void Settings::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = DialogFrame::tappedTarget(touch, event);
+    engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     if (target == _soundCheckBox || target == _soundLabel) {
         _profile->setSoundEnabled(!_profile->isSoundEnabled());

@@ -1,6 +1,7 @@
 #include "engine/HitTest.h"
 
 #include "engine/AffineTransform.h"
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Rect.h"
 #include "engine/Touch.h"
@@ -19,5 +20,10 @@ bool hitTest(const Node* node, const Vec2& world) {
 }
 
 bool hitTest(const Node* node, const Touch* touch) { return touch && hitTest(node, touch->getLocation()); }
+
+Node* tappedTarget(const Touch* touch, Event* event) {
+    Node* target = event->getCurrentTarget();
+    return hitTest(target, touch) ? target : nullptr;
+}
 
 }  // namespace engine

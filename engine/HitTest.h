@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Event;
 class Node;
 class Touch;
 
@@ -14,5 +15,8 @@ class Touch;
 bool hitTest(const Node* node, const Vec2& world);
 // The same for where the touch is now.
 bool hitTest(const Node* node, const Touch* touch);
+// The node whose listener heard the touch event, when the touch is on it now (a tap that ends
+// on its button); else null.
+Node* tappedTarget(const Touch* touch, Event* event);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include "dialogs/Coins.h"
 #include "dialogs/DailyRewards.h"
-#include "dialogs/DialogFrame.h"
 #include "dialogs/FBLogin.h"
 #include "dialogs/OpenDialog.h"
 #include "engine/Create.h"
@@ -151,7 +150,7 @@ void HomeScene::onEnter() {
              return !(_socialMenu && _socialMenu->getSliding()) && engine::hitTest(event->getCurrentTarget(), touch);
          },
          [this](engine::Touch* touch, engine::Event* event) {
-             if (engine::Node* button = DialogFrame::tappedTarget(touch, event)) onButton(button);
+             if (engine::Node* button = engine::tappedTarget(touch, event)) onButton(button);
          }});
 }
 
