@@ -102,8 +102,8 @@ void BM_MaskedAvatarVersusPlainLoop(benchmark::State& state) {
         ours += secondsSince(start);
 
         start = Clock::now();
-        const std::vector<uint8_t>& m = mask.pixels();
-        const std::vector<uint8_t>& p = pixels.pixels();
+        const engine::Image::Pixels& m = mask.pixels();
+        const engine::Image::Pixels& p = pixels.pixels();
         std::vector<uint8_t> out(p.size());
         for (size_t i = 0; i < out.size(); i += 4) {
             const unsigned alpha = m[i + 3];

@@ -14,8 +14,13 @@ Image::Image(int width, int height)
       _height(std::max(height, 0)),
       _pixels(static_cast<size_t>(_width) * _height * 4, 0) {}
 
+Image::Image(int width, int height, Unfilled)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height * 4) {}
+
+Image Image::unfilled(int width, int height) { return Image(width, height, Unfilled{}); }
+
 Image Image::flippedVertically() const {
-    Image flipped(_width, _height);
+    Image flipped = unfilled(_width, _height);
     const size_t row = static_cast<size_t>(_width) * 4;
     for (int y = 0; y < _height; ++y) {
         std::copy_n(pixel(0, y), row, flipped.pixel(0, _height - 1 - y));
@@ -85,7 +90,8 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size, int fitWith
     const std::optional<Plan> planned = plan(data, size, fitWithin);
     if (!planned) return std::nullopt;
     if (filePixels != nullptr) *filePixels = planned->file;
-    Image image(planned->decoded.width, planned->decoded.height);
+    // A decoder that succeeds writes every pixel; on failure the picture is dropped.
+    Image image = unfilled(planned->decoded.width, planned->decoded.height);
     if (!decodePlanned(data, size, *planned, image.pixels().data(), image.width() * 4)) return std::nullopt;
     return image;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DefaultInitAllocator.h"
+
 namespace engine {
 
 struct ImageSize;
@@ -14,9 +16,14 @@ struct ImageSize;
 // rows from the top.
 class Image {
 public:
+    using Pixels = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
+
     Image() = default;
     // A fully transparent picture of the given size in pixels.
     Image(int width, int height);
+    // A picture of the given size whose pixels are not set: for a caller that writes every one
+    // of them before anything reads the picture (a decoder, a text drawn whole).
+    static Image unfilled(int width, int height);
 
     // The most pixels a decoded picture may have: 4096 × 4096, far above any picture the game
     // ships or downloads.
@@ -57,16 +64,19 @@ public:
     const uint8_t* pixel(int x, int y) const {
         return &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
     }
-    std::vector<uint8_t>& pixels() { return _pixels; }
-    const std::vector<uint8_t>& pixels() const { return _pixels; }
+    Pixels& pixels() { return _pixels; }
+    const Pixels& pixels() const { return _pixels; }
 
     // The same picture upside down (row order reversed).
     Image flippedVertically() const;
 
 private:
+    struct Unfilled {};
+    Image(int width, int height, Unfilled);
+
     int _width = 0;
     int _height = 0;
-    std::vector<uint8_t> _pixels;
+    Pixels _pixels;
 };
 
 }  // namespace engine

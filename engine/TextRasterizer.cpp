@@ -474,7 +474,8 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
     // A text too large for one picture (a whole file on one line) measures but draws nothing,
     // rather than asking for gigabytes.
     if (int64_t{width} * height > Image::kMaxPixels) return result;
-    result.image = Image(width, height);
+    // Unfilled: the bottom layers below write every pixel (the first layer always joins them).
+    result.image = Image::unfilled(width, height);
 
     const bool silhouetteNeeded = style.shadow || style.glow;
     CoverageMap text(width, height);
