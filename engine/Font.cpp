@@ -52,6 +52,8 @@ bool Font::provides(char32_t codepoint) const { return _face->provides(codepoint
 
 int Font::measure(const std::string& utf8) const { return _face->measure(utf8); }
 
+CoverageMap Font::ink(const std::string& utf8) const { return _face->ink(utf8); }
+
 void Font::stamp(const std::string& utf8, CoverageMap& map, int left, int top) const {
     _face->stamp(utf8, map, left, top);
 }

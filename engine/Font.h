@@ -33,9 +33,13 @@ public:
     bool provides(char32_t codepoint) const;
     // Advance width of a UTF-8 text on one line, pixels (an outlined face counts its outline).
     int measure(const std::string& utf8) const;
+    // One line of UTF-8 text drawn into a map of its own, as wide as measure() gives and as
+    // high as the face's glyph box (the outline counted); its top-left corner lies `outline()`
+    // pixels up and left of the line box's. Empty for a text without ink, or one too large for
+    // a picture (more than Image::kMaxPixels).
+    CoverageMap ink(const std::string& utf8) const;
     // Inks one line of UTF-8 text into `map` with the top of its line box at (left, top) and
-    // the outline around it: the ink starts `outline()` pixels up and left of that corner.
-    // Overlapping ink keeps the stronger value; ink outside the map is cut.
+    // the outline around it. Overlapping ink keeps the stronger value; ink outside the map is cut.
     void stamp(const std::string& utf8, CoverageMap& map, int left, int top) const;
 
 private:

@@ -18,7 +18,8 @@ public:
     virtual int ascent() const = 0;
     virtual bool provides(char32_t codepoint) const = 0;
     virtual int measure(const std::string& utf8) const = 0;
-    // As Font::stamp: the ink starts the outline's width up and left of (left, top).
+    // As Font::ink and Font::stamp.
+    virtual CoverageMap ink(const std::string& utf8) const = 0;
     virtual void stamp(const std::string& utf8, CoverageMap& map, int left, int top) const = 0;
 
     // Opens a face; nothing when the file cannot be read as a font.

@@ -104,7 +104,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, float blur) {
 
 void Label::enableOutline(const Color4B& color, float width) {
     _style.outline = TextStyle::Outline{{color.r, color.g, color.b, color.a}, width};
-    relayout();
+    refitOutline();
 }
 
 void Label::enableGlow(const Color4B& color) {
@@ -118,7 +118,7 @@ void Label::disableEffects() {
     _style.outline.reset();
     _style.glow.reset();
     if (outlined) {
-        relayout();
+        refitOutline();
     } else {
         restyle();
     }
@@ -128,12 +128,25 @@ void Label::relayout() {
     const float scale = Director::getInstance()->getContentScaleFactor();
     _style.pixelsPerUnit = scale;
     _block = _style.fontFile.empty() ? std::nullopt : TextRasterizer::layout(_text, _style);
+    sizeToBlock();
+}
+
+void Label::refitOutline() {
+    if (!_block || _style.pixelsPerUnit != Director::getInstance()->getContentScaleFactor()) {
+        relayout();
+        return;
+    }
+    TextRasterizer::fitOutline(*_block, _style);
+    sizeToBlock();
+}
+
+void Label::sizeToBlock() {
     _pictureStale = true;
     if (!_block) {
         setContentSize(Size());
         return;
     }
-    setContentSize(Size(_block->contentWidth / scale, _block->contentHeight / scale));
+    setContentSize(Size(_block->contentWidth / _style.pixelsPerUnit, _block->contentHeight / _style.pixelsPerUnit));
 }
 
 void Label::drawPicture() {

@@ -72,6 +72,9 @@ private:
 
     // After a change of size: breaks and measures the text again.
     void relayout();
+    // After a change of outline only: the same lines, sized again.
+    void refitOutline();
+    void sizeToBlock();
     // After a change of looks only.
     void restyle() { _pictureStale = true; }
     void drawPicture();

@@ -189,6 +189,15 @@ inline uint32_t scaled(uint32_t ink, uint32_t alpha) {
     return (t + (t >> 8)) >> 8;
 }
 
+constexpr int kAlphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
+
+// A colour's red, green and blue as a pixel word with no alpha.
+uint32_t packed(const TextStyle::Rgba& color) {
+    uint32_t word = 0;
+    std::memcpy(&word, color.data(), 3);
+    return word;
+}
+
 // A wide shadow under a wide glow of its colour, as one alpha map: both blurred, moved and
 // combined at half size and brought back once, so only the last step runs on every pixel.
 CoverageMap shadowUnderGlow(const CoverageMap& silhouette, int shadowBlur, int dx, int dy, uint32_t shadowAlpha,
@@ -328,14 +337,6 @@ private:
         return reciprocal;
     }
 
-    static constexpr int kAlphaShift = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 24 : 0;
-    // A colour's red, green and blue as a pixel word with no alpha.
-    static uint32_t packed(const TextStyle::Rgba& color) {
-        uint32_t word = 0;
-        std::memcpy(&word, color.data(), 3);
-        return word;
-    }
-
     int _width;
     int _height;
     int _layers = 0;
@@ -343,6 +344,36 @@ private:
     const CoverageMap* _alpha = nullptr;  // the first layer itself, or _own
     CoverageMap _own;
 };
+
+// Writes the whole picture from one run's ink alone, its top-left corner at (left, top): the
+// colour with the ink's alpha, bare (alpha 0) around it. What the general path gives for a
+// single run without effects, without a map of the picture's size in between.
+void writeInkAlone(Image& image, const CoverageMap& ink, int left, int top, const TextStyle::Rgba& color) {
+    const uint32_t colour = packed(color);
+    const uint32_t alpha = color[3];
+    const int width = image.width();
+    const int xBegin = std::clamp(left, 0, width);
+    const int xEnd = std::clamp(left + ink.width(), xBegin, width);
+    for (int y = 0; y < image.height(); ++y) {
+        uint8_t* __restrict to = image.pixel(0, y);
+        const bool inked = y >= top && y < top + ink.height();
+        const auto writeBare = [&](int from, int end) {
+            for (int x = from; x < end; ++x) std::memcpy(to + 4 * x, &colour, 4);
+        };
+        if (!inked) {
+            writeBare(0, width);
+            continue;
+        }
+        writeBare(0, xBegin);
+        const uint8_t* __restrict from = ink.row(y - top);
+        for (int x = xBegin; x < xEnd; ++x) {
+            const uint32_t a = alpha == 255 ? from[x - left] : scaled(from[x - left], alpha);
+            const uint32_t pixel = colour | a << kAlphaShift;
+            std::memcpy(to + 4 * x, &pixel, 4);
+        }
+        writeBare(xEnd, width);
+    }
+}
 
 // Paints `color` through `coverage` (shifted by dx, dy) over the picture, straight alpha.
 void paintOver(Image& image, const CoverageMap& coverage, int dx, int dy, const TextStyle::Rgba& color) {
@@ -447,10 +478,14 @@ std::optional<TextBlock> TextRasterizer::layout(const std::string& utf8, const T
     block.baseline = shaper->baseline();
     block.emojiSide = shaper->emojiSide();
     block.emojiTop = shaper->emojiTop();
-    block.outline = style.outline ? std::max(1, pixels(style.outline->width, ppu)) : 0;
+    fitOutline(block, style);
+    return block;
+}
+
+void TextRasterizer::fitOutline(TextBlock& block, const TextStyle& style) {
+    block.outline = style.outline ? std::max(1, pixels(style.outline->width, pixelsPerUnit(style))) : 0;
     block.contentWidth = block.textWidth + 2 * block.outline;
     block.contentHeight = block.lineHeight * static_cast<int>(block.lines.size()) + 2 * block.outline;
-    return block;
 }
 
 RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& style) {
@@ -474,25 +509,44 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
     // A text too large for one picture (a whole file on one line) measures but draws nothing,
     // rather than asking for gigabytes.
     if (int64_t{width} * height > Image::kMaxPixels) return result;
+
+    const auto lineLeft = [&](const ShapedLine& line) {
+        int left = padLeft + outline;
+        if (style.alignment == TextAlignment::Center) left += (block.textWidth - line.width) / 2;
+        if (style.alignment == TextAlignment::Right) left += block.textWidth - line.width;
+        return left;
+    };
+    const auto lineTop = [&](size_t i) { return padTop + outline + static_cast<int>(i) * block.lineHeight; };
+    const auto glyphTop = [&](size_t i, const TextRun& run) { return lineTop(i) + block.baseline - run.font->ascent(); };
+
+    const bool effects = style.shadow || style.glow || style.outline;
+    if (!effects && block.lines.size() == 1 && block.lines[0].runs.size() == 1 && block.lines[0].runs[0].font) {
+        // Most labels: one run of one font, nothing around it.
+        const ShapedLine& line = block.lines[0];
+        const TextRun& run = line.runs[0];
+        result.image = Image::unfilled(width, height);  // written whole
+        writeInkAlone(result.image, run.font->ink(run.text), lineLeft(line) + run.x, glyphTop(0, run),
+                      style.textColor);
+        return result;
+    }
+
     // Unfilled: the bottom layers below write every pixel (the first layer always joins them).
     result.image = Image::unfilled(width, height);
-
     const bool silhouetteNeeded = style.shadow || style.glow;
     CoverageMap text(width, height);
     CoverageMap outlined(outline > 0 ? width : 0, outline > 0 ? height : 0);
     CoverageMap emojiInk;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         const ShapedLine& line = block.lines[i];
-        int left = padLeft + outline;
-        if (style.alignment == TextAlignment::Center) left += (block.textWidth - line.width) / 2;
-        if (style.alignment == TextAlignment::Right) left += block.textWidth - line.width;
-        const int top = padTop + outline + static_cast<int>(i) * block.lineHeight;
+        const int left = lineLeft(line);
+        const int top = lineTop(i);
         for (const TextRun& run : line.runs) {
             if (run.font) {
-                const int glyphTop = top + block.baseline - run.font->ascent();
-                run.font->stamp(run.text, text, left + run.x, glyphTop);
+                run.font->stamp(run.text, text, left + run.x, glyphTop(i, run));
                 if (outline == 0) continue;
-                if (auto thick = run.font->withOutline(outline)) thick->stamp(run.text, outlined, left + run.x, glyphTop);
+                if (auto thick = run.font->withOutline(outline)) {
+                    thick->stamp(run.text, outlined, left + run.x, glyphTop(i, run));
+                }
                 continue;
             }
             const PlacedEmoji& placed = result.emoji.emplace_back(

@@ -93,6 +93,9 @@ class TextRasterizer {
 public:
     // Breaks and measures the text; nothing when the font cannot be opened.
     static std::optional<TextBlock> layout(const std::string& utf8, const TextStyle& style);
+    // Brings a block laid out in the style, but for its outline, to the style's outline: the
+    // lines do not depend on it, so they are not shaped again.
+    static void fitOutline(TextBlock& block, const TextStyle& style);
     // Draws a laid-out text in the style it was laid out with; an empty picture when it would
     // have more than Image::kMaxPixels.
     static RasterizedText draw(const TextBlock& block, const TextStyle& style);

@@ -101,6 +101,36 @@ TEST(TextRasterizer, TextOverItsOutlineMixesOnlyTheTwoColours) {
     EXPECT_GT(edges, 0);
 }
 
+TEST(TextRasterizer, PlainTextIsTheFontsInkInTheTextColourAndItsAlpha) {
+    // A plain one-font line is written straight from its ink; centred and right-aligned lines
+    // of two go through the maps. Both must give the font's ink, in place, scaled by the alpha.
+    const auto font = engine::Font::open(testFontPath(), 20);
+    ASSERT_TRUE(font);
+    auto s = style(20);
+    s.textColor = {200, 100, 50, 128};
+    for (const auto alignment : {engine::TextAlignment::Left, engine::TextAlignment::Right}) {
+        s.alignment = alignment;
+        const auto drawn = engine::TextRasterizer::rasterize(
+            alignment == engine::TextAlignment::Left ? "Hello" : "Hello\nHello", s);
+        ASSERT_TRUE(drawn);
+        const engine::CoverageMap ink = font->ink("Hello");
+        ASSERT_EQ(drawn->image.width(), ink.width());
+        int inked = 0;
+        for (int y = 0; y < drawn->image.height(); ++y) {
+            for (int x = 0; x < drawn->image.width(); ++x) {
+                const uint8_t* p = drawn->image.pixel(x, y);
+                ASSERT_EQ(p[0], 200);
+                ASSERT_EQ(p[1], 100);
+                ASSERT_EQ(p[2], 50);
+                const int expected = (ink.at(x, y % font->lineHeight()) * 128 + 127) / 255;
+                ASSERT_NEAR(p[3], expected, 1) << x << "," << y;
+                inked += p[3] > 0;
+            }
+        }
+        EXPECT_GT(inked, 100);
+    }
+}
+
 TEST(TextRasterizer, FailsWithoutAFont) {
     auto s = style(20);
     s.fontFile = "/nonexistent/font.ttf";

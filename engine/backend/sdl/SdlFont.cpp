@@ -9,6 +9,8 @@
 
 #include "engine/backend/sdl/SdlFont.h"
 
+#include "engine/Image.h"
+
 namespace engine {
 
 namespace {
@@ -35,9 +37,33 @@ public:
     int ascent() const override;
     bool provides(char32_t codepoint) const override;
     int measure(const std::string& utf8) const override;
+    CoverageMap ink(const std::string& utf8) const override;
     void stamp(const std::string& utf8, CoverageMap& map, int left, int top) const override;
 
 private:
+    // The alpha of a locked 32-bit surface, its fields in locals: read through the surface,
+    // they would be read again after every byte written.
+    struct AlphaRows {
+        explicit AlphaRows(const SDL_Surface& surface)
+            : pixels(static_cast<const uint8_t*>(surface.pixels)),
+              pitch(static_cast<size_t>(surface.pitch)),
+              mask(surface.format->Amask),
+              shift(surface.format->Ashift),
+              width(surface.w),
+              height(surface.h) {}
+        const uint32_t* row(int y) const { return reinterpret_cast<const uint32_t*>(pixels + y * pitch); }
+        uint8_t of(uint32_t pixel) const { return static_cast<uint8_t>((pixel & mask) >> shift); }
+        const uint8_t* pixels;
+        size_t pitch;
+        uint32_t mask;
+        int shift;
+        int width;
+        int height;
+    };
+
+    // The text rendered white on transparent, locked; null for a text without ink or one too
+    // large for a picture.
+    SDL_Surface* render(const std::string& utf8) const;
     TTF_Font* _ttf;
     int _outline;
     std::bitset<128> _ascii;  // which ASCII characters the face has, asked once
@@ -80,31 +106,50 @@ int SdlFontFace::measure(const std::string& utf8) const {
     return width;
 }
 
-void SdlFontFace::stamp(const std::string& utf8, CoverageMap& map, int left, int top) const {
-    if (utf8.empty()) return;
+SDL_Surface* SdlFontFace::render(const std::string& utf8) const {
+    if (utf8.empty()) return nullptr;
     SDL_Surface* rendered = nullptr;
     {
         std::lock_guard<std::mutex> lock(ttfMutex());
         rendered = TTF_RenderUTF8_Blended(_ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     }
-    if (rendered == nullptr) return;
-    if (rendered->format->BytesPerPixel == 4 && SDL_LockSurface(rendered) == 0) {
-        const uint32_t mask = rendered->format->Amask;
-        const int shift = rendered->format->Ashift;
-        const int x0 = left - _outline;
-        const int y0 = top - _outline;
-        const int xBegin = std::max(0, -x0);
-        const int xEnd = std::min(rendered->w, map.width() - x0);
-        for (int y = std::max(0, -y0); y < rendered->h && y0 + y < map.height(); ++y) {
-            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rendered->pixels) +
-                                                                 static_cast<size_t>(y) * rendered->pitch);
-            uint8_t* to = map.row(y0 + y) + x0;
-            for (int x = xBegin; x < xEnd; ++x) {
-                to[x] = std::max(to[x], static_cast<uint8_t>((from[x] & mask) >> shift));
-            }
-        }
-        SDL_UnlockSurface(rendered);
+    if (rendered != nullptr && (rendered->format->BytesPerPixel != 4 ||
+                                int64_t{rendered->w} * rendered->h > Image::kMaxPixels || SDL_LockSurface(rendered) != 0)) {
+        SDL_FreeSurface(rendered);
+        return nullptr;
     }
+    return rendered;
+}
+
+CoverageMap SdlFontFace::ink(const std::string& utf8) const {
+    SDL_Surface* rendered = render(utf8);
+    if (rendered == nullptr) return CoverageMap();
+    const AlphaRows alpha(*rendered);
+    CoverageMap ink(alpha.width, alpha.height);
+    for (int y = 0; y < alpha.height; ++y) {
+        const uint32_t* __restrict from = alpha.row(y);
+        uint8_t* __restrict to = ink.row(y);
+        for (int x = 0; x < alpha.width; ++x) to[x] = alpha.of(from[x]);
+    }
+    SDL_UnlockSurface(rendered);
+    SDL_FreeSurface(rendered);
+    return ink;
+}
+
+void SdlFontFace::stamp(const std::string& utf8, CoverageMap& map, int left, int top) const {
+    SDL_Surface* rendered = render(utf8);
+    if (rendered == nullptr) return;
+    const AlphaRows alpha(*rendered);
+    const int x0 = left - _outline;
+    const int y0 = top - _outline;
+    const int xBegin = std::max(0, -x0);
+    const int xEnd = std::min(alpha.width, map.width() - x0);
+    for (int y = std::max(0, -y0); y < alpha.height && y0 + y < map.height(); ++y) {
+        const uint32_t* __restrict from = alpha.row(y);
+        uint8_t* __restrict to = map.row(y0 + y);
+        for (int x = xBegin; x < xEnd; ++x) to[x0 + x] = std::max(to[x0 + x], alpha.of(from[x]));
+    }
+    SDL_UnlockSurface(rendered);
     SDL_FreeSurface(rendered);
 }
 
