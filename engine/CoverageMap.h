@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,17 @@ public:
     void raise(int x, int y, uint8_t value) {
         uint8_t& here = row(y)[x];
         if (value > here) here = value;
+    }
+    // Keeps the stronger ink where `other`, its top-left corner at (left, top), lies over this
+    // map; what lies outside is cut.
+    void raiseFrom(const CoverageMap& other, int left, int top) {
+        const int xBegin = std::max(0, -left);
+        const int xEnd = std::min(other.width(), _width - left);
+        for (int y = std::max(0, -top); y < other.height() && top + y < _height; ++y) {
+            const uint8_t* __restrict from = other.row(y);
+            uint8_t* __restrict to = row(top + y);
+            for (int x = xBegin; x < xEnd; ++x) to[left + x] = std::max(to[left + x], from[x]);
+        }
     }
     std::vector<uint8_t>& values() { return _values; }
     const std::vector<uint8_t>& values() const { return _values; }

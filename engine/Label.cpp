@@ -137,7 +137,16 @@ void Label::refitOutline() {
         return;
     }
     TextRasterizer::fitOutline(*_block, _style);
+    // Outlined, the text is drawn again beside its outline; kept, its ink made the heap grow
+    // and shrink around every such picture.
+    dropInk();
     sizeToBlock();
+}
+
+void Label::dropInk() {
+    for (ShapedLine& line : _block->lines) {
+        for (TextRun& run : line.runs) run.ink = CoverageMap();
+    }
 }
 
 void Label::sizeToBlock() {
@@ -158,6 +167,7 @@ void Label::drawPicture() {
     }
     const float scale = _style.pixelsPerUnit;
     RasterizedText text = TextRasterizer::draw(*_block, _style);
+    dropInk();  // in the picture now; a restyle draws the text again
     // Node space has y up from the content box's bottom; the picture has y down from its top.
     const float pictureBottom = static_cast<float>(text.contentTop + text.contentHeight);
     _imageRect = Rect(-text.contentLeft / scale, (pictureBottom - text.image.height()) / scale,

@@ -75,6 +75,8 @@ private:
     // After a change of outline only: the same lines, sized again.
     void refitOutline();
     void sizeToBlock();
+    // Lets go of the glyphs' ink that laying out drew.
+    void dropInk();
     // After a change of looks only.
     void restyle() { _pictureStale = true; }
     void drawPicture();

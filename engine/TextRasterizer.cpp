@@ -525,8 +525,9 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         const ShapedLine& line = block.lines[0];
         const TextRun& run = line.runs[0];
         result.image = Image::unfilled(width, height);  // written whole
-        writeInkAlone(result.image, run.font->ink(run.text), lineLeft(line) + run.x, glyphTop(0, run),
-                      style.textColor);
+        CoverageMap drawnAgain;
+        const CoverageMap& ink = run.ink.width() > 0 ? run.ink : (drawnAgain = run.font->ink(run.text));
+        writeInkAlone(result.image, ink, lineLeft(line) + run.x, glyphTop(0, run), style.textColor);
         return result;
     }
 
@@ -542,7 +543,11 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         const int top = lineTop(i);
         for (const TextRun& run : line.runs) {
             if (run.font) {
-                run.font->stamp(run.text, text, left + run.x, glyphTop(i, run));
+                if (run.ink.width() > 0) {
+                    text.raiseFrom(run.ink, left + run.x, glyphTop(i, run));
+                } else {
+                    run.font->stamp(run.text, text, left + run.x, glyphTop(i, run));
+                }
                 if (outline == 0) continue;
                 if (auto thick = run.font->withOutline(outline)) {
                     thick->stamp(run.text, outlined, left + run.x, glyphTop(i, run));

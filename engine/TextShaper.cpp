@@ -84,14 +84,16 @@ const std::shared_ptr<Font>& TextShaper::fontFor(char32_t codepoint) const {
 
 bool TextShaper::anyFontHas(char32_t codepoint) const { return fontFor(codepoint)->provides(codepoint); }
 
-ShapedLine TextShaper::shape(const std::string& utf8) const {
+ShapedLine TextShaper::split(const std::string& utf8, bool drawn) const {
     ShapedLine line;
     const std::u32string text = decoded(utf8);
     TextRun glyphs;
     auto endGlyphs = [&] {
         if (glyphs.text.empty()) return;
         glyphs.x = line.width;
-        glyphs.width = glyphs.font->measure(glyphs.text);
+        if (drawn) glyphs.ink = glyphs.font->ink(glyphs.text);
+        // Ink as wide as the advance; a text without (or too large for) one is measured.
+        glyphs.width = glyphs.ink.width() > 0 ? glyphs.ink.width() : glyphs.font->measure(glyphs.text);
         line.width += glyphs.width;
         line.runs.push_back(std::move(glyphs));
         glyphs = TextRun();

@@ -16,6 +16,7 @@ struct TextRun {
     std::string emoji;           // the emoji's picture file
     int x = 0;                   // from the line's left edge, pixels
     int width = 0;               // advance, pixels
+    CoverageMap ink;             // the glyphs as Font::ink draws them, where shaped for drawing
 };
 
 // One line split into runs, left to right.
@@ -38,8 +39,11 @@ public:
     static void setFallbackFonts(std::vector<std::string> paths);
     static std::vector<std::string> defaultFallbackFonts();
 
-    ShapedLine shape(const std::string& utf8) const;
-    int measure(const std::string& utf8) const { return shape(utf8).width; }
+    // The line's runs with their glyphs drawn: measured by drawing them, so a line is shaped
+    // once for both.
+    ShapedLine shape(const std::string& utf8) const { return split(utf8, true); }
+    // Its width alone, as shape() gives it, without drawing.
+    int measure(const std::string& utf8) const { return split(utf8, false).width; }
 
     const Font& mainFont() const { return *_main; }
     int pixelSize() const { return _main->pixelSize(); }
@@ -54,6 +58,7 @@ public:
 
 private:
     explicit TextShaper(std::shared_ptr<Font> main);
+    ShapedLine split(const std::string& utf8, bool drawn) const;
     const std::shared_ptr<Font>& fontFor(char32_t codepoint) const;
     bool anyFontHas(char32_t codepoint) const;
 

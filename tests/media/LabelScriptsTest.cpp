@@ -156,6 +156,21 @@ TEST_F(LabelScriptsTest, WrappingCountsTheDrawnWidthOfEveryScript) {
     }
 }
 
+TEST_F(LabelScriptsTest, ALineDrawnWhileShapedIsAsWideAsItMeasures) {
+    // Wrapping measures candidates without drawing them; the lines kept are drawn while shaped.
+    const auto shaper = engine::TextShaper::open(testFontPath(), 40);
+    ASSERT_TRUE(shaper);
+    for (const std::string text : {"Ask Friends", "  ", "A\xF0\x9F\x98\x80" "b", "\xE6\xBC\xA2 and \xCE\xA9", ""}) {
+        const engine::ShapedLine line = shaper->shape(text);
+        EXPECT_EQ(line.width, shaper->measure(text)) << text;
+        for (const auto& run : line.runs) {
+            if (run.font && run.ink.width() > 0) {
+                EXPECT_EQ(run.ink.width(), run.width) << text;
+            }
+        }
+    }
+}
+
 TEST_F(LabelScriptsTest, ATextTooLargeForOnePictureMeasuresButDrawsNothing) {
     engine::TextStyle style;
     style.fontFile = testFontPath();

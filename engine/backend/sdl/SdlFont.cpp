@@ -23,7 +23,7 @@ std::mutex& ttfMutex() {
 // One SDL_ttf face; every call into the library holds the one lock.
 class SdlFontFace : public FontFace {
 public:
-    SdlFontFace(TTF_Font* ttf, int outline) : _ttf(ttf), _outline(outline) {
+    SdlFontFace(TTF_Font* ttf, int pixelSize, int outline) : _ttf(ttf), _pixelSize(pixelSize), _outline(outline) {
         for (char32_t c = 0; c < 128; ++c) _ascii[c] = TTF_GlyphIsProvided32(ttf, c) != 0;
     }
     ~SdlFontFace() override {
@@ -64,7 +64,12 @@ private:
     // The text rendered white on transparent, locked; null for a text without ink or one too
     // large for a picture.
     SDL_Surface* render(const std::string& utf8) const;
+    // Whether a line of the text may be too wide for a picture: over two ems a byte.
+    bool mayBeTooLarge(const std::string& utf8) const {
+        return static_cast<int64_t>(utf8.size()) * 2 * _pixelSize * TTF_FontHeight(_ttf) > Image::kMaxPixels;
+    }
     TTF_Font* _ttf;
+    int _pixelSize;
     int _outline;
     std::bitset<128> _ascii;  // which ASCII characters the face has, asked once
 };
@@ -78,7 +83,7 @@ std::unique_ptr<FontFace> openSdlFontFace(const std::string& path, int pixelSize
     if (ttf == nullptr) return nullptr;
     // Set once here: changing the outline later would empty the face's glyph cache.
     TTF_SetFontOutline(ttf, outline);
-    return std::make_unique<SdlFontFace>(ttf, outline);
+    return std::make_unique<SdlFontFace>(ttf, pixelSize, outline);
 }
 
 int SdlFontFace::lineHeight() const {
@@ -111,6 +116,14 @@ SDL_Surface* SdlFontFace::render(const std::string& utf8) const {
     SDL_Surface* rendered = nullptr;
     {
         std::lock_guard<std::mutex> lock(ttfMutex());
+        // Measured first only where the picture could be too large to make at all: labels are
+        // drawn when laid out, and a whole file on one line must not ask for gigabytes.
+        int width = 0;
+        int height = 0;
+        if (mayBeTooLarge(utf8) && (TTF_SizeUTF8(_ttf, utf8.c_str(), &width, &height) != 0 ||
+                                    int64_t{width} * height > Image::kMaxPixels)) {
+            return nullptr;
+        }
         rendered = TTF_RenderUTF8_Blended(_ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     }
     if (rendered != nullptr && (rendered->format->BytesPerPixel != 4 ||
