@@ -25,6 +25,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
@@ -53,7 +54,7 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_PuzzleFrameHeadless);
 
 // What a minimal program does to show the same scene: each tile's file read and decoded by
-// libwebp, each label's text rendered by SDL_ttf from a font opened once, and a soft shadow
+// libwebp at the size the scene decodes it to (libwebp's own scaling), each label's text rendered by SDL_ttf from a font opened once, and a soft shadow
 // and a glow, which SDL_ttf does not draw, blurred and composited plainly.
 class PlainSceneBuild {
 public:
@@ -71,13 +72,18 @@ public:
     // Decodes and renders it all; the seconds the shadows and glows took of it.
     double build() const {
         double effects = 0;
-        for (const std::string& path : _tiles) {
-            std::ifstream in(path, std::ios::binary);
+        for (const PlainTile& tile : _tiles) {
+            std::ifstream in(tile.path, std::ios::binary);
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            int width = 0, height = 0;
-            uint8_t* pixels = WebPDecodeRGBA(bytes.data(), bytes.size(), &width, &height);
-            benchmark::DoNotOptimize(pixels);
-            WebPFree(pixels);
+            WebPDecoderConfig config;
+            WebPInitDecoderConfig(&config);
+            config.options.use_scaling = 1;
+            config.options.scaled_width = tile.width;
+            config.options.scaled_height = tile.height;
+            config.output.colorspace = MODE_RGBA;
+            benchmark::DoNotOptimize(WebPDecode(bytes.data(), bytes.size(), &config));
+            benchmark::DoNotOptimize(config.output.u.RGBA.rgba);
+            WebPFreeDecBuffer(&config.output);
         }
         for (const PlainLabel& label : _labels) {
             const SDL_Color white{255, 255, 255, 255};
@@ -95,7 +101,9 @@ public:
 private:
     void collect(engine::Node* node) {
         if (auto* tile = dynamic_cast<Emoji*>(node); tile != nullptr && !tile->isPlaceholder()) {
-            _tiles.push_back(engine::FileUtils::getInstance()->fullPathForFilename("emojis/" + tile->getId()));
+            const engine::Texture* texture = tile->getTexture();
+            _tiles.push_back({engine::FileUtils::getInstance()->fullPathForFilename("emojis/" + tile->getId()),
+                              texture->getDecodedWidth(), texture->getDecodedHeight()});
         }
         if (auto* label = dynamic_cast<engine::Label*>(node); label != nullptr && !label->getString().empty()) {
             if (TTF_Font* font = fontFor(*label)) {
@@ -116,7 +124,12 @@ private:
         return font;
     }
 
-    std::vector<std::string> _tiles;
+    struct PlainTile {
+        std::string path;
+        int width;  // as the scene decodes it
+        int height;
+    };
+    std::vector<PlainTile> _tiles;
     struct PlainLabel {
         TTF_Font* font;
         std::string text;
