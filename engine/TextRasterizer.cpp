@@ -349,6 +349,7 @@ private:
 // colour with the ink's alpha, bare (alpha 0) around it. What the general path gives for a
 // single run without effects, without a map of the picture's size in between.
 void writeInkAlone(Image& image, const CoverageMap& ink, int left, int top, const TextStyle::Rgba& color) {
+    if (image.empty()) return;  // a text that draws nothing (only control characters) has no row to write
     const uint32_t colour = packed(color);
     const uint32_t alpha = color[3];
     const int width = image.width();
