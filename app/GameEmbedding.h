@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioBackend.h"
+#include "engine/media/AudioBackend.h"
 
 // What a front end changes in the game's entry (app/GameEntry.h). A phone's activity changes
 // nothing: every default is the phone's. The desktop sets the frame and window sizes, runs

@@ -6,10 +6,10 @@
 
 #include "app/AppDelegate.h"
 #include "app/GameLoop.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/TextureCache.h"
+#include "engine/media/Audio.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/drawing/TextureCache.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlWindow.h"
 

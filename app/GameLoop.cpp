@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Director.h"
-#include "engine/EventKeyboard.h"
+#include "engine/nodes/Director.h"
+#include "engine/events/EventKeyboard.h"
 
 engine::SdlWindow::Handlers GameLoop::handlers(std::function<void()> background, std::function<void()> foreground,
                                                bool& quit) {

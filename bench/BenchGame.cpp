@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "catalogue/LevelHelper.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/RecordingAudio.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/media/Audio.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/media/RecordingAudio.h"
+#include "engine/storage/Settings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "profile/GameHelper.h"
 
 namespace benchgame {

@@ -15,10 +15,10 @@
 #include "bench/PlainTextEffects.h"
 #include "bench/PuzzleBench.h"
 #include "catalogue/LevelHelper.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/nodes/Director.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Scene.h"
 #include "puzzle/GameScene.h"
 
 namespace {

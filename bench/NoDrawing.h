@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Renderer.h"
+#include "engine/drawing/Renderer.h"
 
 // Takes every draw and does nothing: visiting nodes with it makes all that their first frame
 // needs (labels are rasterised when first drawn), without the cost of drawing.

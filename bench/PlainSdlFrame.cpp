@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AffineTransform.h"
-#include "engine/Node.h"
-#include "engine/PixelQuad.h"
-#include "engine/Texture.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/nodes/Node.h"
+#include "engine/drawing/PixelQuad.h"
+#include "engine/drawing/Texture.h"
 
 namespace {
 

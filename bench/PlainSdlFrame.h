@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Renderer.h"
-#include "engine/Size.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/base/Size.h"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/TextRasterizer.h"
+#include "engine/text/TextRasterizer.h"
 
 // What a minimal program on SDL_ttf adds to draw a label's soft shadow and glow, which SDL_ttf
 // does not draw: the rendered text's alpha blurred by a plain separable box blur (a running sum

@@ -1,9 +1,9 @@
 #include "bench/PuzzleBench.h"
 
 #include "bench/BenchGame.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/Touch.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/events/Touch.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
 

@@ -12,8 +12,8 @@
 
 #include "bench/BenchGame.h"
 #include "catalogue/LevelFile.h"
-#include "engine/FileUtils.h"
-#include "engine/Settings.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Settings.h"
 
 namespace {
 

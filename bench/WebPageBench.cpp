@@ -6,11 +6,11 @@
 #include <string>
 
 #include "bench/BenchGame.h"
-#include "engine/Director.h"
-#include "engine/HttpClient.h"
-#include "engine/RecordingHttpTransport.h"
-#include "engine/Scene.h"
-#include "engine/WebView.h"
+#include "engine/nodes/Director.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/src/RecordingHttpTransport.h"
+#include "engine/nodes/Scene.h"
+#include "engine/pages/WebView.h"
 #include "engine/backend/sdl/SoftwareScreen.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/FileUtils.h"
-#include "engine/Settings.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Settings.h"
 #include "host/HostCalls.h"
 
 namespace {

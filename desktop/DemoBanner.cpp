@@ -1,8 +1,8 @@
 #include "desktop/DemoBanner.h"
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
+#include "engine/nodes/Director.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "host/BannerBackdrop.h"
 
 namespace {

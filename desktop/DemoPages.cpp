@@ -4,7 +4,7 @@
 
 #include "desktop/EmbeddedJvm.h"
 #include "desktop/HostAutomation.h"
-#include "engine/Settings.h"
+#include "engine/storage/Settings.h"
 #include "scenes/MakerPages.h"
 #include "social/SyncHelper.h"
 

@@ -4,22 +4,22 @@
 #include <string>
 #include <utility>
 
-#include "engine/Director.h"
-#include "engine/ImageView.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/LayerGradient.h"
-#include "engine/MoveBy.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ProgressBar.h"
-#include "engine/RenderTarget.h"
-#include "engine/RepeatForever.h"
-#include "engine/RotateBy.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Scene.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/ImageView.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/LayerGradient.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/drawing/RenderTarget.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Scene.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/drawing/SpriteFrameCache.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "desktop/DesktopOptions.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/VirtualClock.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/RecordingAudio.h"
-#include "engine/RecordingSystem.h"
-#include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/media/RecordingAudio.h"
+#include "engine/platform/RecordingSystem.h"
+#include "engine/nodes/Scene.h"
+#include "engine/storage/Settings.h"
+#include "engine/drawing/TextureCache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "desktop/HostAutomation.h"
 #include "desktop/RunnerHooks.h"
 #include "desktop/SceneRegistry.h"
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 #include "host/callbacks/HostQueue.h"
 #include "profile/GameHelper.h"
 

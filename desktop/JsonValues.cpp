@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Utf16.h"
+#include "engine/base/Utf16.h"
 
 namespace jsonvalues {
 

@@ -10,13 +10,13 @@
 #include <typeinfo>
 
 #include "desktop/JsonValues.h"
-#include "engine/ImageView.h"
-#include "engine/Label.h"
-#include "engine/Node.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
-#include "engine/WebView.h"
+#include "engine/nodes/ImageView.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/pages/WebView.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/GameEmbedding.h"
 #include "desktop/RunnerHooks.h"
-#include "engine/Touch.h"
-#include "engine/Vec2.h"
+#include "engine/events/Touch.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 class RecordingLog;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Clock.h"
-#include "engine/Director.h"
+#include "engine/base/Clock.h"
+#include "engine/nodes/Director.h"
 
 namespace {
 int64_t directorSeconds() {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "profile/DailyRewardSchedule.h"
-#include "engine/Create.h"
-#include "engine/HitTest.h"
-#include "engine/Label.h"
-#include "engine/Settings.h"
-#include "engine/Sprite.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/HitTest.h"
+#include "engine/text/Label.h"
+#include "engine/storage/Settings.h"
+#include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/SyncHelper.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/DialogFrame.h"
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Label;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Create.h"
-#include "engine/Layer.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/Layer.h"
 
 class GameHelper;
 namespace engine {

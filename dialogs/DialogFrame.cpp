@@ -2,15 +2,15 @@
 
 #include "dialogs/OpenDialog.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Event.h"
-#include "engine/HitTest.h"
-#include "engine/LayerColor.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
-#include "engine/TapListener.h"
-#include "engine/Touch.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Director.h"
+#include "engine/events/Event.h"
+#include "engine/nodes/HitTest.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/events/TapListener.h"
+#include "engine/events/Touch.h"
 
 namespace {
 

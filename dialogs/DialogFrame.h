@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Color3B.h"
-#include "engine/Size.h"
+#include "engine/base/Color3B.h"
+#include "engine/base/Size.h"
 #include "profile/GameHelper.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "dialogs/DialogLook.h"
 
-#include "engine/Label.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
 
 engine::Label* DialogLook::label(const std::string& text, float fontSize, const engine::Color3B& colour,
                                  const engine::Vec2& anchor, const engine::Vec2& position) {

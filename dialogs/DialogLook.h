@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Color3B.h"
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Color3B.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 class Label;

@@ -1,10 +1,10 @@
 #include "dialogs/FBLogin.h"
 
 #include "dialogs/OpenDialog.h"
-#include "engine/Actions.h"
-#include "engine/HitTest.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/HitTest.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dialogs/DialogFrame.h"
-#include "engine/Create.h"
-#include "engine/Layer.h"
-#include "engine/Vec2.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/Layer.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 class Label;

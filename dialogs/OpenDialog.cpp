@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
-#include "engine/Scene.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Scene.h"
 
 namespace {
 

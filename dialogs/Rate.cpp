@@ -2,12 +2,12 @@
 
 
 #include "dialogs/DialogLook.h"
-#include "engine/Create.h"
-#include "engine/HitTest.h"
-#include "engine/Label.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
-#include "engine/Touch.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/HitTest.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/events/Touch.h"
 #include "host/HostCalls.h"
 
 using engine::Vec2;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/DialogFrame.h"
-#include "engine/Create.h"
-#include "engine/Layer.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Scale9Sprite;

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/HttpTransport.h"
-#include "engine/MessageBox.h"
-#include "engine/Settings.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpTransport.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/storage/Settings.h"
 
 namespace fuzzgame {
 

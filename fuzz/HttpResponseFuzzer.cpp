@@ -1,6 +1,6 @@
 // An avatar download's response: a status byte pair, the raw headers and the body, separated
 // by NUL bytes. Redirects, "Location:" headers and bodies that are not pictures.
-#include "engine/HttpResponse.h"
+#include "engine/network/HttpResponse.h"
 #include "fuzz/FuzzGame.h"
 #include "social/AvatarFiles.h"
 #include "social/SyncHelper.h"

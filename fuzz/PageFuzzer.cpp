@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/CpuRenderer.h"
-#include "engine/HttpClient.h"
-#include "engine/HttpTransport.h"
-#include "engine/Image.h"
-#include "engine/RefPtr.h"
-#include "engine/WebView.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/drawing/CpuRenderer.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpTransport.h"
+#include "engine/media/Image.h"
+#include "engine/base/RefPtr.h"
+#include "engine/pages/WebView.h"
 #include "fuzz/FuzzGame.h"
 
 namespace {

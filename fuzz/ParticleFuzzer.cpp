@@ -1,9 +1,9 @@
 // A particle plist, run for a second of emission.
 #include <string>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Plist.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/storage/Plist.h"
 #include "fuzz/FuzzGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Plist.h"
+#include "engine/storage/Plist.h"
 #include "puzzle/BoardModel.h"
 #include "puzzle/saved/SavedGameState.h"
 

@@ -1,11 +1,11 @@
 // A sprite-sheet plist, turned into frames over a small texture.
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/Plist.h"
-#include "engine/RefPtr.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/media/Image.h"
+#include "engine/storage/Plist.h"
+#include "engine/base/RefPtr.h"
+#include "engine/drawing/SpriteFrameCache.h"
+#include "engine/drawing/Texture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Value sheet;

@@ -1,9 +1,9 @@
 // Texts as a label draws them, such as a friend's name from the social network: any bytes in
 // any script, with emoji sequences, wrapped, outlined, shadowed and glowing; then the name cut
 // to the width of its row. The first byte picks the style.
-#include "engine/EmojiSet.h"
-#include "engine/FileUtils.h"
-#include "engine/TextRasterizer.h"
+#include "engine/text/EmojiSet.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/TextRasterizer.h"
 #include "fuzz/FuzzGame.h"
 #include "social/menu/ShortName.h"
 

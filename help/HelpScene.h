@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Create.h"
+#include "engine/base/Create.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"

@@ -1,7 +1,7 @@
 #include "host/BannerBackdrop.h"
 
-#include "engine/Director.h"
-#include "engine/LayerColor.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/LayerColor.h"
 
 namespace {
 

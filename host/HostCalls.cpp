@@ -1,9 +1,9 @@
 #include "host/HostCalls.h"
 
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 #include "engine/jni/JniSupport.h"
-#include "engine/Settings.h"
-#include "engine/UrlOpener.h"
+#include "engine/storage/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "host/AdsState.h"
 #include "host/BannerBackdrop.h"
 

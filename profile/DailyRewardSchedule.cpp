@@ -1,7 +1,7 @@
 #include "profile/DailyRewardSchedule.h"
 
-#include "engine/Clock.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/storage/Settings.h"
 
 namespace {
 

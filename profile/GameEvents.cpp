@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerCustom.h"
+#include "engine/nodes/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 
 namespace GameEvents {
 

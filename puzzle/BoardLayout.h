@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 
 // Rows and areas of the puzzle screen for one screen class, in design units (y up), and the
 // geometry of the answer slots and the keypad that follows from them.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "puzzle/saved/SavedGameState.h"
 
 // What a puzzle board holds, without any drawing: the row of answer slots with the picture each

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <climits>
 
-#include "engine/Create.h"
-#include "engine/Director.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/Director.h"
 #include "puzzle/BoardLayout.h"
 
 namespace {

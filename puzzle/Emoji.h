@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Create.h"
-#include "engine/Sprite.h"
-#include "engine/Vec2.h"
+#include "engine/base/Create.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/base/Vec2.h"
 
 // An emoji tile: a sprite of the picture "emojis/" + name. The name's leading number is the
 // emoji's index. A tile whose picture cannot be loaded shows a plain placeholder square of the

@@ -4,7 +4,7 @@
 
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
-#include "engine/Create.h"
+#include "engine/base/Create.h"
 #include "puzzle/HintBoard.h"
 #include "puzzle/HintFlow.h"
 #include "puzzle/PuzzleBoard.h"

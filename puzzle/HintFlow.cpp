@@ -3,8 +3,8 @@
 #include <random>
 
 #include "dialogs/OpenDialog.h"
-#include "engine/Node.h"
-#include "engine/Random.h"
+#include "engine/nodes/Node.h"
+#include "engine/base/Random.h"
 #include "host/HostCalls.h"
 #include "puzzle/HintBoard.h"
 

@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/LayerColor.h"
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
-#include "engine/Vec2.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/base/Vec2.h"
 #include "puzzle/BoardLayout.h"
 #include "puzzle/BoardModel.h"
 #include "puzzle/DecoyRule.h"

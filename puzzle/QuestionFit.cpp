@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Label.h"
-#include "engine/ScaleToFit.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/ScaleToFit.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Color3B.h"
-#include "engine/Color4B.h"
-#include "engine/Label.h"
-#include "engine/ProgressBar.h"
-#include "engine/ScaleToFit.h"
-#include "engine/Sprite.h"
+#include "engine/base/Color3B.h"
+#include "engine/base/Color4B.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/ScaleToFit.h"
+#include "engine/nodes/Sprite.h"
 #include "puzzle/FrameSprite.h"
 
 using engine::Color3B;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Create.h"
-#include "engine/EventKeyboard.h"
-#include "engine/LayerColor.h"
+#include "engine/base/Create.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/nodes/LayerColor.h"
 
 class Coins;
 class GameHelper;

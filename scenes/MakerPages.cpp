@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/Director.h"
-#include "engine/Settings.h"
-#include "engine/UrlOpener.h"
-#include "engine/WebView.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/pages/WebView.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Create.h"
-#include "engine/EventKeyboard.h"
-#include "engine/LayerColor.h"
+#include "engine/base/Create.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/nodes/LayerColor.h"
 
 class GameHelper;
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Create.h"
-#include "engine/EventKeyboard.h"
-#include "engine/LayerColor.h"
+#include "engine/base/Create.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/nodes/LayerColor.h"
 
 namespace engine {
 class Event;

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/HttpResponse.h"
-#include "engine/Image.h"
-#include "engine/UrlReference.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/media/Image.h"
+#include "engine/network/UrlReference.h"
 #include "social/AvatarFiles.h"
 #include "social/SocialRequest.h"
 #include "social/SyncHelper.h"

@@ -1,6 +1,6 @@
 #include "social/AvatarFiles.h"
 
-#include "engine/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Clock.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/storage/Settings.h"
 
 std::string CoolDowns::sendKeyFor(const std::string& id) { return "timer_send_coins_to_" + id; }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 // A friend who can be invited to play, as "friends.plist" keeps them: "fbId" and "name".
 struct Friend {

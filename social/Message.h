@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 // One message of the inbox, as "messages.plist" keeps it: a dictionary holding "type",
 // "messageId" and the keys of its kind (integers as integers, the rest as strings).

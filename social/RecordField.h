@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 // A key of a stored record's dictionary; a missing key gives the Null value, which reads as
 // "", 0 or false.

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Plist.h"
-#include "engine/Value.h"
+#include "engine/storage/Plist.h"
+#include "engine/base/Value.h"
 #include "social/StoredList.h"
 
 // The one reader and writer of a social list file. The list is read on first use (entries

@@ -1,8 +1,8 @@
 #include "social/RoundCorneredSprite.h"
 
-#include "engine/RenderTarget.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/drawing/RenderTarget.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/drawing/Texture.h"
 
 engine::Texture* RoundCorneredSprite::getMaskedTexture(engine::Texture* texture) {
     engine::Sprite* mask = engine::Sprite::create("img/mask.png");

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 // A friend who plays, as "scores.plist" keeps them: "fbId", "name" and "score". The list
 // the host delivers also holds the player's own entry.

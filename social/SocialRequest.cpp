@@ -1,6 +1,6 @@
 #include "social/SocialRequest.h"
 
-#include "engine/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
 namespace {
 

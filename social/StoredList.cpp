@@ -1,7 +1,7 @@
 #include "social/StoredList.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
 
 StoredList::StoredList(std::string fileName, std::string rootKey)
     : _fileName(std::move(fileName)), _rootKey(std::move(rootKey)) {}

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 // A property-list file of the writable folder whose root dictionary holds one array under
 // one key ("messages.plist" / "messages", "scores.plist" / "scores", ...), read and written

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/Utf16.h"
+#include "engine/base/Utf16.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "catalogue/LevelHelper.h"
-#include "engine/Director.h"
-#include "engine/Settings.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/Settings.h"
 #include "engine/jni/JniSupport.h"
 #include "host/AdsState.h"
 #include "host/BannerBackdrop.h"

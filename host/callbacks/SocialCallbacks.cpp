@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/Settings.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/storage/Settings.h"
 #include "profile/GameEvents.h"
 #include "social/SyncHelper.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Value.h"
-#include "engine/Vec2.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vec2.h"
 
 // The half-built board kept in "savedgamestate.plist": every keypad tile in keypad order with
 // where it is, where its keypad home is and the slot it sits in.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Layer.h"
-#include "engine/Settings.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Director.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Layer.h"
+#include "engine/storage/Settings.h"
+#include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"

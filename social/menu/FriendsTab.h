@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/RefPtr.h"
-#include "engine/Vec2.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vec2.h"
 #include "social/Score.h"
 #include "social/menu/SocialAction.h"
 #include "social/menu/TabAvatars.h"

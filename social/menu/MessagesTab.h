@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
 #include "social/Message.h"
 #include "social/Score.h"
 #include "social/menu/FriendPuzzleScene.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 

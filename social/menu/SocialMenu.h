@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Create.h"
-#include "engine/EventKeyboard.h"
-#include "engine/LayerColor.h"
-#include "engine/RefPtr.h"
+#include "engine/base/Create.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/base/RefPtr.h"
 #include "social/CoolDowns.h"
 #include "social/menu/FriendsTab.h"
 #include "social/menu/MessagesTab.h"

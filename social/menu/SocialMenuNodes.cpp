@@ -1,7 +1,7 @@
 #include "social/menu/SocialMenuNodes.h"
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace socialui {
 

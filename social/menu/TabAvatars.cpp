@@ -1,7 +1,7 @@
 #include "social/menu/TabAvatars.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/nodes/Sprite.h"
 #include "social/RoundCorneredSprite.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Sprite;

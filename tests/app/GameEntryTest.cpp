@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/RecordingAudio.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/media/RecordingAudio.h"
+#include "engine/nodes/Scene.h"
+#include "engine/drawing/TextureCache.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "desktop/DesktopApp.h"
-#include "engine/Image.h"
+#include "engine/media/Image.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/FileUtils.h"
-#include "engine/Label.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Node.h"
+#include "engine/base/RefPtr.h"
 
 TEST(SceneDump, StaysValidJsonWhateverTheNodesHold) {
     engine::FileUtils::getInstance()->setAssetRoot(PICTORIA_RESOURCES);

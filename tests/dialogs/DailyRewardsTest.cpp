@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/DailyRewards.h"
-#include "engine/Audio.h"
-#include "engine/Label.h"
-#include "engine/RecordingAudio.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/media/Audio.h"
+#include "engine/text/Label.h"
+#include "engine/media/RecordingAudio.h"
+#include "engine/nodes/Scene.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "social/SocialFixture.h"
 #include "support/RecordingHost.h"
 

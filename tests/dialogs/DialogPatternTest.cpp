@@ -8,8 +8,8 @@
 #include "dialogs/Hints.h"
 #include "dialogs/Rate.h"
 #include "dialogs/Settings.h"
-#include "engine/LayerColor.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scale9Sprite.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

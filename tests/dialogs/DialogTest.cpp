@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "engine/drawing/SpriteFrameCache.h"
+#include "engine/events/Touch.h"
 
 void DialogTest::SetUp() {
     testsupport::GameTest::SetUp();

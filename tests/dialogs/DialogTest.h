@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
-#include "engine/Vec2.h"
+#include "engine/nodes/Layer.h"
+#include "engine/base/Vec2.h"
 #include "profile/GameHelper.h"
 #include "support/GameTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "DialogTest.h"
 #include "dialogs/HintChoose.h"
-#include "engine/Label.h"
+#include "engine/text/Label.h"
 
 using testsupport::HostCall;
 using testing::ElementsAre;

@@ -5,7 +5,7 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
-#include "engine/Label.h"
+#include "engine/text/Label.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

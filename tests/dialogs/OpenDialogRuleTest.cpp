@@ -11,9 +11,9 @@
 #include "dialogs/OpenDialog.h"
 #include "dialogs/Rate.h"
 #include "dialogs/Settings.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/TransitionSlideInL.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/TransitionSlideInL.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

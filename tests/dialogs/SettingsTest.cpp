@@ -2,7 +2,7 @@
 
 #include "DialogTest.h"
 #include "dialogs/Settings.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 using testsupport::HostCall;
 using testing::ElementsAre;

@@ -1,10 +1,10 @@
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 using namespace engine;
 using enginetest::EngineTest;

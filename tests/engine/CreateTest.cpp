@@ -1,7 +1,7 @@
-#include "engine/Create.h"
+#include "engine/base/Create.h"
 
 #include "EngineTestSupport.h"
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 using namespace engine;
 using enginetest::EngineTest;

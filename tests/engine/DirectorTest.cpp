@@ -1,4 +1,4 @@
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Actions.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/LayerColor.h"
-#include "engine/TransitionSlideInL.h"
-#include "engine/TransitionSlideInR.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/TransitionSlideInL.h"
+#include "engine/nodes/TransitionSlideInR.h"
 
 using namespace engine;
 using enginetest::EngineTest;

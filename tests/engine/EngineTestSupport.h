@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/nodes/Scene.h"
 
 namespace enginetest {
 

@@ -1,14 +1,14 @@
-#include "engine/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/EventCustom.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Node.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Node.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,4 +1,4 @@
-#include "engine/FramePacer.h"
+#include "engine/drawing/FramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/AffineTransform.h"
-#include "engine/Rect.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Rect.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
-#include "engine/HitTest.h"
+#include "engine/nodes/HitTest.h"
 
 #include "EngineTestSupport.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/nodes/Node.h"
+#include "engine/base/RefPtr.h"
 
 using namespace engine;
 using enginetest::EngineTest;

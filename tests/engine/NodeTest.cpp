@@ -1,11 +1,11 @@
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/LayerColor.h"
-#include "engine/RefPtr.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/base/RefPtr.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,9 +1,9 @@
-#include "engine/Plist.h"
+#include "engine/storage/Plist.h"
 
 #include <string>
 
 #include "EngineTestSupport.h"
-#include "engine/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/RefPtr.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
-#include "engine/Scheduler.h"
+#include "engine/nodes/Scheduler.h"
 
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/nodes/Node.h"
+#include "engine/base/RefPtr.h"
 
 using namespace engine;
 using enginetest::EngineTest;

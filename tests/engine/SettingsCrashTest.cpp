@@ -6,9 +6,9 @@
 #include <string>
 
 #include "EngineTestSupport.h"
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
-#include "engine/Settings.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Settings.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
-#include "engine/Settings.h"
+#include "engine/storage/Settings.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "EngineTestSupport.h"
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/TableSpan.h"
+#include "engine/pages/src/TableSpan.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "HelpSceneTest.h"
 #include "catalogue/LevelHelper.h"
-#include "engine/Label.h"
+#include "engine/text/Label.h"
 #include "profile/GameHelper.h"
 #include "support/NodeSearch.h"
 #include "support/RecordingHost.h"

@@ -1,5 +1,5 @@
 #include "HelpSceneTest.h"
-#include "engine/Label.h"
+#include "engine/text/Label.h"
 #include "support/NodeSearch.h"
 #include "support/RecordingHost.h"
 

@@ -1,9 +1,9 @@
 #include "HelpSceneTest.h"
 
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Plist.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/text/Label.h"
+#include "engine/storage/Plist.h"
+#include "engine/nodes/Scene.h"
 #include "social/SyncHelper.h"
 
 void HelpSceneTest::SetUp() {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 #include "engine/jni/JniSupport.h"
-#include "engine/LayerColor.h"
-#include "engine/UrlOpener.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/platform/UrlOpener.h"
 #include "host/BannerBackdrop.h"
 #include "profile/GameHelper.h"
 #include "support/GameTest.h"

@@ -1,4 +1,4 @@
-#include "engine/Utf16.h"
+#include "engine/base/Utf16.h"
 
 #include <gtest/gtest.h>
 

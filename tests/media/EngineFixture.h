@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/drawing/SpriteFrameCache.h"
+#include "engine/drawing/TextureCache.h"
 
 // A fresh engine for each test: design area 640 × 960, content scale 1, assets from the
 // suite's data folder (then the repository's resources).

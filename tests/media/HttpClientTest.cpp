@@ -1,4 +1,4 @@
-#include "engine/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/CurlHttpTransport.h"
-#include "engine/RecordingHttpTransport.h"
+#include "engine/network/src/CurlHttpTransport.h"
+#include "engine/network/src/RecordingHttpTransport.h"
 #include "media/LoopbackHttpServer.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/Image.h"
-#include "engine/ImageSize.h"
+#include "engine/media/Image.h"
+#include "engine/media/ImageSize.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // fallback fonts, and what is measured is what is drawn.
 #include <gtest/gtest.h>
 
-#include "engine/CpuRenderer.h"
-#include "engine/EmojiSet.h"
-#include "engine/Font.h"
-#include "engine/Label.h"
-#include "engine/TextRasterizer.h"
-#include "engine/TextShaper.h"
+#include "engine/drawing/CpuRenderer.h"
+#include "engine/text/EmojiSet.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextRasterizer.h"
+#include "engine/text/TextShaper.h"
 #include "media/EngineFixture.h"
 #include "media/PixelChecks.h"
 #include "media/TestFont.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
+#include "engine/media/Image.h"
 
 inline void expectRgba(const engine::Image& image, int x, int y, int r, int g, int b, int a, int tolerance = 2) {
     ASSERT_TRUE(x >= 0 && y >= 0 && x < image.width() && y < image.height()) << x << "," << y;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/MessageBox.h"
-#include "engine/RecordingAudio.h"
-#include "engine/RecordingSystem.h"
-#include "engine/UrlOpener.h"
-#include "engine/WebView.h"
+#include "engine/media/Audio.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/media/RecordingAudio.h"
+#include "engine/platform/RecordingSystem.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/pages/WebView.h"
 #include "media/EngineFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
-#include "engine/CpuRenderer.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/drawing/CpuRenderer.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "media/EngineFixture.h"
 #include "media/PixelChecks.h"
 

@@ -1,4 +1,4 @@
-#include "engine/TextLayout.h"
+#include "engine/text/src/TextLayout.h"
 
 #include <gtest/gtest.h>
 

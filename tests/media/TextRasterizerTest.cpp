@@ -1,10 +1,10 @@
-#include "engine/TextRasterizer.h"
+#include "engine/text/TextRasterizer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/Font.h"
+#include "engine/text/Font.h"
 #include "media/TestFont.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/TextureCache.h"
+#include "engine/drawing/TextureCache.h"
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Sprite.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/backend/sdl/SoftwareScreen.h"
 #include "media/EngineFixture.h"
 #include "media/PixelChecks.h"

@@ -1,4 +1,4 @@
-#include "engine/UrlOpener.h"
+#include "engine/platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
 

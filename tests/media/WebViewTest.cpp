@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/CpuRenderer.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/LayerColor.h"
-#include "engine/PageRoot.h"
-#include "engine/Scene.h"
-#include "engine/UrlOpener.h"
-#include "engine/WebView.h"
+#include "engine/drawing/CpuRenderer.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/pages/src/PageRoot.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/pages/WebView.h"
 #include "media/EngineFixture.h"
 #include "media/PixelChecks.h"
 #include "support/CannedHttp.h"

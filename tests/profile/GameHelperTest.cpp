@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "catalogue/LevelHelper.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/nodes/Director.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Settings.h"
 #include "support/GameTest.h"
 
 namespace {

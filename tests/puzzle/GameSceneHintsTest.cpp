@@ -3,10 +3,10 @@
 
 #include "HintSceneTest.h"
 #include "catalogue/LevelHelper.h"
-#include "engine/FileUtils.h"
-#include "engine/Label.h"
-#include "engine/Plist.h"
-#include "engine/Random.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/Label.h"
+#include "engine/storage/Plist.h"
+#include "engine/base/Random.h"
 #include "profile/GameHelper.h"
 #include "support/RecordingHost.h"
 

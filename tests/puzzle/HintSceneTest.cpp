@@ -1,8 +1,8 @@
 #include "HintSceneTest.h"
 
-#include "engine/Director.h"
-#include "engine/EventKeyboard.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/nodes/Scene.h"
 #include "profile/GameHelper.h"
 #include "support/RecordingHost.h"
 

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "catalogue/LevelHelper.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "engine/storage/Settings.h"
+#include "engine/drawing/SpriteFrameCache.h"
+#include "engine/events/Touch.h"
 #include "profile/GameHelper.h"
 
 namespace fs = std::filesystem;

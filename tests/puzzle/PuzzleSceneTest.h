@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "puzzle/GameScene.h"
 #include "support/GameTest.h"
 

@@ -5,11 +5,11 @@
 
 #include "HintSceneTest.h"
 #include "catalogue/LevelHelper.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/Label.h"
-#include "engine/Plist.h"
-#include "engine/Settings.h"
+#include "engine/nodes/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/text/Label.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Settings.h"
 #include "profile/GameHelper.h"
 #include "support/RecordingHost.h"
 

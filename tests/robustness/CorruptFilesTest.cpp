@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
-#include "engine/Settings.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Settings.h"
 #include "puzzle/saved/SavedGameState.h"
 #include "social/StoredList.h"
 #include "social/SyncHelper.h"

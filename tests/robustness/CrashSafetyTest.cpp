@@ -21,10 +21,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
-#include "engine/Plist.h"
-#include "engine/Settings.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/media/Image.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Settings.h"
 #include "puzzle/saved/SavedGameState.h"
 #include "social/AvatarFiles.h"
 #include "social/Inbox.h"

@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "dialogs/DailyRewards.h"
-#include "engine/Director.h"
-#include "engine/Settings.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/Settings.h"
+#include "engine/nodes/Scene.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
 #include "scenarios/SocialMenuScene.h"

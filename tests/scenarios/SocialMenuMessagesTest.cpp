@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "profile/GameEvents.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Settings.h"
-#include "engine/Sprite.h"
-#include "engine/Scene.h"
-#include "engine/TransitionScene.h"
+#include "engine/nodes/Director.h"
+#include "engine/text/Label.h"
+#include "engine/storage/Settings.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/TransitionScene.h"
 #include "help/HelpScene.h"
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"

@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "engine/Image.h"
-#include "engine/LayerColor.h"
-#include "engine/Scene.h"
-#include "engine/Settings.h"
+#include "engine/media/Image.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
+#include "engine/storage/Settings.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/AvatarFiles.h"
 

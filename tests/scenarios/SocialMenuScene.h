@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Value.h"
-#include "engine/Vec2.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vec2.h"
 #include "social/menu/SocialMenu.h"
 #include "support/GameTest.h"
 

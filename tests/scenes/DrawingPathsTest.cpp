@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/AffineTransform.h"
-#include "engine/CpuRenderer.h"
-#include "engine/Director.h"
-#include "engine/Image.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/drawing/CpuRenderer.h"
+#include "engine/nodes/Director.h"
+#include "engine/media/Image.h"
 #include "engine/backend/sdl/SoftwareScreen.h"
 #include "puzzle/GameScene.h"
 #include "scenes/SceneTest.h"

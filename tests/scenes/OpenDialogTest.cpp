@@ -4,8 +4,8 @@
 
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
 #include "scenes/HomeScene.h"

@@ -6,15 +6,15 @@
 #include <thread>
 
 #include "catalogue/LevelHelper.h"
-#include "engine/Director.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/Settings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "profile/GameHelper.h"
 #include "social/SyncHelper.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
-#include "engine/Touch.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Scene.h"
+#include "engine/drawing/TextureCache.h"
+#include "engine/events/Touch.h"
 
 void SceneTest::SetUp() {
     GameTest::SetUp();

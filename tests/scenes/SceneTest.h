@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "engine/RecordingSystem.h"
-#include "engine/Scene.h"
-#include "engine/Vec2.h"
+#include "engine/platform/RecordingSystem.h"
+#include "engine/nodes/Scene.h"
+#include "engine/base/Vec2.h"
 #include "support/GameTest.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/LayerColor.h"
-#include "engine/Settings.h"
-#include "engine/Sprite.h"
-#include "engine/WebView.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/storage/Settings.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/pages/WebView.h"
 #include "profile/GameHelper.h"
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"

@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Plist.h"
-#include "engine/Settings.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Settings.h"
 #include "profile/GameHelper.h"
 #include "scenes/PrivacyScene.h"
 #include "scenes/SceneTest.h"

@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "engine/CurlHttpTransport.h"
-#include "engine/Image.h"
+#include "engine/network/src/CurlHttpTransport.h"
+#include "engine/media/Image.h"
 #include "media/LoopbackHttpServer.h"
 #include "social/AvatarFiles.h"
 #include "social/SocialFixture.h"

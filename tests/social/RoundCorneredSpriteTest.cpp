@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/base/src/AutoreleasePool.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/media/Image.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/drawing/Texture.h"
 #include "social/RoundCorneredSprite.h"
 
 namespace {

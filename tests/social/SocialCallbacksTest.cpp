@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
+#include "engine/nodes/Scene.h"
 #include "social/SocialFixture.h"
 #include "support/RecordingHost.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Director.h"
-#include "engine/HttpClient.h"
-#include "engine/RecordingHttpTransport.h"
+#include "engine/nodes/Director.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/src/RecordingHttpTransport.h"
 
 namespace testsupport {
 

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "catalogue/LevelHelper.h"
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Settings.h"
+#include "engine/media/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/nodes/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Settings.h"
 #include "profile/GameHelper.h"
 
 namespace testsupport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RecordingAudio.h"
+#include "engine/media/RecordingAudio.h"
 #include "support/HostTest.h"
 #include <filesystem>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Label.h"
-#include "engine/Node.h"
+#include "engine/text/Label.h"
+#include "engine/nodes/Node.h"
 
 namespace testsupport {
 

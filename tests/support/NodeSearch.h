@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
 
 namespace engine {
 class Node;

@@ -9,7 +9,7 @@
 
 #include "engine/backend/sdl/SdlFont.h"
 
-#include "engine/Image.h"
+#include "engine/media/Image.h"
 
 namespace engine {
 

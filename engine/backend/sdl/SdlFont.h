@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/FontFace.h"
+#include "engine/text/FontFace.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/media/Image.h"
 #include "engine/backend/sdl/SdlImageCodec.h"
 #include "engine/backend/sdl/SdlSurface.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ImageCodec.h"
+#include "engine/media/ImageCodec.h"
 
 namespace engine {
 

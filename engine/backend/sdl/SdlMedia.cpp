@@ -2,8 +2,8 @@
 // main() runs, so every program that links it decodes pictures and draws text the same way.
 #include <memory>
 
-#include "engine/FontFace.h"
-#include "engine/ImageCodec.h"
+#include "engine/text/FontFace.h"
+#include "engine/media/ImageCodec.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/backend/sdl/SdlImageCodec.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Texture.h"
+#include "engine/drawing/Texture.h"
 
 namespace engine {
 

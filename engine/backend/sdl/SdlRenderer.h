@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Color4B.h"
-#include "engine/PixelQuad.h"
-#include "engine/Renderer.h"
-#include "engine/Size.h"
+#include "engine/base/Color4B.h"
+#include "engine/drawing/PixelQuad.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/base/Size.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/Image.h"
+#include "engine/media/Image.h"
 
 namespace engine::sdl {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <thread>
 
-#include "engine/FramePacer.h"
-#include "engine/MessageBox.h"
+#include "engine/drawing/FramePacer.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace engine {

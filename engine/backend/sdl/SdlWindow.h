@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color4B.h"
-#include "engine/Renderer.h"
-#include "engine/Size.h"
-#include "engine/Touch.h"
+#include "engine/base/Color4B.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/base/Size.h"
+#include "engine/events/Touch.h"
 
 namespace engine {
 

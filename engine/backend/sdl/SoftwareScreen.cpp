@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace engine {

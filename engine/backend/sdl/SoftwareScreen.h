@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Color4B.h"
-#include "engine/Image.h"
-#include "engine/Renderer.h"
-#include "engine/Size.h"
+#include "engine/base/Color4B.h"
+#include "engine/media/Image.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/base/Size.h"
 
 namespace engine {
 

@@ -1,0 +1,31 @@
+#include "engine/base/MainThreadQueue.h"
+
+namespace engine {
+
+void MainThreadQueue::post(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _pending.push_back(std::move(work));
+}
+
+void MainThreadQueue::runPending() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        batch.swap(_pending);
+    }
+    for (auto& work : batch)
+        if (work) work();
+}
+
+bool MainThreadQueue::hasPending() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return !_pending.empty();
+}
+
+void MainThreadQueue::clear() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(_mutex);
+    dropped.swap(_pending);
+}
+
+}  // namespace engine

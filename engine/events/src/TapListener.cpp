@@ -1,0 +1,26 @@
+#include "engine/events/TapListener.h"
+
+#include "engine/nodes/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* addTapListeners(const std::vector<Node*>& nodes, const TapHandlers& handlers) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    EventListenerTouchOneByOne* first = nullptr;
+    for (Node* node : nodes) {
+        if (!node) continue;
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = handlers.began;
+        listener->onTouchEnded = handlers.ended;
+        if (handlers.moved) listener->onTouchMoved = handlers.moved;
+        if (handlers.cancelled) listener->onTouchCancelled = handlers.cancelled;
+        dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+        if (!first) first = listener;
+    }
+    return first;
+}
+
+}  // namespace engine
