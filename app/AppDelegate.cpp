@@ -6,7 +6,7 @@
 #include "engine/text/EmojiSet.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/nodes/Scene.h"
-#include "host/callbacks/HostQueue.h"
+#include "callbacks/HostQueue.h"
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "scenes/SplashScene.h"

@@ -29,7 +29,7 @@
 #include "engine/drawing/TextureCache.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 
 namespace {
 

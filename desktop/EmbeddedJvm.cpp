@@ -11,7 +11,7 @@
 
 #include "desktop/HostAutomation.h"
 #include "engine/jni/JniSupport.h"
-#include "host/callbacks/NativeMethods.h"
+#include "callbacks/NativeMethods.h"
 
 namespace {
 

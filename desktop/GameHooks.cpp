@@ -7,7 +7,7 @@
 #include "desktop/RunnerHooks.h"
 #include "desktop/SceneRegistry.h"
 #include "engine/nodes/Director.h"
-#include "host/callbacks/HostQueue.h"
+#include "callbacks/HostQueue.h"
 #include "profile/GameHelper.h"
 
 namespace {

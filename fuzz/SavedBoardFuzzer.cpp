@@ -5,7 +5,7 @@
 
 #include "engine/storage/Plist.h"
 #include "puzzle/BoardModel.h"
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Value root;

@@ -5,7 +5,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/text/TextRasterizer.h"
 #include "fuzz/FuzzGame.h"
-#include "social/menu/ShortName.h"
+#include "socialmenu/ShortName.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzgame::prepare();

@@ -6,7 +6,7 @@
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneDialogs.h"
 #include "puzzle/SceneHeader.h"
-#include "social/menu/FriendPuzzleScene.h"
+#include "socialmenu/FriendPuzzleScene.h"
 
 class GameHelper;
 class LevelHelper;

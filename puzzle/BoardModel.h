@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 
 // What a puzzle board holds, without any drawing: the row of answer slots with the picture each
 // expects, and the keypad's tiles in keypad order with their keypad place, the slot they sit in

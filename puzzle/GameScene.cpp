@@ -31,10 +31,10 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "puzzle/QuestionFit.h"
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 #include "scenes/HomeScene.h"
 #include "scenes/PuzzleScene.h"
-#include "social/menu/SocialMenu.h"
+#include "socialmenu/SocialMenu.h"
 
 using engine::Color3B;
 using engine::Color4B;

@@ -27,7 +27,7 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "scenes/SlideMenu.h"
-#include "social/menu/SocialMenu.h"
+#include "socialmenu/SocialMenu.h"
 
 using engine::Vec2;
 

@@ -21,7 +21,7 @@
 #include "profile/GameHelper.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/MakerPages.h"
-#include "social/menu/SocialMenu.h"
+#include "socialmenu/SocialMenu.h"
 #include "social/SyncHelper.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/callbacks/HostCallbacks.h"
+#include "callbacks/HostCallbacks.h"
 
 #include "catalogue/LevelHelper.h"
 #include "engine/nodes/Director.h"

@@ -1,4 +1,4 @@
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 
 #include <gtest/gtest.h>
 

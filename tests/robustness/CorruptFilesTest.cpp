@@ -11,7 +11,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
 #include "engine/storage/Settings.h"
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 #include "social/StoredList.h"
 #include "social/SyncHelper.h"
 

@@ -25,7 +25,7 @@
 #include "engine/media/Image.h"
 #include "engine/storage/Plist.h"
 #include "engine/storage/Settings.h"
-#include "puzzle/saved/SavedGameState.h"
+#include "profile/SavedGameState.h"
 #include "social/AvatarFiles.h"
 #include "social/Inbox.h"
 #include "social/RecordFile.h"

@@ -14,8 +14,8 @@
 #include "scenarios/SocialMenuScene.h"
 #include "social/AvatarFiles.h"
 #include "social/Message.h"
-#include "social/menu/ShortName.h"
-#include "social/menu/SocialMenuNodes.h"
+#include "socialmenu/ShortName.h"
+#include "socialmenu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/Value.h"
 #include "engine/base/Vec2.h"
-#include "social/menu/SocialMenu.h"
+#include "socialmenu/SocialMenu.h"
 #include "support/GameTest.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"
-#include "social/menu/SocialMenu.h"
+#include "socialmenu/SocialMenu.h"
 #include "support/CannedHttp.h"
 #include "support/NodeSearch.h"
 

@@ -9,7 +9,7 @@
 #include "desktop/EmbeddedJvm.h"
 #include "desktop/HostAutomation.h"
 #include "engine/jni/JniSupport.h"
-#include "host/callbacks/HostQueue.h"
+#include "callbacks/HostQueue.h"
 
 using engine::JniSupport;
 

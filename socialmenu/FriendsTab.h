@@ -7,8 +7,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "social/Score.h"
-#include "social/menu/SocialAction.h"
-#include "social/menu/TabAvatars.h"
+#include "socialmenu/SocialAction.h"
+#include "socialmenu/TabAvatars.h"
 
 class SocialMenu;
 

@@ -1,4 +1,4 @@
-#include "social/menu/TabAvatars.h"
+#include "socialmenu/TabAvatars.h"
 
 #include "engine/storage/FileUtils.h"
 #include "engine/nodes/Sprite.h"

@@ -9,10 +9,10 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/base/RefPtr.h"
 #include "social/CoolDowns.h"
-#include "social/menu/FriendsTab.h"
-#include "social/menu/MessagesTab.h"
-#include "social/menu/SocialAction.h"
-#include "social/menu/TabAvatars.h"
+#include "socialmenu/FriendsTab.h"
+#include "socialmenu/MessagesTab.h"
+#include "socialmenu/SocialAction.h"
+#include "socialmenu/TabAvatars.h"
 
 class GameHelper;
 namespace engine {

@@ -1,4 +1,4 @@
-#include "social/menu/FriendsTab.h"
+#include "socialmenu/FriendsTab.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"
 #include "social/CoolDowns.h"
-#include "social/menu/ShortName.h"
-#include "social/menu/SocialMenu.h"
-#include "social/menu/SocialMenuNodes.h"
+#include "socialmenu/ShortName.h"
+#include "socialmenu/SocialMenu.h"
+#include "socialmenu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
 using engine::Vec2;

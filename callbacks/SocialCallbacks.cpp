@@ -1,4 +1,4 @@
-#include "host/callbacks/SocialCallbacks.h"
+#include "callbacks/SocialCallbacks.h"
 
 #include <string>
 

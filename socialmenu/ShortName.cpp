@@ -1,4 +1,4 @@
-#include "social/menu/ShortName.h"
+#include "socialmenu/ShortName.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "host/callbacks/NativeMethods.h"
+#include "callbacks/NativeMethods.h"
 
 #include "engine/jni/JniSupport.h"
-#include "host/callbacks/HostCallbacks.h"
-#include "host/callbacks/SocialCallbacks.h"
+#include "callbacks/HostCallbacks.h"
+#include "callbacks/SocialCallbacks.h"
 
 using engine::JniUtf8;
 

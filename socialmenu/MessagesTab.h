@@ -6,9 +6,9 @@
 #include "engine/base/RefPtr.h"
 #include "social/Message.h"
 #include "social/Score.h"
-#include "social/menu/FriendPuzzleScene.h"
-#include "social/menu/SocialAction.h"
-#include "social/menu/TabAvatars.h"
+#include "socialmenu/FriendPuzzleScene.h"
+#include "socialmenu/SocialAction.h"
+#include "socialmenu/TabAvatars.h"
 
 class SocialMenu;
 

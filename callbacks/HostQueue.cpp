@@ -1,4 +1,4 @@
-#include "host/callbacks/HostQueue.h"
+#include "callbacks/HostQueue.h"
 
 #include "engine/jni/JniSupport.h"
 

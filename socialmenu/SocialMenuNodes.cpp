@@ -1,4 +1,4 @@
-#include "social/menu/SocialMenuNodes.h"
+#include "socialmenu/SocialMenuNodes.h"
 
 #include "engine/text/Label.h"
 #include "engine/nodes/Sprite.h"

@@ -1,4 +1,4 @@
-#include "social/menu/MessagesTab.h"
+#include "socialmenu/MessagesTab.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,10 +19,10 @@
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "social/AvatarFiles.h"
-#include "social/menu/FriendPuzzleScene.h"
-#include "social/menu/ShortName.h"
-#include "social/menu/SocialMenu.h"
-#include "social/menu/SocialMenuNodes.h"
+#include "socialmenu/FriendPuzzleScene.h"
+#include "socialmenu/ShortName.h"
+#include "socialmenu/SocialMenu.h"
+#include "socialmenu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
 

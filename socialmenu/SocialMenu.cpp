@@ -1,4 +1,4 @@
-#include "social/menu/SocialMenu.h"
+#include "socialmenu/SocialMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
-#include "social/menu/SocialMenuNodes.h"
+#include "socialmenu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
 

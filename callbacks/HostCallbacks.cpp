@@ -1,4 +1,4 @@
-#include "host/callbacks/HostCallbacks.h"
+#include "callbacks/HostCallbacks.h"
 
 #include <algorithm>
 #include <string>
