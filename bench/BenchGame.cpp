@@ -11,7 +11,7 @@
 #include "engine/media/Audio.h"
 #include "engine/nodes/Director.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/media/RecordingAudio.h"
+#include "engine/recording/RecordingAudio.h"
 #include "engine/storage/Settings.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "profile/GameHelper.h"

@@ -8,7 +8,7 @@
 #include "bench/BenchGame.h"
 #include "engine/nodes/Director.h"
 #include "engine/network/HttpClient.h"
-#include "engine/network/src/RecordingHttpTransport.h"
+#include "engine/recording/RecordingHttpTransport.h"
 #include "engine/nodes/Scene.h"
 #include "engine/pages/WebView.h"
 #include "engine/backend/sdl/SoftwareScreen.h"

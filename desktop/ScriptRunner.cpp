@@ -21,7 +21,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
-#include "engine/platform/RecordingLog.h"
+#include "engine/recording/RecordingLog.h"
 #include "engine/nodes/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/drawing/TextureCache.h"

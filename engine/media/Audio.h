@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The audio engine. Until a backend is installed, sounds go to a RecordingAudio (silent).
+// The audio engine. Until a backend is installed, they play nowhere.
 class Audio {
 public:
     // Plays a sound file once at a volume from 0 to 1 (default 1). Returns the sound's id,

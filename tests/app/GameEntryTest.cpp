@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/nodes/Director.h"
-#include "engine/media/RecordingAudio.h"
+#include "engine/recording/RecordingAudio.h"
 #include "engine/nodes/Scene.h"
 #include "engine/drawing/TextureCache.h"
 #include "support/GameTest.h"

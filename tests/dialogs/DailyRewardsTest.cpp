@@ -4,7 +4,7 @@
 #include "dialogs/DailyRewards.h"
 #include "engine/media/Audio.h"
 #include "engine/text/Label.h"
-#include "engine/media/RecordingAudio.h"
+#include "engine/recording/RecordingAudio.h"
 #include "engine/nodes/Scene.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "social/SocialFixture.h"

@@ -29,7 +29,7 @@
 #include "engine/network/HttpTransport.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/base/Random.h"
-#include "engine/media/RecordingAudio.h"
+#include "engine/recording/RecordingAudio.h"
 #include "engine/nodes/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/drawing/TextureCache.h"

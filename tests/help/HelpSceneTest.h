@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PuzzleSceneTest.h"
-#include "engine/platform/RecordingSystem.h"
+#include "engine/recording/RecordingSystem.h"
 #include "help/HelpScene.h"
 
 // The help scene on the puzzle tests' catalogue (fixturePuzzle), on the virtual clock, with the

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/network/src/CurlHttpTransport.h"
-#include "engine/network/src/RecordingHttpTransport.h"
+#include "engine/recording/RecordingHttpTransport.h"
 #include "media/LoopbackHttpServer.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/media/Audio.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/media/RecordingAudio.h"
-#include "engine/platform/RecordingSystem.h"
+#include "engine/recording/RecordingAudio.h"
+#include "engine/recording/RecordingSystem.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/pages/WebView.h"
 #include "media/EngineFixture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "engine/platform/RecordingSystem.h"
+#include "engine/recording/RecordingSystem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/base/Vec2.h"
 #include "support/GameTest.h"

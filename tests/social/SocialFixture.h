@@ -17,7 +17,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/storage/Plist.h"
-#include "engine/network/src/RecordingHttpTransport.h"
+#include "engine/recording/RecordingHttpTransport.h"
 #include "engine/storage/Settings.h"
 #include "profile/GameHelper.h"
 #include "social/SyncHelper.h"

@@ -6,7 +6,7 @@
 
 #include "engine/nodes/Director.h"
 #include "engine/network/HttpClient.h"
-#include "engine/network/src/RecordingHttpTransport.h"
+#include "engine/recording/RecordingHttpTransport.h"
 
 namespace testsupport {
 

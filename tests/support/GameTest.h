@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/media/RecordingAudio.h"
+#include "engine/recording/RecordingAudio.h"
 #include "support/HostTest.h"
 #include <filesystem>
 

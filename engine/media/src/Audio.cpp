@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/media/RecordingAudio.h"
+#include "engine/media/src/SilentAudio.h"
 
 namespace engine {
 
 namespace {
 std::unique_ptr<AudioBackend>& current() {
-    static std::unique_ptr<AudioBackend> backend = std::make_unique<RecordingAudio>();
+    static std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudio>();
     return backend;
 }
 }  // namespace
@@ -22,7 +22,7 @@ void Audio::resumeAll() { current()->resumeAll(); }
 void Audio::end() { current()->end(); }
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
-    current() = backend ? std::move(backend) : std::make_unique<RecordingAudio>();
+    current() = backend ? std::move(backend) : std::make_unique<SilentAudio>();
 }
 
 AudioBackend& Audio::backend() { return *current(); }

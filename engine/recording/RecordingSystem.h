@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/RecordingLog.h"
+#include "engine/recording/RecordingLog.h"
 
 namespace engine {
 

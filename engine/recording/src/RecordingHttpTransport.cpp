@@ -1,4 +1,4 @@
-#include "engine/network/src/RecordingHttpTransport.h"
+#include "engine/recording/RecordingHttpTransport.h"
 
 #include <utility>
 

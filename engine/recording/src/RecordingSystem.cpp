@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingSystem.h"
+#include "engine/recording/RecordingSystem.h"
 
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UrlOpener.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/media/AudioBackend.h"
-#include "engine/platform/RecordingLog.h"
+#include "engine/recording/RecordingLog.h"
 
 namespace engine {
 

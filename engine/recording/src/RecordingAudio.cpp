@@ -1,4 +1,4 @@
-#include "engine/media/RecordingAudio.h"
+#include "engine/recording/RecordingAudio.h"
 
 #include <cstdio>
 #include <utility>

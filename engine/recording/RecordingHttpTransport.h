@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/network/HttpTransport.h"
-#include "engine/platform/RecordingLog.h"
+#include "engine/recording/RecordingLog.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingLog.h"
+#include "engine/recording/RecordingLog.h"
 
 namespace engine {
 
