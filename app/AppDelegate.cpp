@@ -11,12 +11,6 @@
 #include "profile/GameHelper.h"
 #include "scenes/SplashScene.h"
 
-namespace {
-
-constexpr const char* kHostPump = "host_pump";
-
-}  // namespace
-
 AppDelegate::~AppDelegate() { engine::Audio::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -46,8 +40,7 @@ void AppDelegate::setUpScreenAndHost() {
 
     // The host queues its callbacks; taking them once per frame runs every handler on the
     // main thread, and not at all while the loop is stopped in the background.
-    director->getScheduler()->schedule([](float dt) { HostQueue::pump(dt); }, nullptr, 0,
-                                       engine::Scheduler::REPEAT_FOREVER, 0, kHostPump);
+    director->setFramePump(HostQueue::pump);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -102,13 +102,9 @@ bool registerHostNativeMethods(JNIEnv* env, const std::string& className) {
         native("handleShowFriendsWindow", "()V", Java_com_pictoria_host_PictoriaHost_handleShowFriendsWindow),
         native("handleShowMessagesWindow", "()V", Java_com_pictoria_host_PictoriaHost_handleShowMessagesWindow),
     };
-    jclass host = env->FindClass(className.c_str());
-    if (!host) {
-        env->ExceptionClear();
-        return false;
-    }
+    jclass host = engine::JniSupport::findClass(env, className);
+    if (!host) return false;
     const jint status = env->RegisterNatives(host, methods, sizeof methods / sizeof methods[0]);
-    env->DeleteLocalRef(host);
     if (status != JNI_OK) {
         env->ExceptionClear();
         return false;

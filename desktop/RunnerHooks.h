@@ -20,7 +20,8 @@ struct RunnerHooks {
     // writable folder are set. It may run its first scene; --scene (or no scene running)
     // then starts the registry's.
     std::function<void(const ScreenSetup& setup)> launch;
-    // Before every frame, on the main thread (the host's queued callbacks are pumped here).
+    // Before every frame, on the main thread (the demo banner is dressed here; the host's
+    // queued callbacks are taken inside the frame, see Director::setFramePump).
     std::function<void()> beforeFrame;
     // True while work outside the engine is in flight (host callbacks); `settle` waits.
     std::function<bool()> hasPendingWork;

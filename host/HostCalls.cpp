@@ -12,7 +12,7 @@ using engine::JniSupport;
 
 namespace {
 
-// The plain calls: looked up at each call, silently skipped when the host lacks them.
+// The plain calls: silently skipped when the host lacks them (JniSupport keeps each lookup).
 JniMethod hostMethod(const char* name, const char* signature) {
     return JniSupport::findStaticMethod(JniSupport::hostClassName(), name, signature);
 }

@@ -1,7 +1,8 @@
 #include "engine/jni/JniSupport.h"
 
 #include <cstdio>
-#include <utility>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/base/Utf16.h"
 
@@ -25,6 +26,19 @@ struct AttachedThread {
     }
 };
 thread_local AttachedThread tAttachedThread;
+
+// What the VM has answered so far: classes by name, methods by class, name and signature. A
+// miss is an entry too, so a host that lacks a method costs one failed lookup, not one a call.
+struct Lookups {
+    std::mutex mutex;
+    std::unordered_map<std::string, jclass> classes;
+    std::unordered_map<std::string, jmethodID> methods;
+};
+
+Lookups& lookups() {
+    static Lookups kept;
+    return kept;
+}
 
 }  // namespace
 
@@ -71,9 +85,8 @@ void JniArgs::add(std::string_view text) {
 void JniArgs::add(const std::vector<std::string>& texts) {
     jvalue v;
     v.l = nullptr;
-    if (jclass stringClass = _env->FindClass("java/lang/String")) {
+    if (jclass stringClass = JniSupport::findClass(_env, "java/lang/String")) {
         jobjectArray array = _env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
-        _env->DeleteLocalRef(stringClass);
         if (!JniSupport::clearException(_env) && array) {
             for (size_t i = 0; i < texts.size(); ++i) {
                 jstring text = JniSupport::newString(_env, texts[i]);
@@ -83,30 +96,9 @@ void JniArgs::add(const std::vector<std::string>& texts) {
             _locals.push_back(array);
             v.l = array;
         }
-    } else {
-        _env->ExceptionClear();
     }
     _values.push_back(v);
     _types += "[Ljava/lang/String;";
-}
-
-JniMethod::~JniMethod() {
-    if (_class) _env->DeleteLocalRef(_class);
-}
-
-JniMethod::JniMethod(JniMethod&& other) noexcept
-    : _env(std::exchange(other._env, nullptr)),
-      _class(std::exchange(other._class, nullptr)),
-      _method(std::exchange(other._method, nullptr)) {}
-
-JniMethod& JniMethod::operator=(JniMethod&& other) noexcept {
-    if (this != &other) {
-        if (_class) _env->DeleteLocalRef(_class);
-        _env = std::exchange(other._env, nullptr);
-        _class = std::exchange(other._class, nullptr);
-        _method = std::exchange(other._method, nullptr);
-    }
-    return *this;
 }
 
 void JniMethod::invokeVoid(const JniArgs& args) const {
@@ -138,7 +130,15 @@ std::string JniMethod::invokeString(const JniArgs& args) const {
     return text;
 }
 
-void JniSupport::setJavaVM(JavaVM* vm) { gJavaVM = vm; }
+void JniSupport::setJavaVM(JavaVM* vm) {
+    if (vm == gJavaVM) return;
+    // Another VM's references mean nothing to this one (and the old VM may be gone).
+    Lookups& kept = lookups();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.classes.clear();
+    kept.methods.clear();
+    gJavaVM = vm;
+}
 
 JavaVM* JniSupport::javaVM() { return gJavaVM; }
 
@@ -157,21 +157,38 @@ void JniSupport::setHostClassName(std::string className) { hostClass() = std::mo
 
 const std::string& JniSupport::hostClassName() { return hostClass(); }
 
+jclass JniSupport::findClass(JNIEnv* env, const std::string& className) {
+    Lookups& kept = lookups();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    auto found = kept.classes.find(className);
+    if (found != kept.classes.end()) return found->second;
+    jclass global = nullptr;
+    if (jclass local = env->FindClass(className.c_str())) {
+        global = static_cast<jclass>(env->NewGlobalRef(local));
+        env->DeleteLocalRef(local);
+    } else {
+        env->ExceptionClear();
+    }
+    kept.classes.emplace(className, global);
+    return global;
+}
+
 JniMethod JniSupport::findStaticMethod(const std::string& className, const char* name, const char* signature) {
     JNIEnv* e = env();
     if (!e) return {};
-    jclass owner = e->FindClass(className.c_str());
-    if (!owner) {
-        e->ExceptionClear();
-        return {};
+    jclass owner = findClass(e, className);
+    if (!owner) return {};
+    Lookups& kept = lookups();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    const std::string key = className + '.' + name + signature;
+    auto found = kept.methods.find(key);
+    if (found == kept.methods.end()) {
+        jmethodID method = e->GetStaticMethodID(owner, name, signature);
+        if (!method) e->ExceptionClear();
+        found = kept.methods.emplace(key, method).first;
     }
-    jmethodID method = e->GetStaticMethodID(owner, name, signature);
-    if (!method) {
-        e->ExceptionClear();
-        e->DeleteLocalRef(owner);
-        return {};
-    }
-    return JniMethod(e, owner, method);
+    if (!found->second) return {};
+    return JniMethod(e, owner, found->second);
 }
 
 JniMethod JniSupport::findLogged(const std::string& className, const char* name, const std::string& signature) {

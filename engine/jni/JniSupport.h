@@ -38,18 +38,14 @@ private:
     std::string _types;
 };
 
-// A static Java method found by class, name and signature. Owns the local reference to its
-// class. Empty (false) when the lookup failed; calling an empty method does nothing and
-// yields the type's zero value. Every call clears a Java exception the method threw.
+// A static Java method found by class, name and signature, for the calling thread. The class
+// is a global reference kept by JniSupport's lookups, so a JniMethod is a plain value. Empty
+// (false) when the lookup failed; calling an empty method does nothing and yields the type's
+// zero value. Every call clears a Java exception the method threw.
 class JniMethod {
 public:
     JniMethod() = default;
     JniMethod(JNIEnv* env, jclass owner, jmethodID method) : _env(env), _class(owner), _method(method) {}
-    ~JniMethod();
-    JniMethod(JniMethod&& other) noexcept;
-    JniMethod& operator=(JniMethod&& other) noexcept;
-    JniMethod(const JniMethod&) = delete;
-    JniMethod& operator=(const JniMethod&) = delete;
 
     explicit operator bool() const { return _method != nullptr; }
     JNIEnv* env() const { return _env; }
@@ -111,8 +107,11 @@ public:
     static const std::string& hostClassName();
 
     // Looks a static method up; a missing class or method clears the Java error and gives
-    // an empty JniMethod.
+    // an empty JniMethod. Each class and method is looked up once per VM and kept (the class
+    // as a global reference, which also keeps its method ids valid); a miss is kept too.
     static JniMethod findStaticMethod(const std::string& className, const char* name, const char* signature);
+    // The class as a global reference, looked up once per VM; null when it does not exist.
+    static jclass findClass(JNIEnv* env, const std::string& className);
 
     // Generic static calls: the signature comes from the argument types (text
     // "Ljava/lang/String;", int "I", bool "Z", float "F", double "D", a vector of texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
@@ -31,6 +32,9 @@ public:
     // the scene and the notification node (when a renderer is attached); last, drain the
     // autorelease pool.
     void mainLoop(float dt);
+    // Work from outside the engine that each running frame takes in after its actions and
+    // before its timers (the host's queued callbacks); cleared by reset().
+    void setFramePump(std::function<void(float dt)> pump) { _framePump = std::move(pump); }
     // A stopped loop (the application in the background) runs only the queue and the pool;
     // time does not pass for nodes. Started by default.
     void stopAnimation();
@@ -132,6 +136,7 @@ private:
     Size _frameSize;
     float _contentScale = 1;
     bool _animating = true;
+    std::function<void(float dt)> _framePump;
     double _animationInterval = 1.0 / 60;
     bool _endRequested = false;
     double _totalTime = 0;

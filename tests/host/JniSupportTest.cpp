@@ -61,6 +61,17 @@ TEST_F(JniSupportTest, ManyCallsLeaveNoLocalReferencesBehind) {
     }
 }
 
+TEST_F(JniSupportTest, AMethodIsLookedUpOnceAndOutlivesTheLocalFrameItWasFoundIn) {
+    JNIEnv* env = JniSupport::env();
+    ASSERT_EQ(env->PushLocalFrame(8), 0);
+    const engine::JniMethod found = JniSupport::findStaticMethod(kProbe, "echo", "(Ljava/lang/String;)Ljava/lang/String;");
+    env->PopLocalFrame(nullptr);
+    // A class held as a local reference would be gone here (and -Xcheck:jni would say so).
+    EXPECT_EQ(found.callString("kept"), "kept");
+    EXPECT_EQ(env->GetObjectRefType(JniSupport::findClass(env, kProbe)), JNIGlobalRefType);
+    EXPECT_EQ(JniSupport::findClass(env, kProbe), JniSupport::findClass(env, kProbe));
+}
+
 TEST_F(JniSupportTest, AnotherThreadIsAttachedOnFirstUse) {
     std::string echoed;
     std::thread worker([&echoed] { echoed = JniSupport::callStaticStringMethod(kProbe, "echo", "from a worker"); });

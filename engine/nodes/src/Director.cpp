@@ -27,6 +27,7 @@ void Director::mainLoop(float dt) {
     _mainThreadQueue.runPending();
     if (_animating) {
         _actionManager.update(dt);
+        if (_framePump) _framePump(dt);
         _scheduler.update(dt);
         _totalTime += dt;
         ++_totalFrames;
@@ -166,6 +167,7 @@ void Director::reset() {
     AutoreleasePool::getInstance().clear();
     _actionManager.removeAllActions();
     _scheduler.unscheduleAll();
+    _framePump = nullptr;
     _eventDispatcher.removeAllEventListeners();
     _eventDispatcher.setInputBlocked(false);
     _designSize = kDefaultDesignSize;
