@@ -8,8 +8,10 @@
 #include "engine/nodes/Scene.h"
 #include "callbacks/HostQueue.h"
 #include "profile/GameEvents.h"
-#include "profile/GameHelper.h"
 #include "scenes/SplashScene.h"
+#include "screen/ScreenState.h"
+
+AppDelegate::AppDelegate() { ScreenState::use(&_screen); }
 
 AppDelegate::~AppDelegate() { engine::Audio::end(); }
 
@@ -27,9 +29,9 @@ void AppDelegate::setUpScreenAndHost() {
     const engine::Size frame = director->getFrameSize();
     const ScreenSetup setup = ScreenSetup::forFrame(static_cast<int>(frame.width), static_cast<int>(frame.height));
 
-    GameHelper* profile = GameHelper::sharedGame();
-    profile->setScreenType(static_cast<SCREENTYPE>(setup.screenType));
-    profile->tallScreen = setup.tallScreen;
+    ScreenState& screen = ScreenState::current();
+    screen._screenClass = static_cast<SCREENTYPE>(setup.screenType);
+    screen._tallScreen = setup.tallScreen;
     director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
 
     engine::FileUtils::getInstance()->setSearchPaths({setup.resourceFolder});

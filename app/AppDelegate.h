@@ -1,14 +1,17 @@
 #pragma once
 
+#include "screen/ScreenState.h"
+
 namespace engine {
 class Scene;
 }
 
 // The application object the platform calls at launch and when the game goes to the
-// background and comes back.
+// background and comes back. It holds the screen state the scenes use while it lives.
 class AppDelegate {
 public:
-    AppDelegate() = default;
+    // Hands its screen state to the scenes.
+    AppDelegate();
     // Shuts the audio engine down.
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
@@ -17,8 +20,8 @@ public:
     // Sets the screen up and runs the first scene, the splash scene. Returns true.
     bool applicationDidFinishLaunching();
     // The launch without its first scene, for a front end that chooses the scene itself:
-    // picks the screen class, design resolution, resource folder and content scale from the
-    // frame size the platform set on the Director, and starts pumping the host's callbacks
+    // picks the screen class (of the screen state in use), design resolution, resource folder
+    // and content scale from the frame size the platform set on the Director, and starts pumping the host's callbacks
     // each frame.
     static void setUpScreenAndHost();
     static engine::Scene* createFirstScene();
@@ -27,4 +30,7 @@ public:
     void applicationDidEnterBackground();
     // Restarts the frame loop and resumes the audio; no event.
     void applicationWillEnterForeground();
+
+private:
+    ScreenState _screen;
 };

@@ -47,7 +47,6 @@ void prepare(int position) {
     engine::Audio::setBackend(std::make_unique<engine::RecordingAudio>());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist");
     delete GameHelper::sharedGame();
-    GameHelper::sharedGame()->setScreenType(SCREEN_1048);
     LevelHelper::resetShared();
     LevelHelper::sharedLevelHelper()->setPos(position);
 }

@@ -13,6 +13,7 @@
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "scenes/PrivacyScene.h"
+#include "screen/Sounds.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void handlePurchaseSuccess(int pack) {
         engine::JniSupport::findStaticMethod(engine::JniSupport::hostClassName(), "hideBaneerAd", "()V").callVoid();
         BannerBackdrop::remove();
     }
-    profile->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
     if (const int coins = coinsOfPack(pack)) profile->addCoins(coins, true);
 }
 
@@ -49,7 +50,7 @@ void handleGiveCoins(int amount, bool notify) {
     if (amount < 1) return;
     GameHelper* profile = GameHelper::sharedGame();
     profile->addCoins(amount, notify);
-    profile->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
 }
 
 void handleTweetSuccess() {
@@ -57,7 +58,7 @@ void handleTweetSuccess() {
     if (profile->isTweeted()) return;
     profile->setTweeted();
     profile->addCoins(30, true);
-    profile->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
     PCCompleteAchievement("Tweet_Tweet");
 }
 
@@ -66,7 +67,7 @@ void handleFBShareSuccess() {
     if (profile->isFBInvited()) return;
     profile->setFBInviteSuccess();
     profile->addCoins(30, true);
-    profile->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
     PCCompleteAchievement("A_Friend_Indeed");
     PCTrackEvent("FB Login");
 }
@@ -76,7 +77,7 @@ void handleFBLoginSuccess() {
     if (profile->isFBLogined()) return;
     profile->setFBLoginSuccess();
     profile->addCoins(10, true);
-    profile->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
 }
 
 void handleRestoreData(int position, int coins, int noAds, int tweeted, int socialLogin, int socialShared) {

@@ -9,6 +9,7 @@
 #include "engine/nodes/Director.h"
 #include "callbacks/HostQueue.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ void addProfile(rapidjson::Document& state) {
     json.AddMember("fbInvited", profile->isFBInvited(), a);
     json.AddMember("fbLogined", profile->isFBLogined(), a);
     json.AddMember("solvedWithoutHint", profile->getSolvedWithoutHintCount(), a);
-    json.AddMember("screenType", static_cast<int>(profile->getScreenType()), a);
-    json.AddMember("tallScreen", profile->tallScreen, a);
-    json.AddMember("socialMenuShowing", profile->getSocialMenuShowing(), a);
+    json.AddMember("screenType", static_cast<int>(ScreenState::current().screenClass()), a);
+    json.AddMember("tallScreen", ScreenState::current().isTallScreen(), a);
+    json.AddMember("socialMenuShowing", ScreenState::current().isOverlayShowing(), a);
     state.RemoveMember("profile");
     state.AddMember("profile", json, a);
     state.RemoveMember("position");
@@ -78,6 +79,6 @@ void installGameHooks(SceneRegistry& scenes, RunnerHooks& hooks) {
     };
     hooks.takeCalls = [] { return EmbeddedJvm::isRunning() ? HostAutomation::takeCalls() : std::string(); };
 
-    hooks.dialog = [] { return static_cast<int>(GameHelper::sharedGame()->getDialogInfo()); };
+    hooks.dialog = [] { return static_cast<int>(ScreenState::current().openDialog()); };
     hooks.extendState = addProfile;
 }

@@ -10,6 +10,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/events/Touch.h"
 #include "host/HostCalls.h"
+#include "profile/GameHelper.h"
+#include "screen/Strings.h"
 
 using engine::Color3B;
 using engine::Vec2;
@@ -37,7 +39,7 @@ bool Coins::initOptions() {
     const float h = _frame.boxHeight();
     engine::Scale9Sprite* panel = _frame.box();
 
-    panel->addChild(DialogLook::label(_profile->getLocalizedString("buycoins"), 64, DialogLook::kBlack,
+    panel->addChild(DialogLook::label(Strings::text("buycoins"), 64, DialogLook::kBlack,
                                       Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.86f)));
     for (int n = 0; n < kPacks; ++n) {
         engine::Scale9Sprite* button = DialogLook::button(engine::Size(371, 65), DialogLook::kYellow);
@@ -47,7 +49,7 @@ bool Coins::initOptions() {
         button->setName("pack" + std::to_string(n + 1));
         const engine::Size size = button->getContentSize();
         const std::string titleKey = "sku" + std::to_string(n + 1) + "_title";
-        button->addChild(DialogLook::label(_profile->getLocalizedString(titleKey.c_str()), 30, DialogLook::kBlack,
+        button->addChild(DialogLook::label(Strings::text(titleKey.c_str()), 30, DialogLook::kBlack,
                                            Vec2(0.5f, 0.65f), Vec2(size.width / 2, size.height / 2)));
         panel->addChild(button);
         panel->addChild(DialogLook::label(kPackPrices[n], 22, DialogLook::kBlack, Vec2(0, 0.65f), Vec2(490, y)));
@@ -68,7 +70,7 @@ engine::Scale9Sprite* Coins::addRewardButton(const char* name, const char* textK
     const float bh = button->getContentSize().height;
     button->setPosition(_frame.boxWidth() * 0.5f, y);
     button->setName(name);
-    button->addChild(DialogLook::label(_profile->getLocalizedString(textKey), 27, DialogLook::kWhite, Vec2(0, 0.65f),
+    button->addChild(DialogLook::label(Strings::text(textKey), 27, DialogLook::kWhite, Vec2(0, 0.65f),
                                        Vec2(18, bh * 0.5f)));
     if (engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("crown.png")) {
         coin->setScale(0.52f);

@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/nodes/Layer.h"
 
+class GameHelper;
 namespace engine {
 class Scale9Sprite;
 }

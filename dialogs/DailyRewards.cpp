@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
+#include "screen/Sounds.h"
 #include "social/SyncHelper.h"
 
 namespace {
@@ -143,7 +144,7 @@ void DailyRewards::claim() {
     settings.setInt(DailyRewardSchedule::TIME_KEY, DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
     const int day = DailyRewardSchedule::dayToClaim();
     _profile->addCoins(DailyRewardSchedule::coinsForDay(day), true);
-    _profile->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
     settings.setInt(DailyRewardSchedule::LAST_DAY_KEY, day);
     PCTrackEvent("Daily Rewards Claimed");
     settings.setInt(DailyRewardSchedule::DAY_KEY, day <= 4 ? day + 1 : 1);

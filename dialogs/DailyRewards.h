@@ -6,6 +6,7 @@
 #include "dialogs/DialogFrame.h"
 #include "engine/nodes/Layer.h"
 
+class GameHelper;
 namespace engine {
 class Label;
 class Node;

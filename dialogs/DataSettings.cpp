@@ -12,7 +12,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "host/HostCalls.h"
-#include "profile/GameHelper.h"
+#include "screen/Sounds.h"
 
 namespace {
 
@@ -47,7 +47,6 @@ DataSettings* DataSettings::createPopup(engine::Node* parent) {
 
 bool DataSettings::init(engine::Node* parent) {
     if (!parent || !engine::Layer::init()) return false;
-    _profile = GameHelper::sharedGame();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
     _background = rectWidget(visible);
@@ -106,7 +105,7 @@ engine::ImageView* DataSettings::addButton(const char* name, const char* caption
 
 void DataSettings::show() {
     if (_showing) return;
-    _profile->playSound("Kivo_Window_Appear");
+    Sounds::play("Kivo_Window_Appear");
     OpenDialog::shown(this, DIALOG_DATA_SETTINGS);
     _showing = true;
     DialogFrame::bounce(_box);
@@ -115,7 +114,7 @@ void DataSettings::show() {
 
 void DataSettings::hide() {
     if (!_showing) return;
-    _profile->playSound("Kivo_Window_Disappear");
+    Sounds::play("Kivo_Window_Disappear");
     _showing = false;
     OpenDialog::hidden(this);
     const OpenDialog::Handover handover(this);

@@ -5,7 +5,6 @@
 #include "engine/base/Create.h"
 #include "engine/nodes/Layer.h"
 
-class GameHelper;
 namespace engine {
 class ImageView;
 class Node;
@@ -47,5 +46,4 @@ private:
     bool _showing = false;
     engine::ImageView* _background = nullptr;  // children of the dialog
     engine::ImageView* _box = nullptr;
-    GameHelper* _profile = nullptr;
 };

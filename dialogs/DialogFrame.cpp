@@ -11,6 +11,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/events/TapListener.h"
 #include "engine/events/Touch.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
 
 namespace {
 
@@ -45,9 +47,8 @@ bool DialogFrame::build(engine::Node* dialog, DIALOG id, const Box& box) {
     _dialog = dialog;
     _id = id;
     _dim = box.dim;
-    _profile = GameHelper::sharedGame();
     _boxWidth = kBoxWidth;
-    _boxHeight = boxHeightFor(box, _profile->getScreenType());
+    _boxHeight = boxHeightFor(box, ScreenState::current().screenClass());
 
     // The rectangle is the whole picture; naming it keeps the frame inside the texture when the
     // picture's size in units is not whole (743.2 in the w800 folder).
@@ -63,8 +64,7 @@ bool DialogFrame::build(engine::Node* dialog, DIALOG id, const Card& card) {
     _dialog = dialog;
     _id = id;
     _dim = card.dim;
-    _profile = GameHelper::sharedGame();
-    _scaleFactor = scaleForScreen(_profile->getScreenType());
+    _scaleFactor = scaleForScreen(ScreenState::current().screenClass());
 
     _card = engine::Sprite::create(card.picture);
     if (!_card) return false;
@@ -121,7 +121,7 @@ void DialogFrame::show(engine::FiniteTimeAction* entrance) {
     panel()->runAction(entrance);
     _dimLayer->runAction(engine::FadeTo::create(_dim.fadeInSeconds, _dim.opacity));
     OpenDialog::shown(_dialog, _id);
-    _profile->playSound("Kivo_Window_Appear");
+    Sounds::play("Kivo_Window_Appear");
 }
 
 void DialogFrame::hide() { shrink(engine::ScaleTo::create(kHideSeconds, 0)); }
@@ -141,7 +141,7 @@ void DialogFrame::shrink(engine::FiniteTimeAction* panelAction) {
     _dimLayer->runAction(engine::FadeTo::create(_dim.fadeOutSeconds, 0));
     panel()->runAction(panelAction);
     OpenDialog::hidden(_dialog);
-    _profile->playSound("Kivo_Window_Disappear");
+    Sounds::play("Kivo_Window_Disappear");
 }
 
 bool DialogFrame::isCloseTarget(const engine::Node* target) const {
@@ -152,7 +152,7 @@ void DialogFrame::listenForTaps(const std::vector<engine::Node*>& targets, DIALO
     if (targets.empty()) return;
     engine::addTapListeners(targets, {[dialog](engine::Touch* touch, engine::Event* event) {
                                           return engine::hitTest(event->getCurrentTarget(), touch) &&
-                                                 GameHelper::sharedGame()->getDialogInfo() == dialog;
+                                                 ScreenState::current().openDialog() == dialog;
                                       },
                                       std::move(onEnded)});
 }

@@ -6,7 +6,7 @@
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Size.h"
-#include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 
 namespace engine {
 class Event;
@@ -106,7 +106,6 @@ public:
     // Whether the target closes the dialog: the dim layer (a tap outside the panel) or the hotspot.
     bool isCloseTarget(const engine::Node* target) const;
 
-    GameHelper* profile() const { return _profile; }
     engine::LayerColor* dimLayer() const { return _dimLayer; }
     engine::Scale9Sprite* box() const { return _box; }
     engine::Sprite* card() const { return _card; }
@@ -137,7 +136,6 @@ private:
     engine::Node* _dialog = nullptr;  // the owner; it holds this frame, the scene graph holds it
     DIALOG _id = DIALOG_NONE;
     Dim _dim;
-    GameHelper* _profile = nullptr;
     engine::LayerColor* _dimLayer = nullptr;
     engine::Scale9Sprite* _box = nullptr;  // the panel is one of these two
     engine::Sprite* _card = nullptr;

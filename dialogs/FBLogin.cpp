@@ -6,7 +6,6 @@
 #include "engine/text/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
-#include "profile/GameHelper.h"
 
 FBLogin* FBLogin::createDialog() {
     FBLogin* dialog = engine::create<FBLogin>();
@@ -14,7 +13,6 @@ FBLogin* FBLogin::createDialog() {
 }
 
 bool FBLogin::initOptions() {
-    _profile = GameHelper::sharedGame();
     DialogFrame::Card look;
     look.picture = "fb-permission.png";
     look.hotspotSize = 80;

@@ -39,7 +39,6 @@ protected:
 
 private:
     DialogFrame _frame;  // the dim layer, the card at its scale, the blocker and the close hotspot
-    GameHelper* _profile = nullptr;
     engine::Sprite* _loginArea = nullptr;
     EventType _event = CLOSE;
 };

@@ -52,7 +52,6 @@ HintChoose* HintChoose::createDialog() {
 }
 
 bool HintChoose::initOptions() {
-    _profile = GameHelper::sharedGame();
     DialogFrame::Box box;
     box.standardSlices = false;
     box.blockerInset = 60;

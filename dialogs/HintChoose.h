@@ -66,7 +66,6 @@ private:
                                          const char* buttonCaption);
 
     DialogFrame _frame;
-    GameHelper* _profile = nullptr;
     bool _shown = false;
     Type _type = TYPE_EXPOSE;
     engine::Vec2 _columnMargin{30, 52};

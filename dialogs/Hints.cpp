@@ -9,6 +9,8 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/events/Touch.h"
+#include "profile/GameHelper.h"
+#include "screen/Strings.h"
 
 using engine::Vec2;
 
@@ -25,7 +27,7 @@ bool Hints::initOptions() {
     const float h = _frame.boxHeight();
     engine::Scale9Sprite* box = _frame.box();
 
-    box->addChild(DialogLook::label(_profile->getLocalizedString("hints"), 64, DialogLook::kBlack, Vec2(0.5f, 0.65f),
+    box->addChild(DialogLook::label(Strings::text("hints"), 64, DialogLook::kBlack, Vec2(0.5f, 0.65f),
                                     Vec2(w * 0.5f, h * 0.83f)));
     _exposeButton = addHintButton("expose", "expose_emoji", "15", h * 0.62f);
     _removeButton = addHintButton("remove", "remove_emoji", "15", h * 0.47f);
@@ -36,7 +38,7 @@ bool Hints::initOptions() {
     _getCoinsButton->setPosition(w * 0.5f, h * 0.15f);
     _getCoinsButton->setName("getCoins");
     const engine::Size coinsSize = _getCoinsButton->getContentSize();
-    _getCoinsButton->addChild(DialogLook::label(_profile->getLocalizedString("get_coins"), 36, DialogLook::kBlack,
+    _getCoinsButton->addChild(DialogLook::label(Strings::text("get_coins"), 36, DialogLook::kBlack,
                                                Vec2(0.5f, 0.65f), Vec2(coinsSize.width / 2, coinsSize.height / 2)));
     box->addChild(_getCoinsButton);
 
@@ -51,7 +53,7 @@ engine::Scale9Sprite* Hints::addHintButton(const char* name, const char* textKey
     const float bh = button->getContentSize().height;
     button->setPosition(_frame.boxWidth() * 0.5f, y);
     button->setName(name);
-    button->addChild(DialogLook::label(_profile->getLocalizedString(textKey), 28, DialogLook::kWhite, Vec2(0, 0.65f),
+    button->addChild(DialogLook::label(Strings::text(textKey), 28, DialogLook::kWhite, Vec2(0, 0.65f),
                                        Vec2(30, bh * 0.5f)));
     engine::Label* priceLabel =
         DialogLook::label(price, 20, DialogLook::kWhite, Vec2(0.5f, 0.65f), Vec2(bw * 0.92f, bh * 0.5f));

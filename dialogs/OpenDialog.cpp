@@ -7,76 +7,38 @@
 #include "engine/nodes/Node.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Scene.h"
+#include "screen/ScreenState.h"
 
 namespace {
-
-// Which dialog the value was last set for. The reference keeps the node alive while the
-// value may name it, so it can be compared with what a scene holds.
-struct Owner {
-    engine::RefPtr<engine::Node> dialog;
-    DIALOG id = DIALOG_NONE;
-    uint64_t shows = 0;  // every show, of any dialog or page
-};
-
-Owner& ownerState() {
-    static Owner* state = new Owner();  // never destroyed: a node must not die after the engine
-    return *state;
-}
 
 const engine::Node* rootOf(const engine::Node* node) {
     while (node && node->getParent()) node = node->getParent();
     return node;
 }
 
-// Forgets the dialog; it may be in the middle of its own call, so it lives to the frame's end.
-void forget(Owner& state) {
-    if (state.dialog) {
-        state.dialog->retain();
-        state.dialog->autorelease();
-    }
-    state.dialog = nullptr;
-    state.id = DIALOG_NONE;
-}
-
-void clearFor(const engine::Node* dialog) {
-    Owner& state = ownerState();
-    if (state.dialog != dialog) return;
-    GameHelper* profile = GameHelper::sharedGame();
-    if (profile->getDialogInfo() == state.id) profile->setDialogInfo(DIALOG_NONE);
-    forget(state);
-}
-
 }  // namespace
 
 void OpenDialog::shown(engine::Node* dialog, DIALOG id) {
-    Owner& state = ownerState();
-    forget(state);
-    state.dialog = dialog;
-    state.id = id;
-    ++state.shows;
-    GameHelper::sharedGame()->setDialogInfo(id);
+    ScreenState& state = ScreenState::current();
+    state.forgetDialog();
+    state._dialogNode = dialog;
+    state._dialog = id;
+    ++state._shows;
     // Removed, or its scene covered or replaced: the dialog is no longer there to close.
-    dialog->setOnExitCallback([dialog] { clearFor(dialog); });
+    dialog->setOnExitCallback([dialog] { hidden(dialog); });
 }
 
-void OpenDialog::hidden(const engine::Node* dialog) { clearFor(dialog); }
-
-void OpenDialog::sceneStarted(const engine::Node* scene) {
-    Owner& state = ownerState();
-    GameHelper* profile = GameHelper::sharedGame();
-    const DIALOG value = profile->getDialogInfo();
-    const bool ownDialog = state.dialog && value == state.id && rootOf(state.dialog.get()) == rootOf(scene);
-    if (ownDialog) return;
-    if (value != DIALOG_NONE) profile->setDialogInfo(DIALOG_NONE);
-    forget(state);
+void OpenDialog::hidden(const engine::Node* dialog) {
+    ScreenState& state = ScreenState::current();
+    if (state._dialogNode == dialog) state.forgetDialog();
 }
 
-void OpenDialog::pageShown() { ++ownerState().shows; }
+void OpenDialog::pageShown() { ++ScreenState::current()._shows; }
 
-OpenDialog::Handover::Handover(const engine::Node* owner) : _owner(owner), _showsAtStart(ownerState().shows) {}
+OpenDialog::Handover::Handover(const engine::Node* owner) : _owner(owner), _showsAtStart(ScreenState::current()._shows) {}
 
 bool OpenDialog::Handover::isDue() const {
-    return ownerState().shows == _showsAtStart && isInRunningScene(_owner);
+    return ScreenState::current()._shows == _showsAtStart && isInRunningScene(_owner);
 }
 
 void OpenDialog::deliverLater(engine::Node* owner, float delay, std::function<void()> result) {

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <functional>
 
-#include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 
 namespace engine {
 class Node;
 }
 
-// The one owner of the profile's open-dialog value (DIALOG); nothing else writes it. A dialog
-// reports here when it shows and when it hides, and the value names it from its show until
-// it hides, leaves its scene, or its scene stops running (covered or replaced), whichever
-// comes first. So the value never outlives its dialog, and a scene never starts frozen by a
-// dialog that is not on screen.
+// The one writer of the screen state's open-dialog value (DIALOG). A dialog reports here when
+// it shows and when it hides, and the value names it from its show until it hides, leaves its
+// scene, or its scene stops running (covered or replaced), whichever comes first; a scene that
+// starts clears a value that names no dialog of its own (ScreenState::sceneStarted). So the
+// value never outlives its dialog, and a scene never starts frozen by a dialog that is not on
+// screen.
 //
 // A dialog's result that waits for its closing animation is a hand-over: it is delivered only
 // while nothing has moved on meanwhile, that is no dialog was shown since it was taken and
@@ -25,8 +26,6 @@ public:
     static void shown(engine::Node* dialog, DIALOG id);
     // `dialog` closes: the value goes back to DIALOG_NONE while it names this dialog.
     static void hidden(const engine::Node* dialog);
-    // A scene starts: a value that names no dialog of `scene` is a leftover and is cleared.
-    static void sceneStarted(const engine::Node* scene);
     // A page drawn above every dialog (a web view) took the screen: like a dialog shown, it
     // ends the hand-overs taken before it, so no dialog opens under the page.
     static void pageShown();

@@ -9,6 +9,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/events/Touch.h"
 #include "host/HostCalls.h"
+#include "screen/Sounds.h"
+#include "screen/Strings.h"
 
 using engine::Vec2;
 
@@ -18,7 +20,6 @@ Rate* Rate::createDialog() {
 }
 
 bool Rate::initOptions() {
-    _profile = GameHelper::sharedGame();
     DialogFrame::Box box;
     box.baseHeight = 699;
     box.lessOnClass0 = 60;
@@ -28,7 +29,7 @@ bool Rate::initOptions() {
     const float h = _frame.boxHeight();
     engine::Scale9Sprite* panel = _frame.box();
 
-    engine::Label* title = DialogLook::label(DialogLook::withLineBreak(_profile->getLocalizedString("enjoying_game")), 52,
+    engine::Label* title = DialogLook::label(DialogLook::withLineBreak(Strings::text("enjoying_game")), 52,
                                              DialogLook::kBlack, Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.76f));
     title->setAlignment(engine::TextAlignment::Center);
     panel->addChild(title);
@@ -39,7 +40,7 @@ bool Rate::initOptions() {
             panel->addChild(star);
         }
     }
-    engine::Label* text = DialogLook::label(DialogLook::withLineBreak(_profile->getLocalizedString("rating_text")), 28,
+    engine::Label* text = DialogLook::label(DialogLook::withLineBreak(Strings::text("rating_text")), 28,
                                             DialogLook::kBlack, Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.39f));
     text->setAlignment(engine::TextAlignment::Center);
     panel->addChild(text);
@@ -49,7 +50,7 @@ bool Rate::initOptions() {
     _rateButton->setPosition(w * 0.5f, h * 0.17f);
     _rateButton->setName("rate");
     const engine::Size size = _rateButton->getContentSize();
-    _rateButton->addChild(DialogLook::label(_profile->getLocalizedString("rate_app"), 28, DialogLook::kWhite,
+    _rateButton->addChild(DialogLook::label(Strings::text("rate_app"), 28, DialogLook::kWhite,
                                            Vec2(0.5f, 0.65f), Vec2(size.width / 2, size.height / 2)));
     panel->addChild(_rateButton);
 
@@ -69,7 +70,7 @@ void Rate::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = engine::tappedTarget(touch, event);
     if (!target) return;
     if (target == _rateButton) {
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
         hide();
         PCRateApp();
     } else if (_frame.isCloseTarget(target)) {

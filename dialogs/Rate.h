@@ -27,6 +27,5 @@ protected:
 
 private:
     DialogFrame _frame;
-    GameHelper* _profile = nullptr;
     engine::Scale9Sprite* _rateButton = nullptr;
 };

@@ -10,6 +10,9 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/events/Touch.h"
+#include "profile/GameHelper.h"
+#include "screen/Sounds.h"
+#include "screen/Strings.h"
 
 using engine::Vec2;
 
@@ -34,7 +37,7 @@ bool Settings::initOptions() {
     const float w = _frame.boxWidth();
     const float h = _frame.boxHeight();
 
-    _frame.box()->addChild(DialogLook::label(_profile->getLocalizedString("settings"), 64, DialogLook::kBlack,
+    _frame.box()->addChild(DialogLook::label(Strings::text("settings"), 64, DialogLook::kBlack,
                                             Vec2(0.5f, 0.65f), Vec2(w * 0.5f, h * 0.8f)));
     if (!addRow(_soundCheckBox, _soundLabel, "sound", _profile->isSoundEnabled(), h * 0.58f, "sound")) return false;
     if (!addRow(_pushCheckBox, _pushLabel, "push_notifications", _profile->isPushNotificationsEnabled(), h * 0.38f,
@@ -52,7 +55,7 @@ bool Settings::addRow(engine::Sprite*& checkBox, engine::Label*& label, const ch
     checkBox->setPosition(120, y);
     checkBox->setName(std::string(name) + "Check");
     _frame.box()->addChild(checkBox);
-    label = DialogLook::label(_profile->getLocalizedString(textKey), 39, DialogLook::kBlack, Vec2(0, 0.65f),
+    label = DialogLook::label(Strings::text(textKey), 39, DialogLook::kBlack, Vec2(0, 0.65f),
                               Vec2(160, y));
     label->setName(std::string(name) + "Label");
     _frame.box()->addChild(label);
@@ -77,11 +80,11 @@ void Settings::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
         _profile->setSoundEnabled(!_profile->isSoundEnabled());
         showCheck(_soundCheckBox, _profile->isSoundEnabled());
         // Played with the new setting: turning sound off is silent.
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
     } else if (target == _pushCheckBox || target == _pushLabel) {
         _profile->setPushNotificationsEnabled(!_profile->isPushNotificationsEnabled());
         showCheck(_pushCheckBox, _profile->isPushNotificationsEnabled());
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
     } else if (_frame.isCloseTarget(target)) {
         hide();
     }

@@ -4,6 +4,7 @@
 #include "engine/base/Create.h"
 #include "engine/nodes/Layer.h"
 
+class GameHelper;
 namespace engine {
 class Label;
 class Sprite;

@@ -25,6 +25,9 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/QuestionFit.h"
 #include "scenes/HomeScene.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
+#include "screen/Strings.h"
 #include "social/AvatarFiles.h"
 #include "social/RoundCorneredSprite.h"
 #include "social/SyncHelper.h"
@@ -122,7 +125,7 @@ bool HelpScene::init() {
     _profile = GameHelper::sharedGame();
     _catalogue = LevelHelper::sharedLevelHelper();
     _inputReady = false;
-    initBoard(layoutFor(_profile->getScreenType(), _profile->tallScreen, visible.width, visible.height));
+    initBoard(layoutFor(ScreenState::current().screenClass(), ScreenState::current().isTallScreen(), visible.width, visible.height));
 
     addBackground();
 
@@ -130,7 +133,7 @@ bool HelpScene::init() {
     style.levelWordSize = 10;
     style.levelNumberDrop = 5;
     _header = SceneHeader::build(this, _layout, style, _profile->getCoinsGrouped(),
-                                _profile->getLocalizedString("level"));
+                                Strings::text("level"));
     buildQuestion();
     fitQuestionBoxBelow(buildFriendMessage());
     addChild(_answerContainer);
@@ -230,7 +233,7 @@ void HelpScene::loadSendOrOKScreen() {
     _button->setVisible(false);
     _button->setName(_mode == SOLVE_FOR_FRIEND ? "send" : "ok");
     const engine::Size size = _button->getContentSize();
-    engine::Label* label = blackLabel(_profile->getLocalizedString(_mode == SOLVE_FOR_FRIEND ? "send" : "ok"), 30);
+    engine::Label* label = blackLabel(Strings::text(_mode == SOLVE_FOR_FRIEND ? "send" : "ok"), 30);
     label->setPosition(size.width / 2, size.height / 2);
     _button->addChild(label);
     addChild(_button);
@@ -265,11 +268,11 @@ void HelpScene::populateQuestion() {
 void HelpScene::checkCorrectAnswer() {
     if (!_board.isRowFull()) return;
     if (!_board.isRowRight()) {
-        _profile->playSound("Kivo_Incorrect");
+        Sounds::play("Kivo_Incorrect");
         return;
     }
     _inputReady = false;
-    _profile->playSound("Kivo_Correct");
+    Sounds::play("Kivo_Correct");
     showButton();
 }
 
@@ -299,7 +302,7 @@ void HelpScene::solveEmojiOneByOne(Emoji* tile, int slot) {
 }
 
 void HelpScene::handleButtonClick() {
-    _profile->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
     if (_mode == VIEW_FRIEND_SOLUTION) {
         // The notice stays until the player's own game has reached the puzzle, so it can be
         // looked at again after solving it.
@@ -313,7 +316,7 @@ void HelpScene::handleButtonClick() {
 
 void HelpScene::onEnter() {
     PuzzleBoard::onEnter();
-    OpenDialog::sceneStarted(this);
+    ScreenState::current().sceneStarted(this);
     addHeaderTouchEvents();
     addEventListeners();
     _header.showCoins(_profile->getCoinsGrouped());
@@ -339,7 +342,7 @@ void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (!engine::hitTest(node, touch)) return;
     if (node == _header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
-        _profile->playSound("Kivo_Window_Appear");
+        Sounds::play("Kivo_Window_Appear");
     } else if (node == _header.coinCounterBackground) {
         showCoins();
     } else if (node == _header.leftArea) {
@@ -383,7 +386,7 @@ void HelpScene::slideMenuActionCallback(SlideMenu::EventType event) { _dialogs.o
 
 void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    const int open = _profile->getDialogInfo();
+    const int open = ScreenState::current().openDialog();
     if (_dialogs.closeForBack(open) || open != DIALOG_NONE) return;
     // The overlay and the menu take this key themselves while they are in the way.
     if (overlaysAtRest()) goHome(true);
@@ -395,6 +398,6 @@ void HelpScene::goHome(bool withSound) {
     if (!home) return;
     _leaving = true;
     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeSlideSeconds, home));
-    if (withSound) _profile->playSound("Kivo_ButtonClick");
+    if (withSound) Sounds::play("Kivo_ButtonClick");
     PCShowFullscreenAd();
 }

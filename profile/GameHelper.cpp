@@ -61,10 +61,7 @@ std::string exposeKey(int position) { return "ad_used_to_expose_letter_" + std::
 }  // namespace
 
 GameHelper* GameHelper::sharedGame() {
-    if (!gProfile) {
-        gProfile = new GameHelper();
-        gProfile->loadLocalizeStrings(0);
-    }
+    if (!gProfile) gProfile = new GameHelper();
     return gProfile;
 }
 
@@ -85,11 +82,6 @@ GameHelper::GameHelper()
 GameHelper::~GameHelper() {
     if (gProfile == this) gProfile = nullptr;
     AdsState::reset();
-}
-
-bool GameHelper::init() {
-    loadLocalizeStrings(0);
-    return true;
 }
 
 void GameHelper::setCoins(int coins) {
@@ -206,20 +198,3 @@ void GameHelper::incrSolvedPuzzlesCountForFreeSolveHint() {
 }
 
 void GameHelper::resetSolvedPuzzlesCountForFreeSolveHint() { storeInt(kFreeSolveCount, 0); }
-
-void GameHelper::loadLocalizeStrings(int) {
-    const std::string path = engine::FileUtils::getInstance()->fullPathForFilename("strings-en.xml");
-    engine::Value strings;
-    if (path.empty() || engine::Plist::readFile(path, strings) != engine::Plist::ReadResult::Ok) return;
-    for (const auto& [key, text] : strings.asValueMap()) _localizedStrings.emplace(key, text.asString());
-}
-
-const char* GameHelper::getLocalizedString(const char* key) const {
-    const auto found = _localizedStrings.find(key ? key : "");
-    return found == _localizedStrings.end() ? "" : found->second.c_str();
-}
-
-void GameHelper::playSound(const char* name) const {
-    if (!_soundEnabled) return;
-    engine::Audio::playEffect(std::string("sounds/") + name + ".mp3", 1.0f);
-}

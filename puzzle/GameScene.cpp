@@ -34,6 +34,9 @@
 #include "profile/SavedGameState.h"
 #include "scenes/HomeScene.h"
 #include "scenes/PuzzleScene.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
+#include "screen/Strings.h"
 #include "socialmenu/SocialMenu.h"
 
 using engine::Color3B;
@@ -108,7 +111,7 @@ bool GameScene::init() {
     _completedShown = false;
     _inputReady = false;
     addKeyListener();
-    initBoard(BoardLayout::forScreen(_profile->getScreenType(), _profile->tallScreen, visible.width,
+    initBoard(BoardLayout::forScreen(ScreenState::current().screenClass(), ScreenState::current().isTallScreen(), visible.width,
                                      visible.height));
     _puzzleReward = 1;
     _solvedStreak = _profile->getSolvedWithoutHintCount();
@@ -116,7 +119,7 @@ bool GameScene::init() {
     addBackground();
 
     _header = SceneHeader::build(this, _layout, SceneHeader::Style(), _profile->getCoinsGrouped(),
-                                _profile->getLocalizedString("level"));
+                                Strings::text("level"));
     buildQuestionAndButtons();
     addChild(_answerContainer);
     addChild(_keypadContainer);
@@ -166,7 +169,7 @@ void GameScene::buildQuestionAndButtons() {
         engine::Sprite* icon = frameSprite(b.icon);
         icon->setPosition(b.iconX, size.height / 2);
         button->addChild(icon);
-        engine::Label* label = makeLabel(_profile->getLocalizedString(b.text), 24, Vec2(0.5f, 0.65f));
+        engine::Label* label = makeLabel(Strings::text(b.text), 24, Vec2(0.5f, 0.65f));
         label->setTextColor(Color4B(kButtonText, 255));
         label->setPosition(size.width * b.textAt, size.height / 2);
         button->addChild(label);
@@ -178,7 +181,7 @@ void GameScene::buildQuestionAndButtons() {
 void GameScene::loadYouAreCorrectScreen() {
     const float W = _layout.width;
     const float K = _layout.keypadRowY;
-    _correctBanner = makeLabel(_profile->getLocalizedString("you_are_correct"), 55, Vec2(0.5f, 0.65f));
+    _correctBanner = makeLabel(Strings::text("you_are_correct"), 55, Vec2(0.5f, 0.65f));
     _correctBanner->setTextColor(Color4B(Color3B::white(), 255));
     _correctBanner->enableOutline(Color4B(0, 0, 0, 255), 5);
     _correctBanner->setPosition(W / 2, _layout.questionRowY + 110);
@@ -190,7 +193,7 @@ void GameScene::loadYouAreCorrectScreen() {
     _continueButton->setPosition(W / 2, K);
     _continueButton->setVisible(false);
     _continueButton->setName("continue");
-    engine::Label* label = makeLabel(_profile->getLocalizedString("continue"), 30, Vec2(0.5f, 0.65f));
+    engine::Label* label = makeLabel(Strings::text("continue"), 30, Vec2(0.5f, 0.65f));
     label->setTextColor(Color4B(Color3B::white(), 255));
     label->enableShadow(kContinueShadow, engine::Size(0, -1), 0);
     label->setPosition(_continueButton->getContentSize().width / 2,
@@ -214,7 +217,7 @@ void GameScene::loadYouAreCorrectScreen() {
 
 void GameScene::onEnter() {
     PuzzleBoard::onEnter();
-    OpenDialog::sceneStarted(this);
+    ScreenState::current().sceneStarted(this);
     addHeaderTouchEvents();
     addSceneEventListeners();
     _header.showCoins(_profile->getCoinsGrouped());
@@ -293,7 +296,7 @@ void GameScene::checkCorrectAnswer() {
 
 void GameScene::showYouAreIncorrect(float) {
     runAfter(0.1f, [this] { _inputReady = true; });
-    _profile->playSound("Kivo_Incorrect");
+    Sounds::play("Kivo_Incorrect");
     for (int tile : _board.placedTiles()) {
         auto* shake = engine::Sequence::create(
             {engine::MoveBy::create(0.1f, Vec2(-15, 0)), engine::MoveBy::create(0.1f, Vec2(15, 0))});
@@ -309,7 +312,7 @@ void GameScene::showYouAreCorrect(float delay) {
     commitSolvedPuzzle();
     // The next puzzle's tiles decode while this one's celebration plays.
     prefetchKeypad(_catalogue->getPos());
-    _profile->playSound("Kivo_Correct");
+    Sounds::play("Kivo_Correct");
     _askFriendsButton->setVisible(false);
     _useHintButton->setVisible(false);
     _questionBox->setVisible(false);
@@ -391,10 +394,10 @@ void GameScene::handleContinueClick() {
 
     const int p = _catalogue->getPos();
     if (p % 10 != 0) {
-        _profile->playSound("Kivo_CoinFly");
+        Sounds::play("Kivo_CoinFly");
     } else {
         showParticleAnimation();
-        _profile->playSound("Kivo_LevelUp");
+        Sounds::play("Kivo_LevelUp");
         PCTrackEvent("Level Up");
     }
     if (p == kRatePromptPosition) showRateApp();
@@ -429,7 +432,7 @@ void GameScene::showGameCompletedDialog() {
         {"more_level_add_msg", 34, Q - 170, false},
     };
     for (const Line& line : lines) {
-        std::string text = _profile->getLocalizedString(line.key);
+        std::string text = Strings::text(line.key);
         if (!line.glowing) text = withLineBreak(text);
         engine::Label* label = makeLabel(text, line.size, Vec2(0.5f, 0.5f));
         label->setPosition(W / 2, line.y);
@@ -469,7 +472,7 @@ void GameScene::showGameCompletedDialog() {
         button->setColor(b.colour);
         button->setPosition(W / 2, b.y);
         button->setName(b.name);
-        engine::Label* label = makeLabel(_profile->getLocalizedString(b.text), 36, Vec2(0.5f, 0.65f));
+        engine::Label* label = makeLabel(Strings::text(b.text), 36, Vec2(0.5f, 0.65f));
         label->setTextColor(Color4B(b.textColour, 255));
         label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
         button->addChild(label);
@@ -497,7 +500,7 @@ void GameScene::addCongratsButton(engine::Node* button) {
 
 bool GameScene::onCongratsTouchBegan(engine::Touch* touch, engine::Event* event) {
     return engine::hitTest(event->getCurrentTarget(), touch) && _inputReady &&
-           _profile->getDialogInfo() == DIALOG_NONE && _completedShown;
+           ScreenState::current().openDialog() == DIALOG_NONE && _completedShown;
 }
 
 void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* event) {
@@ -507,7 +510,7 @@ void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* even
     if (name == "rate") PCRateApp();
     else if (name == "share") PCFBShare();
     else if (name == "tweet") PCTweet();
-    _profile->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
 }
 
 bool GameScene::saveGameState(int pos) {
@@ -574,11 +577,11 @@ void GameScene::followCataloguePosition() {
 void GameScene::onHeaderTapped(engine::Node* node) {
     if (node == _header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
-        _profile->playSound("Kivo_Window_Appear");
+        Sounds::play("Kivo_Window_Appear");
     } else if (node == _header.coinCounterBackground) {
         showCoins(0);
     } else if (node == _askFriendsButton) {
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
         PCAskFriends(_currentPos);
     } else if (node == _useHintButton) {
         showHints();
@@ -609,7 +612,7 @@ void GameScene::slideMenuActionCallback(SlideMenu::EventType event) { _dialogs.o
 
 void GameScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    const int open = _profile->getDialogInfo();
+    const int open = ScreenState::current().openDialog();
     if (_dialogs.closeForBack(open) || _hints.closeForBack(open)) return;
     switch (open) {
         case DIALOG_RATE:
@@ -627,7 +630,7 @@ void GameScene::goHome() {
     engine::Scene* home = HomeScene::createScene();
     if (!home) return;
     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeTransitionSeconds, home));
-    _profile->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
     PCShowFullscreenAd();
 }
 

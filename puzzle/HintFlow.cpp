@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "host/HostCalls.h"
 #include "puzzle/HintBoard.h"
+#include "screen/Sounds.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void HintFlow::hintDone(HintChoose::Type type, bool paid) {
     const HintRecord record = recordOf(type);
     PCCompleteAchievement(record.achievement);
     _board.markHintUsed();
-    profile()->playSound(record.sound);
+    Sounds::play(record.sound);
     if (paid) profile()->addCoins(-HintChoose::priceOf(type), true);
 }
 

@@ -27,6 +27,8 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "scenes/SlideMenu.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
 #include "socialmenu/SocialMenu.h"
 
 using engine::Vec2;
@@ -281,7 +283,7 @@ void PuzzleBoard::removeTouchEventsFromEmojis() {
 }
 
 bool PuzzleBoard::isTapAllowed(const engine::Node* node, const engine::Touch* touch) const {
-    return engine::hitTest(node, touch) && _inputReady && GameHelper::sharedGame()->getDialogInfo() == DIALOG_NONE;
+    return engine::hitTest(node, touch) && _inputReady && ScreenState::current().openDialog() == DIALOG_NONE;
 }
 
 void PuzzleBoard::addTapListeners(const std::vector<engine::Node*>& nodes) {
@@ -307,7 +309,7 @@ void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
 void PuzzleBoard::placeEmoji(Emoji* tile) {
     const int s = _board.firstFreeSlot();
     if (s < 0 || !flyIntoSlot(tile, s, false)) return;
-    GameHelper::sharedGame()->playSound("Kivo_Letter_Add");
+    Sounds::play("Kivo_Letter_Add");
     checkCorrectAnswer();
 }
 
@@ -358,7 +360,7 @@ void PuzzleBoard::placeEmojiBack(Emoji* tile, bool animate, bool byUser) {
         stillShadow(p)->setScale(0);
     }
     if (engine::Node* marker = slotMarker(p)) marker->setVisible(true);
-    if (animate) GameHelper::sharedGame()->playSound("Kivo_Letter_Remove");
+    if (animate) Sounds::play("Kivo_Letter_Remove");
 }
 
 void PuzzleBoard::takeOutOfSlot(Emoji* tile) {

@@ -21,6 +21,9 @@
 #include "profile/GameHelper.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/MakerPages.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
+#include "screen/Strings.h"
 #include "socialmenu/SocialMenu.h"
 #include "social/SyncHelper.h"
 
@@ -62,7 +65,7 @@ bool HomeScene::init() {
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     _profile = GameHelper::sharedGame();
     _profile->checkPlayed5DaysInRow();
-    _rowOffset = _profile->tallScreen ? (_height - 1184) / 3 : 0;
+    _rowOffset = ScreenState::current().isTallScreen() ? (_height - 1184) / 3 : 0;
 
     addChild(engine::LayerGradient::create(engine::Color4B(255, 255, 255, 255), engine::Color4B(164, 230, 255, 204),
                                            _width, _height / 5));
@@ -115,7 +118,7 @@ engine::Sprite* HomeScene::addLargeButton(const char* name, float y, const char*
     button->setName(name);
     button->setPosition(_width / 2, y);
     addChild(button);
-    engine::Label* label = engine::Label::createWithTTF(_profile->getLocalizedString(textKey), kFont, 28);
+    engine::Label* label = engine::Label::createWithTTF(Strings::text(textKey), kFont, 28);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.65f));
     label->enableShadow(kLabelShadow, engine::Size(0, -1));
     label->setPosition(button->getPosition());
@@ -131,7 +134,7 @@ engine::Sprite* HomeScene::addSmallButton(const char* name, const char* frame, f
     addChild(button);
     // Every label of the row hangs below the trophy, the first button of the row.
     const engine::Node* trophy = _trophyButton ? _trophyButton : button;
-    engine::Label* label = engine::Label::createWithTTF(_profile->getLocalizedString(textKey), kFont, 14);
+    engine::Label* label = engine::Label::createWithTTF(Strings::text(textKey), kFont, 14);
     label->enableShadow(kLabelShadow, engine::Size(0, -0.2f));
     label->setPosition(x, trophy->getPositionY() - trophy->getContentSize().height / 2 - 15);
     label->setName(std::string(name) + "_label");
@@ -141,7 +144,7 @@ engine::Sprite* HomeScene::addSmallButton(const char* name, const char* frame, f
 
 void HomeScene::onEnter() {
     engine::LayerColor::onEnter();
-    OpenDialog::sceneStarted(this);
+    ScreenState::current().sceneStarted(this);
     // While the social overlay slides, a choice made in it (the daily reward) is on its way;
     // the buttons wait, so no page or dialog of theirs lands on top of it.
     _touchListener = engine::addTapListeners(
@@ -165,11 +168,11 @@ void HomeScene::onButton(engine::Node* button) {
     if (button == _playButton) {
         if (engine::Scene* puzzle = createPuzzleScene())
             engine::Director::getInstance()->replaceScene(engine::TransitionSlideInR::create(0.25f, puzzle));
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
     } else if (button == _soundButton) {
         toggleSound();
     } else {
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
         if (button == _coinButton) {
             showCoins();
         } else if (button == _moreAppsButton) {
@@ -187,8 +190,8 @@ void HomeScene::toggleSound() {
     _profile->setSoundEnabled(on);
     _soundButton->setSpriteFrame(on ? "sound-on.png" : "sound-off.png");
     // Only switching on is heard: switching off is silent by nature.
-    if (on) _profile->playSound("Kivo_ButtonClick");
-    if (_soundLabel) _soundLabel->setString(_profile->getLocalizedString(on ? "sound-on" : "sound-off"));
+    if (on) Sounds::play("Kivo_ButtonClick");
+    if (_soundLabel) _soundLabel->setString(Strings::text(on ? "sound-on" : "sound-off"));
 }
 
 void HomeScene::showCoins() {
@@ -212,7 +215,7 @@ void HomeScene::showMoreApps() {
 
 void HomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    switch (_profile->getDialogInfo()) {
+    switch (ScreenState::current().openDialog()) {
         case DIALOG_COINS:
             if (_coinStore) _coinStore->hide(Coins::CLOSE);
             return;

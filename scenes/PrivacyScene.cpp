@@ -13,9 +13,10 @@
 #include "engine/storage/Settings.h"
 #include "engine/pages/WebView.h"
 #include "host/HostCalls.h"
-#include "profile/GameHelper.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MakerPages.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ PrivacyScene::PrivacyScene() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     _width = visible.width;
     _height = visible.height;
-    _profile = GameHelper::sharedGame();
 }
 
 engine::Scene* createTermsScene(bool consentMode) { return PrivacyScene::createScene(consentMode); }
@@ -69,7 +69,7 @@ bool PrivacyScene::init() { return initWithColor(engine::Color4B(255, 255, 255, 
 
 void PrivacyScene::onEnter() {
     engine::LayerColor::onEnter();
-    OpenDialog::sceneStarted(this);
+    ScreenState::current().sceneStarted(this);
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         onKeyReleased(key, event);
@@ -142,7 +142,7 @@ void PrivacyScene::handleClick(engine::Ref* sender) {
     engine::RefPtr<engine::Ref> keep(sender);
     const std::string name = static_cast<engine::Node*>(sender)->getName();
     if (name != "terms_accept" && name != "terms_decline" && name != "accept" && name != "decline") return;
-    _profile->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
     if (name == "terms_accept") {
         showAdConsent();
     } else if (name == "terms_decline") {
@@ -164,7 +164,7 @@ void PrivacyScene::showNextScene() { engine::Director::getInstance()->replaceSce
 
 void PrivacyScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    _profile->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
     if (_consentMode) {
         showNextScene();
     } else {

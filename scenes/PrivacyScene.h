@@ -6,7 +6,6 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/nodes/LayerColor.h"
 
-class GameHelper;
 namespace engine {
 class Event;
 class Ref;
@@ -75,6 +74,5 @@ private:
 
     float _width = 0;
     float _height = 0;
-    GameHelper* _profile = nullptr;
     bool _consentMode = false;
 };

@@ -18,9 +18,11 @@
 #include "engine/nodes/TransitionSlideInL.h"
 #include "engine/pages/WebView.h"
 #include "host/HostCalls.h"
-#include "profile/GameHelper.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MakerPages.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
+#include "screen/Strings.h"
 
 namespace {
 
@@ -53,12 +55,11 @@ bool SlideMenu::init(bool dragAllowed) {
     if (!initWithColor(engine::Color4B(0, 0, 0, 0), visible.width, visible.height)) return false;
     _dragAllowed = dragAllowed;
     _enabled = true;
-    _profile = GameHelper::sharedGame();
     _dataSettingsOffered = engine::Settings::getInstance()->getBool("consent_dialog_shown", false);
 
     const float screenHeight = visible.height;
-    const float headerHeight = _profile->tallScreen ? 140 : 100;
-    const float rowHeight = rowHeightFor(_profile->getScreenType());
+    const float headerHeight = ScreenState::current().isTallScreen() ? 140 : 100;
+    const float rowHeight = rowHeightFor(ScreenState::current().screenClass());
 
     _menuArea = engine::Layer::create();
     _menuArea->setContentSize(engine::Size(100, headerHeight));
@@ -123,7 +124,7 @@ void SlideMenu::addRow(const Row& item, float y, float height, const engine::Vec
         icon->setColor(kBlack);
         row->addChild(icon, 0, tag + 1);
     }
-    engine::Label* label = engine::Label::createWithTTF(_profile->getLocalizedString(item.textKey), kFont,
+    engine::Label* label = engine::Label::createWithTTF(Strings::text(item.textKey), kFont,
                                                         item.fontSize);
     label->setAnchorPoint(engine::Vec2(0, 0.65f));
     label->setPosition(labelAt);
@@ -173,7 +174,7 @@ void SlideMenu::onEnter() {
 void SlideMenu::onExit() { engine::LayerColor::onExit(); }
 
 bool SlideMenu::onRowTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (!_enabled || _profile->getSocialMenuShowing()) return false;
+    if (!_enabled || ScreenState::current().isOverlayShowing()) return false;
     engine::Node* target = event->getCurrentTarget();
     if (!engine::hitTest(target, touch->getLocation())) return false;
     // While the panel slides (a choice sends it away) its rows take no tap, so a quick second
@@ -205,7 +206,7 @@ void SlideMenu::chooseRow(int tag) {
         case MENU_HOME:
             hideSlideMenu(false);
             later("go_home", [this] {
-                _profile->playSound("Kivo_ButtonClick");
+                Sounds::play("Kivo_ButtonClick");
                 PCShowFullscreenAd();
                 if (engine::Scene* home = HomeScene::createScene())
                     engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(0.35f, home));
@@ -215,7 +216,7 @@ void SlideMenu::chooseRow(int tag) {
         case MENU_DAILY_REWARDS:
         case MENU_SETTINGS:
         case MENU_DATA_SETTINGS:
-            _profile->playSound("Kivo_ButtonClick");
+            Sounds::play("Kivo_ButtonClick");
             hideSlideMenu(false);
             later("callback", [this, choice] {
                 if (_callback) _callback(choice);
@@ -224,7 +225,7 @@ void SlideMenu::chooseRow(int tag) {
         default:
             break;
     }
-    _profile->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
     hideSlideMenu(false);
     switch (choice) {
         case MENU_ACHIEVEMENTS: PCShowGameCircle(); break;
@@ -256,7 +257,7 @@ void SlideMenu::setOpenLater(bool open) {
 void SlideMenu::showSlideMenu() {
     if (_open) return;
     PCHideAd();
-    _profile->playSound("Kivo_Window_Appear");
+    Sounds::play("Kivo_Window_Appear");
     slidePanel(OPEN_X, DARK_OPACITY, 0.25f);
     if (_shadow) _shadow->setVisible(true);
     setOpenLater(true);
@@ -265,7 +266,7 @@ void SlideMenu::showSlideMenu() {
 void SlideMenu::hideSlideMenu(bool withSound) {
     if (!_open) return;
     PCShowAd();
-    if (withSound) _profile->playSound("Kivo_Window_Disappear");
+    if (withSound) Sounds::play("Kivo_Window_Disappear");
     slidePanel(CLOSED_X, 0, 0.2f);
     if (_shadow) _shadow->setVisible(false);
     setOpenLater(false);
@@ -280,7 +281,7 @@ bool SlideMenu::onDragBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void SlideMenu::onDragMoved(engine::Touch* touch, engine::Event*) {
-    if (!_dragAllowed || !_enabled || _profile->getSocialMenuShowing()) return;
+    if (!_dragAllowed || !_enabled || ScreenState::current().isOverlayShowing()) return;
     _dragDistance += touch->getDelta().x;
     const float reach = PANEL_WIDTH;
     float opacity;

@@ -8,7 +8,6 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/nodes/LayerColor.h"
 
-class GameHelper;
 namespace engine {
 class Event;
 class Label;
@@ -131,7 +130,6 @@ private:
     bool _dataSettingsOffered = false;
     // Milliseconds of game time; far in the past until the view was first hidden.
     int64_t _viewHidingTime = INT64_MIN / 2;
-    GameHelper* _profile = nullptr;
     // Nodes of the scene graph.
     engine::Layer* _menuArea = nullptr;
     engine::LayerColor* _dark = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
+#include "screen/Sounds.h"
 #include "social/AvatarFiles.h"
 #include "social/CoolDowns.h"
 #include "socialmenu/ShortName.h"
@@ -115,7 +116,7 @@ void FriendsTab::load() {
         engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), Vec2(205, y - 18),
                                            SocialMenu::INVITE_TO_PLAY, id, [this, id] {
                                                PCInviteFriend(id.c_str());
-                                               _frame.profile()->playSound("Kivo_ButtonClick");
+                                               Sounds::play("Kivo_ButtonClick");
                                            });
         addCaption(button, "Invite to Play", 14, engine::Color3B::white());
     }
@@ -138,7 +139,7 @@ void FriendsTab::addCoolDownButton(const Vec2& at, SocialAction action, const st
     engine::Sprite* button = addButton(socialui::tintedFrameSprite("send-coins.png", allowed ? kAllowedYellow : kBlockedGrey),
                                        at, action, id, [this, key, hostCall = std::move(hostCall)] {
                                            if (canRequest(key, SocialMenu::COOL_DOWN_MINUTES)) hostCall();
-                                           _frame.profile()->playSound("Kivo_ButtonClick");
+                                           Sounds::play("Kivo_ButtonClick");
                                        });
     addCaption(button, caption, 12, allowed ? engine::Color3B::black() : engine::Color3B::white());
 }
@@ -187,5 +188,5 @@ void FriendsTab::requestFromAll() {
     if (!canRequest(CoolDowns::kRequestAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::requestKeyFor);
     if (!ids.empty()) PCRequestCoins(ids.c_str());
-    _frame.profile()->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
 }

@@ -18,6 +18,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
+#include "screen/Sounds.h"
 #include "social/AvatarFiles.h"
 #include "socialmenu/FriendPuzzleScene.h"
 #include "socialmenu/ShortName.h"
@@ -238,7 +239,7 @@ void MessagesTab::onMessageButton(engine::Node* button) {
             removeRowOf(button);
             // Each send keeps its own friend: a second send within the delay must not redirect it.
             runAfter(kSendDelay, [friendId] { PCSendCoins(friendId.c_str(), 10); });
-            _frame.profile()->playSound("Kivo_ButtonClick");
+            Sounds::play("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::AppCard: {
@@ -250,19 +251,19 @@ void MessagesTab::onMessageButton(engine::Node* button) {
             settings->flush();
             removeRowOf(button);
             if (isWebOrStoreLink(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
-            _frame.profile()->playSound("Kivo_ButtonClick");
+            Sounds::play("Kivo_ButtonClick");
             break;
         }
         case Message::Kind::ClaimReward:
             _frame.clearLayer();
             _frame.hide(SocialMenu::AfterHide::OPEN_DAILY_REWARDS);
-            _frame.profile()->playSound("Kivo_ButtonClick");
+            Sounds::play("Kivo_ButtonClick");
             break;
     }
 }
 
 void MessagesTab::openFriendPuzzle(HELP_ACTION helpAction, const Message& message) {
-    _frame.profile()->playSound("Kivo_ButtonClick");
+    Sounds::play("Kivo_ButtonClick");
     _frame.lowerBadge();
     const int level = message.pos;
     const std::string senderId = message.senderId;
@@ -334,7 +335,7 @@ void MessagesTab::showClaimAnimationAndDelete(int index, int coins, engine::Node
     }
     _frame.runAction(next);
 
-    _frame.profile()->playSound("Kivo_BuyItem");
+    Sounds::play("Kivo_BuyItem");
     _frame.profile()->addCoins(coins, true);
 }
 

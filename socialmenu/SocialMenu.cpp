@@ -26,6 +26,8 @@
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
+#include "screen/Sounds.h"
 #include "socialmenu/SocialMenuNodes.h"
 #include "social/SyncHelper.h"
 
@@ -74,7 +76,7 @@ SocialMenu* SocialMenu::createSocialMenu() {
     return engine::create<SocialMenu>();
 }
 
-SocialMenu::~SocialMenu() = default;
+SocialMenu::~SocialMenu() { forgetOpenPanel(); }
 
 bool SocialMenu::init() {
     engine::Director* director = engine::Director::getInstance();
@@ -87,7 +89,7 @@ bool SocialMenu::init() {
     }
 
     _profile = GameHelper::sharedGame();
-    _panelScale = panelScaleFor(_profile->getScreenType());
+    _panelScale = panelScaleFor(ScreenState::current().screenClass());
     _panelHeight = std::clamp(visible.height, 1134.0f, 1500.0f);
     const float W = PANEL_WIDTH;
     const float H = _panelHeight;
@@ -186,7 +188,21 @@ void SocialMenu::onExit() {
     _eventListeners.clear();
     if (_scrollListener) dispatcher->removeEventListener(_scrollListener.get());
     _scrollListener = nullptr;
+    closeAtOnce();
     engine::LayerColor::onExit();
+}
+
+// The panel goes with its scene (replaced or covered): the scene after it starts with no
+// panel open, and this one, should it come back, with its panel closed.
+void SocialMenu::closeAtOnce() {
+    forgetOpenPanel();
+    unschedule(kSlideEndTimer);
+    _sliding = false;
+    for (engine::Node* node : std::initializer_list<engine::Node*>{_panel, _tabLayer, _dim}) node->stopAllActions();
+    _panel->setPosition(-PANEL_WIDTH * _panelScale, 0);
+    _panel->setVisible(false);
+    _tabLayer->setPosition(0, 0);
+    _dim->setOpacity(0);
 }
 
 engine::Rect SocialMenu::getClosedTabsBox() const {
@@ -194,13 +210,18 @@ engine::Rect SocialMenu::getClosedTabsBox() const {
     return engine::Rect(tabs.origin * _panelScale, engine::Size(tabs.size.width * _panelScale, tabs.size.height * _panelScale));
 }
 
-float SocialMenu::topOffset() const { return _profile->tallScreen ? 40.0f : 0.0f; }
+float SocialMenu::topOffset() const { return ScreenState::current().isTallScreen() ? 40.0f : 0.0f; }
 
-bool SocialMenu::isShowing() const { return _profile->getSocialMenuShowing(); }
+bool SocialMenu::isShowing() const { return ScreenState::current().isOverlayShowing(this); }
+
+void SocialMenu::forgetOpenPanel() {
+    ScreenState& screen = ScreenState::current();
+    if (screen.isOverlayShowing(this)) screen._overlay = nullptr;
+}
 
 void SocialMenu::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    if (!isShowing() || _profile->getDialogInfo() != DIALOG_NONE || _sliding) return;
+    if (!isShowing() || ScreenState::current().openDialog() != DIALOG_NONE || _sliding) return;
     clearLayer();
     hide(AfterHide::NOTHING);
 }
@@ -209,7 +230,7 @@ void SocialMenu::show() {
     // Already open (or opening): nothing to slide, and the flag stays as the running slide has it.
     if (isShowing()) return;
     _sliding = true;
-    _profile->setSocialMenuShowing(true);
+    ScreenState::current()._overlay = this;
     _panel->setVisible(true);
     slidePanel(true);
     scheduleOnce([this](float) { _sliding = false; }, kSlideSeconds, kSlideEndTimer);
@@ -219,7 +240,7 @@ void SocialMenu::show() {
 void SocialMenu::hide(AfterHide next) {
     if (!isShowing()) return;
     _sliding = true;
-    _profile->setSocialMenuShowing(false);
+    ScreenState::current()._overlay = nullptr;
     slidePanel(false);
     scheduleOnce(
         [this](float) {
@@ -340,7 +361,7 @@ void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (!isShowing()) show();
     PCTrackEvent(messages ? "Social Menu - Messages viewed" : "Social Menu - Friends Viewed");
     PCRefreshMessagesAndFriends();
-    _profile->playSound("Kivo_TabSwitch");
+    Sounds::play("Kivo_TabSwitch");
 }
 
 void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap) {
@@ -349,7 +370,7 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
     auto heldByClaim = std::make_shared<bool>(false);
     engine::TapHandlers handlers;
     handlers.began = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
-        if (_profile->getDialogInfo() != DIALOG_NONE || !isShowing()) return false;
+        if (ScreenState::current().openDialog() != DIALOG_NONE || !isShowing()) return false;
         *heldByClaim = _busy;
         if (_busy && event->getCurrentTarget() != _dim) return false;
         return engine::hitTest(event->getCurrentTarget(), touch);
@@ -377,7 +398,7 @@ void SocialMenu::onButtonTapped(engine::Node* node) {
     if (node == _back) {
         clearLayer();
         hide(AfterHide::NOTHING);
-        _profile->playSound("Kivo_ButtonClick");
+        Sounds::play("Kivo_ButtonClick");
         return;
     }
     switch (node->getTag()) {
@@ -387,7 +408,7 @@ void SocialMenu::onButtonTapped(engine::Node* node) {
             } else {
                 openSocialLogin();
             }
-            _profile->playSound("Kivo_ButtonClick");
+            Sounds::play("Kivo_ButtonClick");
             break;
         default:
             break;
@@ -427,7 +448,7 @@ void SocialMenu::showFriendsWindow() {
 }
 
 bool SocialMenu::onScrollBegan(engine::Touch* touch) {
-    if (!isShowing() || _busy || _profile->getDialogInfo() != DIALOG_NONE) return false;
+    if (!isShowing() || _busy || ScreenState::current().openDialog() != DIALOG_NONE) return false;
     _dragging = false;
     return touch->getLocation().x <= PANEL_WIDTH * _panelScale;
 }

@@ -130,7 +130,11 @@ private:
     // The tabs and buttons refuse touches for that long (a claim's animation runs).
     void holdTouchesFor(float seconds);
 
+    // Whether this overlay's panel is open (or opening), as the screen state has it.
     bool isShowing() const;
+    void forgetOpenPanel();
+    // Closes the panel without its slide and forgets that it was open.
+    void closeAtOnce();
     // Starts the panel, the tabs and the dimming moving to the open or the closed place.
     void slidePanel(bool open);
     void reloadShownList();

@@ -34,8 +34,8 @@ TEST_F(AppDelegateTest, LaunchSetsTheScreenClassFolderAndScaleFromTheFrame) {
     launch(1080, 2340);
     engine::Director* director = engine::Director::getInstance();
     GameHelper* profile = GameHelper::sharedGame();
-    EXPECT_EQ(profile->getScreenType(), SCREEN_1136);
-    EXPECT_TRUE(profile->tallScreen);
+    EXPECT_EQ(ScreenState::current().screenClass(), SCREEN_1136);
+    EXPECT_TRUE(ScreenState::current().isTallScreen());
     EXPECT_FLOAT_EQ(director->getVisibleSize().width, 640);
     EXPECT_NEAR(director->getVisibleSize().height, 1386.67, 0.01);
     EXPECT_THAT(engine::FileUtils::getInstance()->getSearchPaths(), ElementsAre("w1600"));
@@ -48,8 +48,8 @@ TEST_F(AppDelegateTest, LaunchSetsTheScreenClassFolderAndScaleFromTheFrame) {
 TEST_F(AppDelegateTest, ANarrowFrameGetsTheSmallFolder) {
     engine::FileUtils::getInstance()->setSearchPaths({"old", "paths"});
     launch(800, 1280);
-    EXPECT_EQ(GameHelper::sharedGame()->getScreenType(), SCREEN_1048);
-    EXPECT_FALSE(GameHelper::sharedGame()->tallScreen);
+    EXPECT_EQ(ScreenState::current().screenClass(), SCREEN_1048);
+    EXPECT_FALSE(ScreenState::current().isTallScreen());
     EXPECT_FLOAT_EQ(engine::Director::getInstance()->getVisibleSize().height, 1048);
     EXPECT_THAT(engine::FileUtils::getInstance()->getSearchPaths(), ElementsAre("w800"));
     EXPECT_FLOAT_EQ(engine::Director::getInstance()->getContentScaleFactor(), 1.25f);

@@ -24,7 +24,7 @@ TEST_F(CoinsTest, EachPackReachesTheHostPurchase0Point2SecondsAfterTheTap) {
         SCOPED_TRACE(pack);
         open();
         tap(get(coins, "pack" + std::to_string(pack)));
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         advance(11.0f / 60);
         EXPECT_THAT(takeCalls(), IsEmpty());
         advance(2.0f / 60);
@@ -66,7 +66,7 @@ TEST_F(CoinsTest, TweetAndShareWorkUntilTheirRewardIsPaidAndAreGreyAndDeadAfter)
         EXPECT_EQ(get(coins, c.button)->getColor(), DialogLook::kGrey);
         tap(get(coins, c.button));
         advance(0.3f);
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_COINS);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_COINS);
         EXPECT_THAT(takeCalls(), IsEmpty());
         coins->hide(Coins::CLOSE);
         advance(0.3f);
@@ -77,7 +77,7 @@ TEST_F(CoinsTest, ClosingCallsNoHostOperation) {
     open();
     coins->hide(Coins::CLOSE);
     advance(0.3f);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 

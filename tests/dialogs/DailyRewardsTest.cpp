@@ -9,6 +9,7 @@
 #include "engine/drawing/SpriteFrameCache.h"
 #include "social/SocialFixture.h"
 #include "support/RecordingHost.h"
+#include "support/StandInDialog.h"
 
 using testsupport::HostCall;
 using testsupport::RecordingHost;
@@ -103,7 +104,7 @@ protected:
 TEST_F(DailyRewardsTest, FirstLaunchCountsDownTwoMinutesThenPaysTen) {
     sharedSyncHelper()->prepareInboxAtStart();
     DailyRewards* dialog = open();
-    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_DAILY_REWARDS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_DAILY_REWARDS);
     EXPECT_EQ(text("button"), "00:02:00");
     EXPECT_EQ(text("message"), "COME BACK LATER TO GET 10 COINS");
     EXPECT_EQ(text("earned"), "0 COINS");
@@ -203,7 +204,7 @@ TEST_F(DailyRewardsTest, ClosingFromTheDimLayerOrTheCrossRemovesTheDialog) {
         } else {
             tap(engine::Vec2(20, 20));  // outside the card
         }
-        EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         EXPECT_EQ(played().back(), "sounds/Kivo_Window_Disappear.mp3");
         advance(5.0 / 60);
         EXPECT_EQ(scene->getChildByTag(DailyRewards::TAG), dialog) << "still shrinking";
@@ -215,7 +216,7 @@ TEST_F(DailyRewardsTest, ClosingFromTheDimLayerOrTheCrossRemovesTheDialog) {
 TEST_F(DailyRewardsTest, TouchesWaitForTheDialogToBeTheOpenOne) {
     claimableOnDay(1, 0);
     DailyRewards* dialog = open();
-    GameHelper::sharedGame()->setDialogInfo(DIALOG_COINS);  // another dialog opened above it
+    testsupport::StandInDialog coins(DIALOG_COINS);  // another dialog opened above it
     tapClaim();
     tap(engine::Vec2(20, 20));
     EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 25);

@@ -10,6 +10,7 @@
 #include "dialogs/Settings.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "support/StandInDialog.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -67,7 +68,7 @@ TEST_F(DialogPatternTest, ShowingBouncesTheBoxOpenDimsTheScreenAndNamesTheDialog
         EXPECT_EQ(box(dialog)->getScale(), 0);
         EXPECT_EQ(get(dialog, "dim")->getOpacity(), 0);
         c.show(dialog);
-        EXPECT_EQ(profile->getDialogInfo(), c.id);
+        EXPECT_EQ(ScreenState::current().openDialog(), c.id);
         float peak = 0, dip = 2;
         for (int frame = 0; frame < 15; ++frame) {
             advance(1.0f / 60);
@@ -90,7 +91,7 @@ TEST_F(DialogPatternTest, ATapOutsideTheBoxOrOnTheCloseHotspotClosesEveryDialog)
             SCOPED_TRACE(std::string(c.name) + (onHotspot ? " by the hotspot" : " by a tap outside"));
             engine::Node* dialog = open(c);
             tap(onHotspot ? centreOf(get(dialog, "close")) : outside());
-            EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+            EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
             EXPECT_EQ(sounds().back(), "sounds/Kivo_Window_Disappear.mp3");
             advance(0.1f);
             EXPECT_EQ(box(dialog)->getScale(), 0);
@@ -110,7 +111,7 @@ TEST_F(DialogPatternTest, ATapOutsideBeforeTheBoxHasGrownClosesAndHitsNoControl)
         c.show(dialog);  // the box is still at scale 0
         tap(outside());
         advance(0.3f);
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         EXPECT_EQ(profile->isSoundEnabled(), soundWas);
         EXPECT_THAT(takeCalls(), IsEmpty());
         dialog->removeFromParent();
@@ -140,13 +141,12 @@ TEST_F(DialogPatternTest, ATapOnTheBoxBetweenControlsOrASlideOffAControlDoesNoth
         tap(bareBoxPoint(dialog));
         slide(centreOf(get(dialog, c.control)), outside());
         advance(0.5f);
-        EXPECT_EQ(profile->getDialogInfo(), c.id);
+        EXPECT_EQ(ScreenState::current().openDialog(), c.id);
         EXPECT_EQ(box(dialog)->getScale(), 1);
         EXPECT_EQ(sounds().size(), soundsBefore);
         EXPECT_EQ(profile->isSoundEnabled(), soundWas);
         EXPECT_THAT(takeCalls(), IsEmpty());
         dialog->removeFromParent();
-        profile->setDialogInfo(DIALOG_NONE);
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(DialogPatternTest, ADialogWhoseValueIsNotTheOpenOneIgnoresEveryTap) {
         SCOPED_TRACE(c.name);
         engine::Node* dialog = open(c);
         // Another dialog, shown later, owns the screen now (it lies below, so taps reach this one first).
-        profile->setDialogInfo(c.id == DIALOG_HINTS ? DIALOG_HINT_CHOOSE : DIALOG_HINTS);
+        testsupport::StandInDialog later(c.id == DIALOG_HINTS ? DIALOG_HINT_CHOOSE : DIALOG_HINTS);
         const size_t soundsBefore = sounds().size();
         tap(get(dialog, c.control));
         tap(get(dialog, "close"));
@@ -182,7 +182,6 @@ TEST_F(DialogPatternTest, TheBoxIsShorterOnTheTwoShortScreenClasses) {
             EXPECT_EQ(box(dialog)->getContentSize(), engine::Size(588, c.heights[screen.column]));
             EXPECT_EQ(box(dialog)->getPosition(), engine::Vec2(320, screen.height / 2));
             dialog->removeFromParent();
-            profile->setDialogInfo(DIALOG_NONE);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/events/Touch.h"
+#include "screen/ScreenState.h"
 
 void DialogTest::SetUp() {
     testsupport::GameTest::SetUp();
@@ -17,7 +18,7 @@ void DialogTest::SetUp() {
 void DialogTest::useScreen(SCREENTYPE type, float height) {
     _height = height;
     profile = GameHelper::sharedGame();
-    profile->setScreenType(type);
+    useScreenShape(type);
     startScene();
 }
 

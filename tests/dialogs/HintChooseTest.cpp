@@ -39,7 +39,7 @@ TEST_F(HintChooseTest, WithoutAVideoOnlyTheCoinsColumnShowsCentred) {
     EXPECT_NEAR(centreOf(get(choose, "coinsFrame")).x, 320, 1e-3);
     takeCalls();
     tap(get(choose, "videoButton"));  // hidden: the tap falls to the blocker
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_HINT_CHOOSE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_HINT_CHOOSE);
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(HintChooseTest, TheVideoButtonOrIconAsksTheHostForTheTypesVideo) {
         tap(get(choose, target));
         EXPECT_THAT(takeCalls(), ElementsAre(HostCall{"watchVideoAd", {"RemoveEmoji"}})) << target;
         EXPECT_FALSE(choose->isOpen());
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         advance(0.3f);
     }
     EXPECT_THAT(chosen, IsEmpty());

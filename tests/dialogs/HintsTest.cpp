@@ -6,6 +6,7 @@
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
 #include "engine/text/Label.h"
+#include "support/StandInDialog.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -41,7 +42,7 @@ TEST_F(HintsTest, EachChoiceClosesTheDialogAndReachesTheOwnerAfterTheShrink) {
         openHints();
         events.clear();
         tap(c.target ? centreOf(get(hints, c.target)) : outside());
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         advance(11.0f / 60);
         EXPECT_THAT(events, IsEmpty());
         advance(2.0f / 60);
@@ -68,7 +69,7 @@ TEST_F(HintsTest, TheRemoveButtonIsGreyAndDeadOnThePuzzleWhoseDecoysAreGoneAndGr
     tap(remove);
     advance(0.5f);
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_HINTS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_HINTS);
 
     tap(outside());
     advance(0.3f);
@@ -91,11 +92,11 @@ TEST_F(HintsTest, WhileTheConfirmationIsOpenAboveItTheHintsButtonsAreInert) {
     // The hints box is shrunk; show it again under the confirmation's value to prove the rule.
     get(hints, "box")->setScale(1);
     events.clear();
-    profile->setDialogInfo(DIALOG_HINT_CHOOSE);
+    testsupport::StandInDialog chooser(DIALOG_HINT_CHOOSE);
     tap(get(hints, "solve"));
     advance(0.3f);
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_HINT_CHOOSE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_HINT_CHOOSE);
 }
 
 TEST_F(HintsTest, ButtonsSitAtTheirShareOfTheBoxHeightWithTheirPrices) {
@@ -130,7 +131,7 @@ TEST_F(HintsTest, WithoutACallbackAChoiceIsDropped) {
     advance(0.3f);
     takeCalls();
     tap(get(hints, "solve"));
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     advance(0.3f);
     EXPECT_EQ(get(hints, "box")->getScale(), 0) << "the choice still closes the dialog";
     EXPECT_THAT(takeCalls(), IsEmpty());

@@ -14,6 +14,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TransitionSlideInL.h"
+#include "support/StandInDialog.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -68,9 +69,9 @@ TEST_F(OpenDialogRuleTest, ADialogThatLeavesTheScreenWhileOpenNoLongerNamesItsel
             SCOPED_TRACE("removed");
             engine::Node* dialog = c.show(layer);
             advance(0.3f);
-            ASSERT_EQ(profile->getDialogInfo(), c.id);
+            ASSERT_EQ(ScreenState::current().openDialog(), c.id);
             dialog->removeFromParent();
-            EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+            EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         }
         {
             SCOPED_TRACE("its scene covered");
@@ -78,7 +79,7 @@ TEST_F(OpenDialogRuleTest, ADialogThatLeavesTheScreenWhileOpenNoLongerNamesItsel
             advance(0.3f);
             engine::Director::getInstance()->pushScene(engine::Scene::create());
             advance(1.0f / 60);
-            EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+            EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
             engine::Director::getInstance()->popScene();
             advance(1.0f / 60);
             layer->removeAllChildren();
@@ -94,9 +95,9 @@ TEST_F(OpenDialogRuleTest, AnOlderDialogLeavingDoesNotClearTheValueOfTheOneShown
         auto* newer = add(Settings::createDialog());
         newer->show();
         older->removeFromParent();
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_SETTINGS);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_SETTINGS);
         newer->hide();
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         layer->removeAllChildren();
     }
 }
@@ -106,16 +107,16 @@ TEST_F(OpenDialogRuleTest, AStartingSceneClearsAValueThatNamesNoneOfItsDialogs) 
     auto* own = Settings::createDialog();
     next->addChild(own, 2);
     own->show();
-    OpenDialog::sceneStarted(next);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_SETTINGS) << "its own dialog, shown while it was built";
+    ScreenState::current().sceneStarted(next);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_SETTINGS) << "its own dialog, shown while it was built";
 
-    profile->setDialogInfo(DIALOG_COINS);  // left over, with no coin store anywhere
-    OpenDialog::sceneStarted(next);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    testsupport::StandInDialog leftOver(DIALOG_COINS);  // with no coin store anywhere
+    ScreenState::current().sceneStarted(next);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
 
     add(Hints::createDialog())->show();
-    OpenDialog::sceneStarted(next);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE) << "a dialog of another scene";
+    ScreenState::current().sceneStarted(next);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE) << "a dialog of another scene";
 }
 
 TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogOrPageShowsMeanwhileOrItsSceneStopsRunning) {
@@ -133,7 +134,7 @@ TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogOrPageShowsMeanwhileOrIt
     hints->show();  // the second tap of a double tap reopened it
     advance(0.3f);
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_HINTS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_HINTS);
 
     choose();
     advance(0.1f);
@@ -154,7 +155,7 @@ TEST_F(OpenDialogRuleTest, AHandOverIsDroppedWhenADialogOrPageShowsMeanwhileOrIt
     EXPECT_TRUE(hints->isRunning()) << "still sliding out";
     advance(0.3f);
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
 }
 
 }  // namespace

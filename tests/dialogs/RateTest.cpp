@@ -22,7 +22,7 @@ protected:
 TEST_F(RateTest, TheButtonOpensTheStorePageDuringTheTapWhileTheDialogShrinks) {
     tap(get(rate, "rate"));
     EXPECT_THAT(takeCalls(), ElementsAre(HostCall{"onRateApp", {}}));
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     const std::vector<std::string> played = sounds();
     ASSERT_GE(played.size(), 2u);
     EXPECT_EQ(played[played.size() - 2], "sounds/Kivo_ButtonClick.mp3");
@@ -35,7 +35,7 @@ TEST_F(RateTest, TheStarsAreDecoration) {
     engine::Node* box = get(rate, "box");
     tap(box->convertToWorldSpace(engine::Vec2(294, box->getContentSize().height * 0.57f)));
     advance(0.3f);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_RATE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_RATE);
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 

@@ -39,7 +39,7 @@ TEST_F(SettingsTest, SoundTogglesFromTheBoxOrTheLabelAndTheClickIsHeardOnlyWithS
     EXPECT_TRUE(profile->isSoundEnabled());
     EXPECT_EQ(frameOf("soundCheck"), "check.png");
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_SETTINGS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_SETTINGS);
 }
 
 TEST_F(SettingsTest, TwoTapsOnPushLeaveTheSettingAndTellTheHostTwice) {

@@ -315,7 +315,7 @@ std::string GameExplorer::checkSceneDump() const {
 }
 
 std::string GameExplorer::checkOpenDialog() const {
-    const DIALOG open = GameHelper::sharedGame()->getDialogInfo();
+    const DIALOG open = ScreenState::current().openDialog();
     // A scene on its way in may show its dialog while it is built; it is looked at once it runs.
     if (open == DIALOG_NONE || director().isTransitionRunning() || director().isSceneChangePending()) return "";
     const std::string named = "the open-dialog value " + std::to_string(open);
@@ -383,5 +383,5 @@ std::string GameExplorer::backsReachHomeOrQuit() {
     }
     engine::Scene* running = director().getRunningScene();
     return "eight Backs left the game on scene " + std::to_string(running ? running->getTag() : -1) +
-           " with the open-dialog value " + std::to_string(GameHelper::sharedGame()->getDialogInfo());
+           " with the open-dialog value " + std::to_string(ScreenState::current().openDialog());
 }

@@ -11,6 +11,7 @@
 #include "profile/GameHelper.h"
 #include "scenes/HomeScene.h"
 #include "scenes/SlideMenu.h"
+#include "screen/Strings.h"
 #include "social/AvatarFiles.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
@@ -125,13 +126,13 @@ TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
     advance(0.3f);
     ASSERT_TRUE(menu->isOpen());
     EXPECT_THAT(sounds(), Contains("Kivo_Window_Appear"));
-    tapLabel(menu, profile->getLocalizedString("daily_rewards_lower"));
+    tapLabel(menu, Strings::text("daily_rewards_lower"));
     advance(0.5f);
     ASSERT_NE(dynamic_cast<DailyRewards*>(scene->getChildByTag(DailyRewards::TAG)), nullptr);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_DAILY_REWARDS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_DAILY_REWARDS);
     backKey();
     advance(0.5f);
-    EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     EXPECT_EQ(scene->getChildByTag(DailyRewards::TAG), nullptr);
     EXPECT_TRUE(helpIsRunning());
 
@@ -148,10 +149,10 @@ TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
         SCOPED_TRACE(static_cast<int>(choice));
         scene->slideMenuActionCallback(choice);
         advance(0.5f);
-        EXPECT_NE(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_NE(ScreenState::current().openDialog(), DIALOG_NONE);
         backKey();
         advance(0.5f);
-        EXPECT_EQ(profile->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         EXPECT_TRUE(helpIsRunning());
     }
 }
@@ -163,10 +164,10 @@ TEST_F(HelpSceneActions, HeaderTouchesAndTheBackKey) {
 
     tap(centreOf(scene->getChildByName("coins")));
     advance(0.5f);
-    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_COINS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_COINS);
     backKey();
     advance(0.5f);
-    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
 
     GameHelper::sharedGame()->addCoins(10, true);
     EXPECT_EQ(dynamic_cast<engine::Label*>(scene->getChildByName("coinCount"))->getString(), "35");

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 #include "catalogue/LevelHelper.h"
 #include "engine/base/Clock.h"
@@ -59,11 +58,8 @@ TEST_F(GameHelperTest, AFreshInstallStartsWithTheDefaults) {
     EXPECT_FALSE(p->isTweeted());
     EXPECT_EQ(p->getSolvedWithoutHintCount(), 0);
     EXPECT_EQ(p->getLastLetterRemovedPos(), -1);
-    EXPECT_EQ(p->getScreenType(), SCREEN_1048);
     EXPECT_EQ(p->getOS(), 1);
-    EXPECT_EQ(p->getDialogInfo(), DIALOG_NONE);
-    EXPECT_FALSE(p->getSocialMenuShowing());
-    EXPECT_FALSE(p->consentPromptPending || p->splashFinished || p->tallScreen);
+    EXPECT_FALSE(p->consentPromptPending || p->splashFinished);
     EXPECT_TRUE(p->isFreeSolveHintEnabled());
     EXPECT_FALSE(p->isAdUsedToExposeLetter(0));
     EXPECT_THAT(RecordingHost::calls(), IsEmpty());
@@ -247,60 +243,6 @@ TEST_F(GameHelperTest, FreeVideoHintFollowsTheVideoAndThePerHintRules) {
     LevelHelper::sharedLevelHelper()->setPos(38);
     EXPECT_TRUE(profile()->isFreeVideoHintEnabled("ExposeAnEmoji"));
     EXPECT_TRUE(profile()->isFreeVideoHintEnabled("RemoveEmoji"));
-}
-
-class LocalizedStringsTest : public GameHelperTest {
-protected:
-    void SetUp() override {
-        GameHelperTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({PICTORIA_SOURCE_DIR "/tests/profile/fixtures"});
-    }
-};
-
-TEST_F(LocalizedStringsTest, LooksUpTextsByKeyWithEveryValueAsText) {
-    EXPECT_STREQ(profile()->getLocalizedString("level"), "Level");
-    EXPECT_STREQ(profile()->getLocalizedString("trophy"), "Trophées 🏆");
-    EXPECT_STREQ(profile()->getLocalizedString("sku1_title"), "100");
-    EXPECT_STREQ(profile()->getLocalizedString("sound-on"), "true");
-    EXPECT_STREQ(profile()->getLocalizedString("absent"), "");
-    EXPECT_EQ(profile()->getLocalizedString("level"), profile()->getLocalizedString("level"));
-}
-
-TEST_F(LocalizedStringsTest, ReloadingKeepsTheFirstTextsAndTheirPointers) {
-    const char* level = profile()->getLocalizedString("level");
-    EXPECT_TRUE(profile()->init());
-    profile()->loadLocalizeStrings(0);
-    EXPECT_EQ(profile()->getLocalizedString("level"), level);
-    EXPECT_STREQ(level, "Level");
-}
-
-TEST_F(LocalizedStringsTest, AMissingFileLeavesTheTableEmpty) {
-    engine::FileUtils::getInstance()->setAssetRoot((folder / "no-assets").string());
-    engine::FileUtils::getInstance()->setSearchPaths({});
-    EXPECT_STREQ(profile()->getLocalizedString("level"), "");
-}
-
-TEST_F(GameHelperTest, TheShippedStringsFileHoldsEveryKeyTheGameUses) {
-    const char* keys[] = {"achievements_lower", "askfb", "beat_the_game", "buycoins", "close_menu",
-                          "congratulations", "continue", "daily_rewards_lower", "data_settings_lower",
-                          "enjoying_game", "expose_emoji", "fb_share", "get_coins", "hints", "home", "level",
-                          "more_level_add_msg", "moreapps", "moreapps_lower", "ok", "play", "push_notifications",
-                          "rate_app", "rate_app_lower", "rating_text", "remove_emoji", "send", "settings",
-                          "settings_lower", "share", "share_lowercase", "share_on_fb_capital",
-                          "share_on_twitter_capital", "sku1_title", "sku2_title", "sku3_title", "sku4_title",
-                          "sku5_title", "solve_question", "sound", "sound-off", "sound-on", "store", "trophy",
-                          "tweet", "twitter_share", "useahint", "you_are_correct"};
-    for (const char* key : keys) EXPECT_STRNE(profile()->getLocalizedString(key), "") << key;
-}
-
-TEST_F(GameHelperTest, SoundsPlayOnlyWhileTheSwitchIsOn) {
-    profile()->playSound("Kivo_BuyItem");
-    profile()->setSoundEnabled(false);
-    profile()->playSound("Kivo_Correct");
-    profile()->setSoundEnabled(true);
-    profile()->playSound("Kivo_TabSwitch");
-    EXPECT_THAT(soundsPlayed(), ElementsAre("sounds/Kivo_BuyItem.mp3", "sounds/Kivo_TabSwitch.mp3"));
-    EXPECT_EQ(audio->log().entries().front().field("volume"), "1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/storage/Plist.h"
 #include "engine/base/Random.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 #include "support/RecordingHost.h"
 
 using testsupport::HostCall;

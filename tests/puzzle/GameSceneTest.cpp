@@ -11,8 +11,10 @@
 #include "engine/nodes/ProgressBar.h"
 #include "engine/storage/Settings.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 #include "support/NodeSearch.h"
 #include "support/RecordingHost.h"
+#include "support/StandInDialog.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -186,13 +188,13 @@ TEST_F(PuzzleSceneTest, TouchesAreRefusedDuringAFlightAndWhileADialogIsOpen) {
     advance(0.5f);
 
     clearSounds();
-    GameHelper::sharedGame()->setDialogInfo(DIALOG_HINTS);
+    testsupport::StandInDialog hints(DIALOG_HINTS);
     tap(centreOf(tile(puzzle.images[2])));
     tap(centreOf(tile(puzzle.images[0], true)));
     advance(0.5f);
     EXPECT_EQ(game->getPlacedCount(), 2);
     EXPECT_TRUE(sounds().empty());
-    GameHelper::sharedGame()->setDialogInfo(DIALOG_NONE);
+    hints.close();
     place(puzzle.images[2]);
     EXPECT_EQ(game->getPlacedCount(), 3);
 }

@@ -4,6 +4,7 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/nodes/Scene.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 #include "support/RecordingHost.h"
 
 namespace {
@@ -57,7 +58,7 @@ void HintSceneTest::rewardVideo(const std::string& placement) {
     ASSERT_TRUE(testsupport::RecordingHost::callNative("handleVideAdReward", {placement}));
 }
 
-DIALOG HintSceneTest::openDialog() { return GameHelper::sharedGame()->getDialogInfo(); }
+DIALOG HintSceneTest::openDialog() { return ScreenState::current().openDialog(); }
 
 void HintSceneTest::tapOutside() { tap(engine::Vec2(20, 20)); }
 

@@ -4,6 +4,7 @@
 
 #include "PuzzleSceneTest.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 
 // The puzzle scene driven through its dialogs: opening the hints menu, choosing a hint and
 // paying for it by taps on the dialogs' own controls.

@@ -13,6 +13,7 @@
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/events/Touch.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 
 namespace fs = std::filesystem;
 
@@ -69,9 +70,7 @@ void PuzzleSceneTest::restart() {
     engine::Settings::getInstance()->reload();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game.plist");
     delete GameHelper::sharedGame();
-    GameHelper* profile = GameHelper::sharedGame();
-    profile->setScreenType(static_cast<SCREENTYPE>(_screenType));
-    profile->tallScreen = _tallScreen;
+    useScreenShape(static_cast<SCREENTYPE>(_screenType), _tallScreen);
     LevelHelper::resetShared();
 }
 

@@ -47,11 +47,11 @@ TEST_F(SocialMenuClaim, OnTheHomeSceneATapOnTheDimmedPlayButtonDoesNotPlay) {
     tapTheDimRightOfThePanel();
     advance(0.5f);
     EXPECT_EQ(runningTag(), HomeScene::kSceneTag);
-    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing());
     advance(0.5f);
     ASSERT_FALSE(menu->isBusy());
     tapTheDimRightOfThePanel();
-    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing()) << "after the claim the dim closes the overlay";
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing()) << "after the claim the dim closes the overlay";
 }
 
 TEST_F(SocialMenuClaim, OnThePuzzleSceneATapOnADimmedTilePlacesNothing) {
@@ -61,7 +61,7 @@ TEST_F(SocialMenuClaim, OnThePuzzleSceneATapOnADimmedTilePlacesNothing) {
     for (const auto& tile : game->getKeypadTiles()) tapNode(tile.get());
     advance(0.5f);
     EXPECT_EQ(game->getPlacedCount(), 0);
-    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing());
 }
 
 TEST_F(SocialMenuClaim, ADialogOpenedWhileTheDailyRewardIsOnItsWayKeepsTheScreen) {
@@ -77,7 +77,7 @@ TEST_F(SocialMenuClaim, ADialogOpenedWhileTheDailyRewardIsOnItsWayKeepsTheScreen
     game->showCoins(0);  // the coin counter, tapped before the daily reward shows
     advance(0.3f);
     EXPECT_EQ(game->getChildByTag(DailyRewards::TAG), nullptr) << "it would sit over the coin store, which then lies dead";
-    EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_COINS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_COINS);
 }
 
 }  // namespace

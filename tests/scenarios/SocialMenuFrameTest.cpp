@@ -1,5 +1,6 @@
 #include "profile/GameEvents.h"
 #include "dialogs/DailyRewards.h"
+#include "dialogs/OpenDialog.h"
 #include "engine/nodes/Director.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scene.h"
@@ -9,6 +10,7 @@
 #include "scenarios/SocialMenuScene.h"
 #include "social/SyncHelper.h"
 #include "support/NodeSearch.h"
+#include "support/StandInDialog.h"
 
 using engine::Vec2;
 using SocialMenuFrame = SocialMenuScene;
@@ -58,33 +60,32 @@ TEST_F(SocialMenuFrame, PanelCoversWTimesTheScaleAndOnlyTheDimmedRestCloses) {
 
     tap(Vec2(edge - 2, 40));
     advance(0.3f);
-    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing()) << "a touch on the panel keeps it open";
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing()) << "a touch on the panel keeps it open";
     tap(Vec2(edge + 2, 40));
     advance(0.3f);
-    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing());
     EXPECT_EQ(menu->getContentLayer(), nullptr);
 }
 
 TEST_F(SocialMenuFrame, BackKeyWaitsForSlidesAndDialogs) {
     open();
     openMessagesTab();
-    GameHelper* profile = GameHelper::sharedGame();
 
-    profile->setDialogInfo(DIALOG_COINS);
+    testsupport::StandInDialog coins(DIALOG_COINS);
     backKey();
-    EXPECT_TRUE(profile->getSocialMenuShowing()) << "a dialog is open";
-    profile->setDialogInfo(DIALOG_NONE);
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing()) << "a dialog is open";
+    coins.close();
 
     backKey();
-    EXPECT_FALSE(profile->getSocialMenuShowing());
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing());
     EXPECT_TRUE(menu->getSliding());
     menu->show();  // opens again at once; Back during this slide does nothing
     backKey();
-    EXPECT_TRUE(profile->getSocialMenuShowing());
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing());
     advance(0.2f);
     EXPECT_FALSE(menu->getSliding());
     backKey();
-    EXPECT_FALSE(profile->getSocialMenuShowing());
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing());
 }
 
 TEST_F(SocialMenuFrame, ShowOrHideInTheSameStateLeavesNoSlidingFlag) {
@@ -96,7 +97,7 @@ TEST_F(SocialMenuFrame, ShowOrHideInTheSameStateLeavesNoSlidingFlag) {
     menu->show();
     EXPECT_FALSE(menu->getSliding());
     backKey();
-    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing()) << "Back still closes";
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing()) << "Back still closes";
 }
 
 TEST_F(SocialMenuFrame, ClosingOnThePuzzleSceneShowsTheBannerAgainAfterTheSlide) {
@@ -111,7 +112,6 @@ TEST_F(SocialMenuFrame, ClosingOnThePuzzleSceneShowsTheBannerAgainAfterTheSlide)
         advance(0.05f);
         EXPECT_EQ(callCount("showBannerAd"), sceneTag == 2 ? 1u : 0u);
         testsupport::RecordingHost::reset();
-        GameHelper::sharedGame()->setSocialMenuShowing(false);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(SocialMenuFrame, HostCanOpenEitherTab) {
     open();
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     events->dispatchCustomEvent("SHOW_FRIENDS_WINDOW");
-    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing());
     EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::FRIENDS_TAB);
     events->dispatchCustomEvent("SHOW_MESSAGES_WINDOW");
     EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
@@ -145,11 +145,11 @@ TEST_F(SocialMenuFrame, HostCanOpenEitherTab) {
 TEST_F(SocialMenuFrame, HomeSceneOpensTheMessagesTheHostAskedForDuringTheSplash) {
     engine::Settings::getInstance()->setBool("start-with-messages-window", true);
     open(2);
-    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing()) << "only the home scene takes the wish";
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing()) << "only the home scene takes the wish";
     engine::Director::getInstance()->reset();
 
     open(1);
-    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing());
     ASSERT_NE(menu->getContentLayer(), nullptr);
     EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
     EXPECT_FALSE(engine::Settings::getInstance()->getBool("start-with-messages-window", true));
@@ -162,7 +162,7 @@ TEST_F(SocialMenuFrame, DailyRewardNoticeClosesThePanelAndOpensTheDialog) {
     open();
     openMessagesTab();
     tapNode(button(SocialMenu::CLAIM_DAILY_REWARD, ""));
-    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing());
     advance(0.17f);
     EXPECT_EQ(menu->getParent()->getChildByTag(DailyRewards::TAG), nullptr);
     advance(0.05f);
@@ -176,7 +176,7 @@ TEST_F(SocialMenuFrame, HomeSceneCarriesTheOverlayAndTakesTheMessagesWish) {
     run(HomeScene::createScene());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getLocalZOrder(), 1);
-    EXPECT_TRUE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing());
     ASSERT_NE(menu->getContentLayer(), nullptr);
     EXPECT_EQ(menu->getContentLayer()->getTag(), SocialMenu::MESSAGES_TAB);
     EXPECT_FALSE(engine::Settings::getInstance()->getBool("start-with-messages-window", true));
@@ -188,7 +188,7 @@ TEST_F(SocialMenuFrame, ConnectButtonAsksForThePermissionsFirstWhenLoggedOut) {
     tapText("Login with Facebook");
     EXPECT_NE(menu->getParent()->getChildByTag(5), nullptr) << "the social-login dialog";
     EXPECT_EQ(callCount("startSYNCFriends"), 0u);
-    GameHelper::sharedGame()->setDialogInfo(DIALOG_NONE);
+    OpenDialog::hidden(menu->getParent()->getChildByTag(5));
     logIn();
     menu->loadMessages();
     EXPECT_TRUE(showsText("No messages!"));

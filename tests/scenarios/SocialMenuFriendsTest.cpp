@@ -77,7 +77,6 @@ TEST_F(SocialMenuFriends, AtMostSevenRowsFriendsFirst) {
         EXPECT_EQ(friendRows(), c.friendRows);
         EXPECT_EQ(buttons(SocialMenu::REQUEST_COINS).size(), c.friendRows);
         EXPECT_EQ(inviteRows(), c.inviteRows);
-        GameHelper::sharedGame()->setSocialMenuShowing(false);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "help/HelpScene.h"
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
+#include "screen/ScreenState.h"
 #include "social/AvatarFiles.h"
 #include "social/Message.h"
 #include "socialmenu/ShortName.h"
@@ -102,7 +103,6 @@ TEST_F(SocialMenuMessages, FreshInstallGiftIsClaimedWithCrownsAndSlidesAway) {
         EXPECT_TRUE(showsText(loggedIn ? "No messages!" : "Login to Facebook to Send & Receive free coins!"));
         advance(0.2f);
         EXPECT_FALSE(menu->isBusy());
-        GameHelper::sharedGame()->setSocialMenuShowing(false);
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(SocialMenuMessages, HelpLowersTheBadgeAndKeepsTheMessage) {
     audio->log().clear();
     tapNode(button(SocialMenu::HELP_FRIEND, "37:m1:a"));
     EXPECT_EQ(menu->getPendingCount(), 1);
-    EXPECT_FALSE(GameHelper::sharedGame()->getSocialMenuShowing());
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing());
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sounds/Kivo_ButtonClick.mp3"}));
     advance(0.5f);
     EXPECT_EQ(storedMessages().size(), 2u);
@@ -273,7 +273,6 @@ TEST_F(SocialMenuMessages, HelpAndViewOpenTheFriendsPuzzleAfterTheSlide) {
         EXPECT_EQ(storedMessages().size(), 1u);
         scene = nullptr;
         menu = nullptr;
-        GameHelper::sharedGame()->setSocialMenuShowing(false);
     }
 }
 
@@ -406,7 +405,6 @@ TEST_F(SocialMenuMessages, AppCardLinksOpenOnlyAsWebOrStorePages) {
         advance(0.6f);
         EXPECT_EQ(openedUrls, c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{});
         EXPECT_TRUE(storedMessages().empty());
-        GameHelper::sharedGame()->setSocialMenuShowing(false);
         menu = nullptr;
     }
 }

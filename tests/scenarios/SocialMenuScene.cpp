@@ -16,6 +16,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/UrlOpener.h"
 #include "profile/GameHelper.h"
+#include "screen/ScreenState.h"
 #include "social/StoredList.h"
 #include "social/SyncHelper.h"
 #include "support/RecordingHost.h"
@@ -61,11 +62,9 @@ void SocialMenuScene::useFrame(int frameWidth, int frameHeight) {
     _frameWidth = frameWidth;
     _frameHeight = frameHeight;
     const ScreenSetup setup = ScreenSetup::forFrame(frameWidth, frameHeight);
-    GameHelper* profile = GameHelper::sharedGame();
-    profile->setScreenType(static_cast<SCREENTYPE>(setup.screenType));
-    profile->tallScreen = setup.tallScreen;
     engine::Director* director = engine::Director::getInstance();
     if (director->getRunningScene()) director->reset();
+    useScreenShape(static_cast<SCREENTYPE>(setup.screenType), setup.tallScreen);
     director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
     director->setContentScaleFactor(setup.contentScale);
     engine::FileUtils::getInstance()->setSearchPaths({setup.resourceFolder});

@@ -10,6 +10,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"
+#include "screen/Strings.h"
 #include "socialmenu/SocialMenu.h"
 #include "support/CannedHttp.h"
 #include "support/NodeSearch.h"
@@ -49,10 +50,10 @@ TEST_F(HomeSceneTest, EveryButtonReachesItsAction) {
     EXPECT_THAT(system("webLoad", "url"), ElementsAre(MakerPages::moreAppsUrl()));
     home()->moreAppsView()->setVisible(false);
     tapNode("coins");
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_COINS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_COINS);
     back();
     advance(0.3f);
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     EXPECT_FALSE(endRequested());
 
     clearSounds();
@@ -77,13 +78,13 @@ TEST_F(HomeSceneTest, TheSoundSwitchIsHeardOnlyWhenTurnedOn) {
     ASSERT_NE(button, nullptr);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(button->getFrameName(), "sound-off.png");
-    EXPECT_EQ(caption->getString(), profile()->getLocalizedString("sound-off"));
+    EXPECT_EQ(caption->getString(), Strings::text("sound-off"));
     clearSounds();
 
     tap(centreOf(button));
     EXPECT_TRUE(profile()->isSoundEnabled());
     EXPECT_EQ(button->getFrameName(), "sound-on.png");
-    EXPECT_EQ(caption->getString(), profile()->getLocalizedString("sound-on"));
+    EXPECT_EQ(caption->getString(), Strings::text("sound-on"));
     EXPECT_THAT(sounds(), ElementsAre("Kivo_ButtonClick"));
 
     clearSounds();
@@ -123,7 +124,7 @@ TEST_F(HomeSceneTest, TheMoreAppsPageLiesOverTheSocialTabsAndItsLinksReachTheSce
     ASSERT_EQ(page->getPageState(), engine::WebView::PageState::Shown);
     tap(messagesTab);
     advance(0.5f);
-    EXPECT_FALSE(profile()->getSocialMenuShowing()) << "the page takes the tap, not the tab under it";
+    EXPECT_FALSE(ScreenState::current().isOverlayShowing()) << "the page takes the tap, not the tab under it";
 
     std::map<std::string, engine::Vec2> links;
     for (const auto& link : page->getLinks()) links[link.text] = {link.rect.getMidX(), link.rect.getMidY()};
@@ -135,7 +136,7 @@ TEST_F(HomeSceneTest, TheMoreAppsPageLiesOverTheSocialTabsAndItsLinksReachTheSce
 
     tap(messagesTab);
     advance(0.5f);
-    EXPECT_TRUE(profile()->getSocialMenuShowing()) << "with the page closed the tab answers";
+    EXPECT_TRUE(ScreenState::current().isOverlayShowing()) << "with the page closed the tab answers";
     EXPECT_EQ(system("openUrl", "url").size(), 1u);
 }
 
@@ -145,7 +146,7 @@ TEST_F(HomeSceneTest, BackClosesWhatIsOpenFirstAndQuitsLast) {
     engine::Settings::getInstance()->setInt("nextRewardScheduledDay", 1);
     launchPastSplash();
     ASSERT_NE(home()->getChildByTag(DailyRewards::TAG), nullptr) << "a claimable reward opens its dialog";
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_DAILY_REWARDS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_DAILY_REWARDS);
     back();
     advance(0.3f);
     EXPECT_EQ(home()->getChildByTag(DailyRewards::TAG), nullptr);
@@ -205,7 +206,7 @@ TEST_F(HomeSceneTest, ATapThatEndsOffTheButtonDoesNothing) {
 
 TEST_F(HomeSceneTest, OnATallScreenEveryRowMovesUp) {
     launchPastSplash(1080, 2340);
-    ASSERT_TRUE(profile()->tallScreen);
+    ASSERT_TRUE(ScreenState::current().isTallScreen());
     const float height = engine::Director::getInstance()->getVisibleSize().height;
     const float offset = (height - 1184) / 3;
     EXPECT_FLOAT_EQ(home()->rowOffset(), offset);

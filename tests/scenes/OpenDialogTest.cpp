@@ -20,7 +20,7 @@ namespace {
 class OpenDialogTest : public SceneTest {
 protected:
     GameHelper* profile() const { return GameHelper::sharedGame(); }
-    DIALOG openDialog() const { return profile()->getDialogInfo(); }
+    DIALOG openDialog() const { return ScreenState::current().openDialog(); }
     void tapNode(const char* name) {
         engine::Node* node = find(name);
         ASSERT_NE(node, nullptr) << name;

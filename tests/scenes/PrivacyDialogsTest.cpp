@@ -50,10 +50,10 @@ TEST_F(PrivacyDialogsTest, MyDataClosesAndAsksTheHost015SecondsLater) {
     DataSettings* dialog = openDataSettings();
     EXPECT_EQ(owner->getChildByTag(DataSettings::TAG), dialog);
     EXPECT_EQ(dialog->getLocalZOrder(), DataSettings::Z_ORDER);
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_DATA_SETTINGS);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_DATA_SETTINGS);
 
     tap(centreOf(find("my_data")));
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     EXPECT_THAT(sounds(), ElementsAre("Kivo_Window_Disappear"));
     advance(0.15f - 1.0f / 60);
     EXPECT_THAT(calls("requestUserData"), IsEmpty());
@@ -114,9 +114,9 @@ TEST_F(PrivacyDialogsTest, ChangeConsentLeadsToTheConsentScreenWhoseBackGoesHome
 TEST_F(PrivacyDialogsTest, TheLoginAreaStartsTheLoginOnceTheCardHasGone) {
     openOwner();
     openLogin();
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_FBLOGIN);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_FBLOGIN);
     tap(centreOf(find("login")));
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_NONE);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
     EXPECT_THAT(sounds(), ElementsAre("Kivo_Window_Disappear"));
     EXPECT_THAT(calls("startSYNCFriends"), IsEmpty());
     advance(0.1f);
@@ -146,12 +146,12 @@ TEST_F(PrivacyDialogsTest, ATapOnTheCardAwayFromItsAreasKeepsItOpen) {
     tap(card->convertToWorldSpace(engine::Vec2(card->getContentSize().width * 0.5f, card->getContentSize().height * 0.6f)));
     advance(0.2f);
     EXPECT_EQ(owner->getChildByTag(FBLogin::TAG), login);
-    EXPECT_EQ(profile()->getDialogInfo(), DIALOG_FBLOGIN);
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_FBLOGIN);
 }
 
 TEST_F(PrivacyDialogsTest, OnTheSmallestScreenClassTheCardIsShownSmaller) {
     openOwner(768, 1024);
-    ASSERT_EQ(profile()->getScreenType(), SCREEN_854);
+    ASSERT_EQ(ScreenState::current().screenClass(), SCREEN_854);
     openLogin();
     EXPECT_FLOAT_EQ(find("card")->getScale(), 0.75176f);
 }

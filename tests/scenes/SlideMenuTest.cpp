@@ -9,6 +9,8 @@
 #include "scenes/MakerPages.h"
 #include "scenes/SceneTest.h"
 #include "scenes/SlideMenu.h"
+#include "screen/ScreenState.h"
+#include "socialmenu/SocialMenu.h"
 
 namespace {
 
@@ -168,16 +170,20 @@ TEST_F(SlideMenuTest, ATapInsideThePanelBelowTheRowsChangesNothing) {
 
 TEST_F(SlideMenuTest, NeitherRowsNorDragsReactWhileTheSocialOverlayShows) {
     openOwner();
-    GameHelper::sharedGame()->setSocialMenuShowing(true);
+    // An overlay with its panel open, out of the touches' way, so only the flag stops the menu.
+    SocialMenu* overlay = SocialMenu::createSocialMenu();
+    owner->addChild(overlay, 2);
+    overlay->setVisible(false);
+    overlay->show();
     tap(engine::Vec2(560, kHeight - 50));
     drag(engine::Vec2(630, 500), engine::Vec2(300, 500));
     advance(0.3f);
     EXPECT_FALSE(menu->isOpen());
     EXPECT_FLOAT_EQ(panelX(), SlideMenu::CLOSED_X);
 
-    GameHelper::sharedGame()->setSocialMenuShowing(false);
+    overlay->hide(SocialMenu::AfterHide::NOTHING);
     openMenu();
-    GameHelper::sharedGame()->setSocialMenuShowing(true);
+    overlay->show();
     tap(rowPoint(SlideMenu::MENU_STORE));
     advance(0.3f);
     EXPECT_THAT(choices, IsEmpty());
@@ -236,10 +242,9 @@ TEST_F(SlideMenuTest, ChoicesReachThePuzzleScenesDialogs) {
         advance(0.3f);
         tap(rowPoint(choice.row));
         advance(0.2f - 1.0f / 60);
-        EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_NONE);
         frame();
-        EXPECT_EQ(GameHelper::sharedGame()->getDialogInfo(), choice.opened);
-        GameHelper::sharedGame()->setDialogInfo(DIALOG_NONE);
+        EXPECT_EQ(ScreenState::current().openDialog(), choice.opened);
         engine::Director::getInstance()->reset();
     }
 }

@@ -29,6 +29,13 @@ void GameTest::SetUp() {
     auto recording = std::make_unique<engine::RecordingAudio>();
     audio = recording.get();
     engine::Audio::setBackend(std::move(recording));
+    useScreenShape(SCREEN_1048);
+}
+
+void GameTest::useScreenShape(SCREENTYPE screenClass, bool tallScreen) {
+    auto next = std::make_unique<ScreenState>(screenClass, tallScreen);
+    ScreenState::use(next.get());
+    _screen = std::move(next);
 }
 
 void GameTest::TearDown() {
@@ -36,6 +43,7 @@ void GameTest::TearDown() {
     engine::Director::getInstance()->reset();
     delete GameHelper::sharedGame();
     LevelHelper::resetShared();
+    _screen.reset();
     engine::Clock::setSource({});
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
