@@ -94,6 +94,21 @@ bool startScene(const DesktopOptions& options, const SceneRegistry& scenes, cons
     return true;
 }
 
+// A window needs an X11 or Wayland display; SDL_VIDEODRIVER names another way to draw one.
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+void sayNoWindow(std::ostream& err, const std::string& why) {
+    err << "pictoria: cannot open a window: " << why << ".\n"
+        << "A window needs a display (DISPLAY or WAYLAND_DISPLAY). Without one, run the game headless\n"
+        << "under a script: pictoria --headless --script FILE (see the README, \"Running headless\").\n";
+}
+
 bool runScript(const DesktopOptions& options, ScriptRunner& runner, std::ostream& err) {
     std::ifstream file;
     std::istream* input = &std::cin;
@@ -124,6 +139,10 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 2;
     }
     const DesktopOptions& options = *parsed;
+    if (!options.headless && !hasDisplay()) {
+        sayNoWindow(err, "no display is set");
+        return 2;
+    }
     const ScreenSetup setup = ScreenSetup::forFrame(options.frameWidth, options.frameHeight);
 
     SceneRegistry scenes;
@@ -166,8 +185,6 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
             return runScript(options, runner, err);
         };
     }
-    embedding.noWindow = [&err](const std::string& why) {
-        err << "pictoria: no window: " << why << " (try --headless)\n";
-    };
+    embedding.noWindow = [&err](const std::string& why) { sayNoWindow(err, why); };
     return runGame(embedding);
 }

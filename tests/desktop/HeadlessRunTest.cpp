@@ -2,7 +2,9 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "desktop/DesktopApp.h"
@@ -134,6 +136,48 @@ TEST_F(HeadlessRun, StopsWhenTheGameAsksToQuit) {
     const char* argv[] = {"pictoria", "--headless", "--host", "none", "--data", data.c_str(), "--script", script.c_str()};
     EXPECT_EQ(runDesktop(8, argv, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "");
+}
+
+// Sets environment variables (null: unset) for its lifetime.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(std::vector<std::pair<std::string, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            if (value) ::setenv(name.c_str(), value, 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : _saved) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
+
+TEST_F(HeadlessRun, AWindowWithNoDisplayStopsAtOnceAndPointsAtHeadless) {
+    const std::string data = (folder / "data").string();
+    const char* argv[] = {"pictoria", "--host", "none", "--data", data.c_str()};
+    struct Case {
+        const char* what;
+        const char* display;
+    };
+    // No display set at all; and one set that cannot be reached, where SDL would fall back to
+    // drawing nowhere.
+    for (const Case& c : {Case{"none set", nullptr}, Case{"unreachable", ":pictoria-no-such-display"}}) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnvironment environment(
+            {{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}});
+        err.str("");
+        EXPECT_EQ(runDesktop(5, argv, out, err), 2);
+        EXPECT_NE(err.str().find("cannot open a window"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(HeadlessRun, RejectsAnUnknownSceneAndABadCommandLine) {

@@ -42,6 +42,14 @@ SdlWindow::SdlWindow(const std::string& title, int widthPixels, int heightPixels
         _impl->error = SDL_GetError();
         return;
     }
+    // With no display SDL falls back to a driver that draws nowhere, and the game would run
+    // unseen for good; that driver is used only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        _impl->error = "no display to show it on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
     _impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPixels,
                                      heightPixels, SDL_WINDOW_SHOWN);
     if (_impl->window == nullptr) {
