@@ -40,6 +40,9 @@ protected:
     DataSettings() = default;
 
 private:
+    // Only init(parent) builds the dialog; the engine's own stays out of reach.
+    using engine::Layer::init;
+
     engine::ImageView* addButton(const char* name, const char* caption, float y);
 
     std::string _clickedName;

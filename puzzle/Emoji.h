@@ -42,6 +42,9 @@ protected:
     Emoji() = default;
 
 private:
+    // Only the named init makes a whole tile; the engine's own stays out of reach.
+    using engine::Sprite::init;
+
     std::string _id;
     int _idx = 0;
     engine::Vec2 _initialPosition;

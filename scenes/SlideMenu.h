@@ -100,6 +100,9 @@ protected:
     SlideMenu() = default;
 
 private:
+    // Only init(dragAllowed) builds the menu; the engine's own stays out of reach.
+    using engine::LayerColor::init;
+
     struct Row {
         EventType choice;  // also the row's tag
         const char* icon;
