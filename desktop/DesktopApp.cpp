@@ -56,7 +56,10 @@ bool startHost(const DesktopOptions& options, const RunnerHooks& hooks, std::ost
         return true;
     }
     std::string error;
-    if (hooks.startHost(host, &error)) return true;
+    if (hooks.startHost(host, &error)) {
+        if (hooks.echoHostCalls) hooks.echoHostCalls(options.verbose);
+        return true;
+    }
     err << "pictoria: the " << host << " host did not start: " << error << "\n";
     return false;
 }

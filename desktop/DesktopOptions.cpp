@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, double& out) {
 
 const char* DesktopOptions::usage() {
     return "usage: pictoria [--frame WxH] [--zoom F] [--data DIR] [--host demo|recording|none]\n"
-           "                [--scene NAME] [--headless] [--script FILE|-] [--clock EPOCH]\n";
+           "                [--scene NAME] [--headless] [--script FILE|-] [--clock EPOCH] [--verbose]\n";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -25,6 +25,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
         const std::string_view option = argv[i];
         if (option == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (option == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (i + 1 >= argc) {

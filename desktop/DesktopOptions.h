@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::string host;        // "demo", "recording" or "none"; "" = demo in a window, recording headless
     std::string scene;       // "" = the registry's default
     bool headless = false;
+    bool verbose = false;    // the host's calls are printed on standard error
     std::string script;      // a file, "-" for standard input, "" for none
     std::optional<long long> clock;  // a fixed start for the wall clock, seconds since 1970
 

@@ -57,6 +57,9 @@ void installGameHooks(SceneRegistry& scenes, RunnerHooks& hooks) {
         options.backend = mode;
         return EmbeddedJvm::start(options, error);
     };
+    hooks.echoHostCalls = [](bool on) {
+        if (EmbeddedJvm::isRunning()) HostAutomation::echoCalls(on);
+    };
     // The runner starts the scene: the splash scene by default, or the one --scene asks for.
     hooks.launch = [](const ScreenSetup&) {
         if (EmbeddedJvm::isRunning())

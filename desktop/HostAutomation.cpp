@@ -30,6 +30,8 @@ std::string HostAutomation::allCalls() {
 
 void HostAutomation::reset() { JniSupport::callStaticVoidMethod(JniSupport::hostClassName(), "reset"); }
 
+void HostAutomation::echoCalls(bool on) { JniSupport::callStaticVoidMethod(JniSupport::hostClassName(), "echoCalls", on); }
+
 std::string HostAutomation::demoGraphBase() {
     return JniSupport::callStaticStringMethod(JniSupport::hostClassName(), "demoGraphBase");
 }

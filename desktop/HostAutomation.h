@@ -33,6 +33,9 @@ public:
     // Forgets the calls, the answers and the queued callbacks.
     static void reset();
 
+    // Whether the host prints every call it receives on standard error ("host: {...}").
+    static void echoCalls(bool on);
+
     // The base address of the demo social network's picture service; "" with another host.
     static std::string demoGraphBase();
 };

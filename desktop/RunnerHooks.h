@@ -16,6 +16,8 @@ struct RunnerHooks {
     // The host (embedded JVM) for --host demo|recording; false with a reason stops the start.
     // Without it the runner goes on without a host and says so.
     std::function<bool(const std::string& mode, std::string* error)> startHost;
+    // --verbose: the started host prints every call it receives on standard error.
+    std::function<void(bool on)> echoHostCalls;
     // The application frame's launch, once the design area, content scale, search paths and
     // writable folder are set. It may run its first scene; --scene (or no scene running)
     // then starts the registry's.

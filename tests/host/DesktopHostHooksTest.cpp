@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "desktop/DesktopApp.h"
 #include "support/GameTest.h"
@@ -39,6 +40,28 @@ TEST_F(DesktopHostHooksTest, ScriptsCallNativesAnswerQueriesAndPrintTheHostCalls
     EXPECT_THAT(out.str(), HasSubstr("\"coins\":30"));
     EXPECT_THAT(out.str(), HasSubstr("\"position\":0"));
     EXPECT_THAT(out.str(), HasSubstr("\"dialog\":0"));
+}
+
+// The host's calls reach standard error only with --verbose; a plain run keeps the console quiet.
+TEST_F(DesktopHostHooksTest, OnlyVerboseRunsPrintTheHostCalls) {
+    const std::string path = (folder / "script.txt").string();
+    std::ofstream(path) << "native giveCoins 5\n";
+    const std::string data = (folder / "desktop").string();
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "plain");
+        std::vector<const char*> argv = {"pictoria", "--headless", "--host", "recording", "--scene", "splash",
+                                         "--data", data.c_str(), "--script", path.c_str()};
+        if (verbose) argv.push_back("--verbose");
+        testing::internal::CaptureStderr();
+        const int status = runDesktop(static_cast<int>(argv.size()), argv.data(), out, err);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(status, 0) << err.str();
+        if (verbose) {
+            EXPECT_THAT(printed, HasSubstr("host: {\"method\":\"sync\",\"args\":[\"coins\","));
+        } else {
+            EXPECT_THAT(printed, Not(HasSubstr("host: ")));
+        }
+    }
 }
 
 // The closed coin store keeps its "Share on Facebook" label above the slide menu; a tap on that text

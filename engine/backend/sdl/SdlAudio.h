@@ -23,6 +23,8 @@ public:
 
 private:
     bool open();
+    // Says once that there is no sound and stays silent from then on; false.
+    bool fail();
     std::function<std::string(const std::string&)> _resolve;
     std::map<std::string, void*> _chunks;
     bool _open = false;

@@ -3,8 +3,7 @@ package com.pictoria.host;
 /**
  * The desktop's stand-in for the real services: purchases go through after a second, a video
  * is always ready and rewards after two seconds, tweets, shares and logins succeed, and a small
- * social network with friends, requests and app cards answers the social calls. Every call is
- * printed, achievements and analytics included.
+ * social network with friends, requests and app cards answers the social calls.
  */
 final class DemoBackend implements HostBackend {
     static final double PURCHASE_SECONDS = 1.0;
@@ -54,7 +53,6 @@ final class DemoBackend implements HostBackend {
 
     @Override
     public synchronized void onCall(HostCall call) {
-        System.err.println("host: " + call.toJson());
         switch (call.method) {
             case "startPurchase": {
                 int pack = call.intArg(0);

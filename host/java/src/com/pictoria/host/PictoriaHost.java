@@ -17,6 +17,8 @@ public final class PictoriaHost {
     private static final Map<String, String> answers = new HashMap<>();
     private static HostBackend backend = new RecordingBackend();
     private static DemoBackend demo;
+    /** Whether every call is printed on standard error as it arrives. */
+    private static volatile boolean echo = false;
     /** A phone's 1080 pixels until the runner says its frame. */
     private static int screenWidth = 1080;
 
@@ -55,6 +57,11 @@ public final class PictoriaHost {
     }
 
     static synchronized int screenWidth() { return screenWidth; }
+
+    /** Prints every call from now on as a "host: {...}" line on standard error, or stops. */
+    public static void echoCalls(boolean on) {
+        echo = on;
+    }
 
     /** Runs the callbacks due after dt more seconds of game time. Called once per frame. */
     public static void pump(double dt) {
@@ -194,6 +201,7 @@ public final class PictoriaHost {
 
     private static void receive(HostCall call) {
         log.add(call);
+        if (echo) System.err.println("host: " + call.toJson());
         currentBackend().onCall(call);
     }
 
