@@ -244,7 +244,7 @@ bool HelpScene::isPuzzleLevel() const {
 }
 
 void HelpScene::updateProgress() {
-    _header.showProgress(_catalogue->getPos());
+    _header.showProgress(_catalogue->getPos(), _catalogue->getTotalQuestions());
 }
 
 void HelpScene::populateQuestion() {

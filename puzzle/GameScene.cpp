@@ -53,7 +53,7 @@ const Color4B kCongratsShadow{66, 141, 169, 255};
 const char* const kConfettiFile = "animations/cenfetti/cenfetti-falling.plist";
 const int kRatePromptPosition = 14;
 // Space kept between the end-of-game texts and the social tabs.
-const float kTabsMargin = 8;
+const float kTabsMargin = 24;
 constexpr int kDialogZOrder = 2;
 constexpr float kHomeTransitionSeconds = 0.25f;
 constexpr float kExposeAfterSendingHome = 0.2f;
@@ -253,7 +253,7 @@ void GameScene::resetPuzzleConfig() {
 }
 
 void GameScene::updateProgress() {
-    _header.showProgress(_catalogue->getPos());
+    _header.showProgress(_catalogue->getPos(), _catalogue->getTotalQuestions());
 }
 
 void GameScene::populateQuestion() {
@@ -420,29 +420,31 @@ void GameScene::showGameCompletedDialog() {
     _useHintButton->setVisible(false);
     _questionBox->setVisible(false);
 
+    enum class Look { Glowing, Dark, Black };
     struct Line {
         const char* key;
         float size;
         float y;
-        bool glowing;
+        Look look;
     };
+    // Only the large title glows: white text at 36 is lost in the glow on the pale sky.
     const Line lines[] = {
-        {"congratulations", 64, Q, true},
-        {"beat_the_game", 36, Q - 62, true},
-        {"more_level_add_msg", 34, Q - 170, false},
+        {"congratulations", 64, Q, Look::Glowing},
+        {"beat_the_game", 36, Q - 62, Look::Dark},
+        {"more_level_add_msg", 34, Q - 170, Look::Black},
     };
     for (const Line& line : lines) {
         std::string text = Strings::text(line.key);
-        if (!line.glowing) text = withLineBreak(text);
+        if (line.look == Look::Black) text = withLineBreak(text);
         engine::Label* label = makeLabel(text, line.size, Vec2(0.5f, 0.5f));
         label->setPosition(W / 2, line.y);
         label->setAlignment(engine::TextAlignment::Center);
-        if (line.glowing) {
+        if (line.look == Look::Glowing) {
             label->setTextColor(Color4B(Color3B::white(), 255));
             label->enableShadow(kCongratsShadow, engine::Size(3, -3), 40);
             label->enableGlow(kCongratsShadow);
         } else {
-            label->setTextColor(Color4B(Color3B::black(), 255));
+            label->setTextColor(Color4B(line.look == Look::Dark ? kQuestionColour : Color3B::black(), 255));
         }
         label->setName(line.key);
         addChild(label);

@@ -112,7 +112,8 @@ void SceneHeader::showCoins(const std::string& coins) {
     engine::scaleToFit(coinCounterLabel, engine::Size(coinCountRoom, 0));
 }
 
-void SceneHeader::showProgress(int position) {
+void SceneHeader::showProgress(int position, int total) {
+    position = std::min(position, total - 1);
     levelNumberLabel->setString(std::to_string(position / 10 + 1));
     const int percent = (position % 10) * 10 + 10;
     progressBar->setPositionX(progressBarStartX - 1.22f * (100 - percent));

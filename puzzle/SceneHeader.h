@@ -42,6 +42,7 @@ struct SceneHeader {
     void showCoins(const std::string& coins);
 
     // The level number and the progress bar for a catalogue position: level p / 10 + 1, the
-    // bar filled to (p mod 10 + 1) tenths, its fill seeming to grow from the left.
-    void showProgress(int position);
+    // bar filled to (p mod 10 + 1) tenths, its fill seeming to grow from the left. Past the
+    // last of `total` puzzles, the last level, complete.
+    void showProgress(int position, int total);
 };

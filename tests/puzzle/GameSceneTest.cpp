@@ -249,8 +249,14 @@ TEST_F(PuzzleSceneTest, TheEndOfGameTextsStayClearOfTheSocialTabsOnEveryScreenCl
             EXPECT_GE(box.getMinX(), 0);
             EXPECT_LE(box.getMaxX(), 640);
             EXPECT_NEAR(box.getMidX(), 320, 0.5f);
-            for (const char* tab : {"messagesTab", "friendsTab"})
-                EXPECT_FALSE(box.intersectsRect(testsupport::worldBox(findNamed(game, tab)))) << tab;
+            // Not flush against them either: a clear gap wherever a text is level with a tab.
+            for (const char* tab : {"messagesTab", "friendsTab"}) {
+                const engine::Rect tabBox = testsupport::worldBox(findNamed(game, tab));
+                const bool level = box.getMinY() < tabBox.getMaxY() && box.getMaxY() > tabBox.getMinY();
+                if (level) {
+                    EXPECT_GE(box.getMinX() - tabBox.getMaxX(), 20) << tab;
+                }
+            }
         }
         leaveScene();
     }
@@ -281,7 +287,14 @@ TEST_F(PuzzleSceneTest, OpeningAfterTheLastPuzzleShowsTheEndAtOnce) {
     startAt(1300);
     GameScene* game = openScene();
     EXPECT_TRUE(game->isCompletedShown());
-    EXPECT_NE(game->getChildByName("beat_the_game"), nullptr);
+    // The header shows the last level, 130, complete; there is no level 131.
+    EXPECT_EQ(static_cast<engine::Label*>(findNamed(game, "levelNumber"))->getString(), "130");
+    EXPECT_FLOAT_EQ(static_cast<engine::ProgressBar*>(game->getChildByName("levelProgress"))->getPercentage(), 100);
+    // The line under the title is dark text on the pale sky, readable without the title's glow.
+    auto* solved = static_cast<engine::Label*>(game->getChildByName("beat_the_game"));
+    ASSERT_NE(solved, nullptr);
+    const engine::Color4B ink = solved->getTextColor();
+    EXPECT_LT(ink.r + ink.g + ink.b, 3 * 100) << "dark enough to read on a pale blue";
     EXPECT_FALSE(game->getChildByName("questionBox")->isVisible());
     EXPECT_TRUE(game->getKeypadTiles().empty());
     leaveScene();
