@@ -16,6 +16,7 @@ public:
     bool init(bool accept) { return Node::init() && accept; }
 
 private:
+    using Node::init;
     friend class engine::Creator;
     Refusing() = default;
 };
