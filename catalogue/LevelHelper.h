@@ -40,6 +40,8 @@ public:
     bool isQueMultiLine(int position);
     bool isEmojisOrdered(int position);
     int getNoOfEmojis(int position);
+    // Whether the puzzle at the position could be read: its file loaded and it has pictures.
+    bool hasPuzzle(int position) { return getNoOfEmojis(position) > 0; }
     // Valid until another file is loaded; "" when there is no such picture.
     const char* getEmoji(int position, int i);
     // Emoji indices the keypad must not draw as decoys for this puzzle (they would say its

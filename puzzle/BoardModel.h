@@ -60,7 +60,8 @@ public:
     // The tiles in slots, in slot order.
     std::vector<int> placedTiles() const;
     int placedCount() const;
-    bool isRowFull() const { return placedCount() == slotCount(); }
+    // A row of no slots (a puzzle that could not be read) is never full, so never judged.
+    bool isRowFull() const { return slotCount() > 0 && placedCount() == slotCount(); }
     // A full row that answers the puzzle.
     bool isRowRight() const;
     bool isAnswerPicture(const std::string& id) const;

@@ -265,6 +265,12 @@ void GameScene::populateQuestion() {
         return;
     }
     _questionBox->setVisible(true);
+    if (!_catalogue->hasPuzzle(_currentPos)) {
+        showPuzzleNotLoaded();
+        return;
+    }
+    _askFriendsButton->setVisible(true);
+    _useHintButton->setVisible(true);
     _questionLabel->setString(_catalogue->getDataString(_currentPos, "answer"));
     _questionLabel->setAnchorPoint(_catalogue->isQueMultiLine(_currentPos) ? Vec2(0.5f, 0.5f)
                                                                         : Vec2(0.5f, 0.65f));
@@ -274,6 +280,16 @@ void GameScene::populateQuestion() {
     _inputReady = true;
     // A board saved full and right (by an older version) would otherwise never be judged.
     if (_board.isRowRight()) checkCorrectAnswer();
+}
+
+void GameScene::showPuzzleNotLoaded() {
+    // Nothing to solve, hint or ask about; the header still leads home and to the menu.
+    _askFriendsButton->setVisible(false);
+    _useHintButton->setVisible(false);
+    _questionLabel->setString(withLineBreak(_profile->getLocalizedString("puzzle_not_loaded")));
+    _questionLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    fitQuestion(_questionLabel, _questionBox);
+    _inputReady = true;
 }
 
 bool GameScene::isAnswerOrdered() const { return _catalogue->isEmojisOrdered(_currentPos); }
@@ -517,7 +533,8 @@ void GameScene::onClickCongratsButtons(engine::Touch* touch, engine::Event* even
 
 bool GameScene::saveGameState(int pos) {
     // A paid puzzle is over: the file never holds a finished board.
-    if (_awaitingContinue || _completedShown || isPuzzlePaid()) return false;
+    // Nor one for a puzzle that could not be read: it would restore as an empty board.
+    if (_awaitingContinue || _completedShown || isPuzzlePaid() || _board.slotCount() == 0) return false;
     return engine::Plist::writeFile(
         engine::FileUtils::getInstance()->getWritablePath() + SavedGameState::kFileName,
         _board.toSaved(pos).toValue());

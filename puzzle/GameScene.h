@@ -55,6 +55,8 @@ public:
     void commitSolvedPuzzle();
     void handleContinueClick();
     void showGameCompletedDialog();
+    // In place of a puzzle whose level file could not be read: the question box says so.
+    void showPuzzleNotLoaded();
     void showParticleAnimation();
     void showRateApp();
 

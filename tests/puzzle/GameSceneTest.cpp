@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 
 #include "PuzzleSceneTest.h"
@@ -23,6 +26,8 @@ using testsupport::findNamed;
 using testsupport::HostCall;
 using testsupport::labelText;
 using testsupport::RecordingHost;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -299,6 +304,54 @@ TEST_F(PuzzleSceneTest, OpeningAfterTheLastPuzzleShowsTheEndAtOnce) {
     EXPECT_TRUE(game->getKeypadTiles().empty());
     leaveScene();
     EXPECT_FALSE(std::filesystem::exists(savedBoardPath()));
+}
+
+// An empty row would count as full and right: the puzzle would be paid on entry, again and again.
+TEST_F(PuzzleSceneTest, APuzzleWhoseLevelFileCannotBeReadIsNeverJudgedOrPaid) {
+    const fs::path file = _assets / "levels" / "data1.json";
+    const std::string good = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(file); }},
+        {"not a level file", [&] { std::ofstream(file) << "{ not json"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        fs::remove(savedBoardPath());
+        startAt(5);
+        GameHelper::sharedGame()->setCoins(25);
+        RecordingHost::reset();
+        for (int visit = 0; visit < 2; ++visit) {
+            GameScene* game = openScene();
+            advance(2);
+            EXPECT_EQ(static_cast<engine::Label*>(game->getChildByName("question"))->getString(),
+                      "This puzzle could\nnot be loaded.");
+            EXPECT_TRUE(game->getKeypadTiles().empty());
+            EXPECT_FALSE(game->getChildByName("continue")->isVisible());
+            for (const char* button : {"askFriends", "useHint"})
+                EXPECT_FALSE(findNamed(game, button)->isVisible()) << button;
+            leaveScene();
+        }
+        EXPECT_EQ(LevelHelper::sharedLevelHelper()->getPos(), 5);
+        EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 25);
+        EXPECT_THAT(RecordingHost::calls("sync"), testing::IsEmpty());
+        EXPECT_THAT(RecordingHost::calls("trackEvent"), Not(Contains(HostCall{"trackEvent", {"Puzzle Complete"}})));
+        EXPECT_FALSE(fs::exists(savedBoardPath())) << "an empty board would restore once the file is back";
+        // With the file back, the same puzzle plays as usual.
+        std::ofstream(file) << good;
+        restart();
+        GameScene* game = openScene();
+        EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+        EXPECT_TRUE(findNamed(game, "useHint")->isVisible());
+        leaveScene();
+    }
 }
 
 TEST_F(PuzzleSceneTest, AStoredPositionOutsideTheCatalogueShowsAPlayablePuzzleOrTheEnd) {
