@@ -286,7 +286,7 @@ void GameScene::showPuzzleNotLoaded() {
     // Nothing to solve, hint or ask about; the header still leads home and to the menu.
     _askFriendsButton->setVisible(false);
     _useHintButton->setVisible(false);
-    _questionLabel->setString(withLineBreak(_profile->getLocalizedString("puzzle_not_loaded")));
+    _questionLabel->setString(withLineBreak(Strings::text("puzzle_not_loaded")));
     _questionLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
     fitQuestion(_questionLabel, _questionBox);
     _inputReady = true;
