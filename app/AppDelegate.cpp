@@ -7,7 +7,9 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "callbacks/HostQueue.h"
+#include "app/StorageNotices.h"
 #include "profile/GameEvents.h"
+#include "profile/BoardHints.h"
 #include "scenes/SplashScene.h"
 #include "screen/ScreenState.h"
 
@@ -43,12 +45,17 @@ void AppDelegate::setUpScreenAndHost() {
     // The host queues its callbacks; taking them once per frame runs every handler on the
     // main thread, and not at all while the loop is stopped in the background.
     director->setFramePump(HostQueue::pump);
+
+    StorageNotices::start();
+    // A hint a kill cut between the board and the settings is settled before anything shows coins.
+    BoardHints::settleAtStart();
 }
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
     GameEvents::post(GameEvents::GOING_BACKGROUND);
+    StorageNotices::retryNow();
     engine::Audio::pauseAll();
 }
 

@@ -21,12 +21,14 @@ public:
     bool applicationDidFinishLaunching();
     // The launch without its first scene, for a front end that chooses the scene itself:
     // picks the screen class (of the screen state in use), design resolution, resource folder
-    // and content scale from the frame size the platform set on the Director, and starts pumping the host's callbacks
-    // each frame.
+    // and content scale from the frame size the platform set on the Director, starts pumping
+    // the host's callbacks each frame, starts the stored files' notices and retries
+    // (StorageNotices) and settles a hint a kill interrupted (BoardHints).
     static void setUpScreenAndHost();
     static engine::Scene* createFirstScene();
     // Stops the frame loop, dispatches "GOING_BACKGROUND" (every listener, such as the
-    // puzzle scene saving its board, has run when it returns) and then pauses all audio.
+    // puzzle scene saving its board, has run when it returns), writes again what failed to be
+    // written and then pauses all audio.
     void applicationDidEnterBackground();
     // Restarts the frame loop and resumes the audio; no event.
     void applicationWillEnterForeground();

@@ -34,7 +34,10 @@ constexpr int kLastPosition = 1300;
 
 }  // namespace
 
+// Each handler that stores is one commit of the settings: a kill leaves all of it or none.
+
 void handlePurchaseSuccess(int pack) {
+    engine::Settings::Transaction purchase;
     GameHelper* profile = GameHelper::sharedGame();
     if (pack >= 2) {
         profile->setNoAd();
@@ -48,6 +51,7 @@ void handlePurchaseSuccess(int pack) {
 
 void handleGiveCoins(int amount, bool notify) {
     if (amount < 1) return;
+    engine::Settings::Transaction gift;
     GameHelper* profile = GameHelper::sharedGame();
     profile->addCoins(amount, notify);
     Sounds::play("Kivo_BuyItem");
@@ -56,6 +60,7 @@ void handleGiveCoins(int amount, bool notify) {
 void handleTweetSuccess() {
     GameHelper* profile = GameHelper::sharedGame();
     if (profile->isTweeted()) return;
+    engine::Settings::Transaction reward;
     profile->setTweeted();
     profile->addCoins(30, true);
     Sounds::play("Kivo_BuyItem");
@@ -65,6 +70,7 @@ void handleTweetSuccess() {
 void handleFBShareSuccess() {
     GameHelper* profile = GameHelper::sharedGame();
     if (profile->isFBInvited()) return;
+    engine::Settings::Transaction reward;
     profile->setFBInviteSuccess();
     profile->addCoins(30, true);
     Sounds::play("Kivo_BuyItem");
@@ -75,6 +81,7 @@ void handleFBShareSuccess() {
 void handleFBLoginSuccess() {
     GameHelper* profile = GameHelper::sharedGame();
     if (profile->isFBLogined()) return;
+    engine::Settings::Transaction reward;
     profile->setFBLoginSuccess();
     profile->addCoins(10, true);
     Sounds::play("Kivo_BuyItem");
@@ -83,14 +90,17 @@ void handleFBLoginSuccess() {
 void handleRestoreData(int position, int coins, int noAds, int tweeted, int socialLogin, int socialShared) {
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
     if (catalogue->getPos() >= position) return;
-    GameHelper* profile = GameHelper::sharedGame();
-    if (coins > 0) profile->setCoins(coins);
-    // A copy claiming more than the catalogue holds would put the player past its end.
-    if (position > 0) catalogue->setPos(std::min(position, kLastPosition));
-    if (noAds > 0) profile->setNoAd();
-    if (tweeted > 0) profile->setTweeted();
-    if (socialShared > 0) profile->setFBInviteSuccess();
-    if (socialLogin > 0) profile->setFBLoginSuccess();
+    {
+        engine::Settings::Transaction restore;
+        GameHelper* profile = GameHelper::sharedGame();
+        if (coins > 0) profile->setCoins(coins);
+        // A copy claiming more than the catalogue holds would put the player past its end.
+        if (position > 0) catalogue->setPos(std::min(position, kLastPosition));
+        if (noAds > 0) profile->setNoAd();
+        if (tweeted > 0) profile->setTweeted();
+        if (socialShared > 0) profile->setFBInviteSuccess();
+        if (socialLogin > 0) profile->setFBLoginSuccess();
+    }
     GameEvents::post(GameEvents::PROFILE_RESTORED);
 }
 

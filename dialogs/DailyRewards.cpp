@@ -140,15 +140,19 @@ void DailyRewards::claim() {
     // The label still reads "Claim" until the next update; the window rule refuses a
     // second claim in that second.
     if (!DailyRewardSchedule::isClaimable()) return;
-    engine::Settings& settings = *engine::Settings::getInstance();
-    settings.setInt(DailyRewardSchedule::TIME_KEY, DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
-    const int day = DailyRewardSchedule::dayToClaim();
-    _profile->addCoins(DailyRewardSchedule::coinsForDay(day), true);
+    {
+        // The window, the day and the coins are one commit. The inbox's notice goes after it:
+        // one left behind by a kill is dropped at the next start, as no longer claimable.
+        engine::Settings::Transaction claim;
+        engine::Settings& settings = *engine::Settings::getInstance();
+        settings.setInt(DailyRewardSchedule::TIME_KEY, DailyRewardSchedule::fromNow(DailyRewardSchedule::WINDOW_SECONDS));
+        const int day = DailyRewardSchedule::dayToClaim();
+        _profile->addCoins(DailyRewardSchedule::coinsForDay(day), true);
+        settings.setInt(DailyRewardSchedule::LAST_DAY_KEY, day);
+        settings.setInt(DailyRewardSchedule::DAY_KEY, day <= 4 ? day + 1 : 1);
+    }
     Sounds::play("Kivo_BuyItem");
-    settings.setInt(DailyRewardSchedule::LAST_DAY_KEY, day);
     PCTrackEvent("Daily Rewards Claimed");
-    settings.setInt(DailyRewardSchedule::DAY_KEY, day <= 4 ? day + 1 : 1);
-    settings.flush();
     PCScheduleDailyRewardsNotification(DailyRewardSchedule::REMINDER_DELAY_SECONDS);
     sharedSyncHelper()->deleteExpiredDailyRewardsMessages();
 }

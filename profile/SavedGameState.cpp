@@ -7,6 +7,17 @@ namespace {
 const char* const kPosKey = "last-saved-pos";
 const char* const kVersionKey = "last-saved-ver";
 const char* const kTilesKey = "emojis";
+const char* const kHintNumberKey = "hint-number";
+const char* const kHintCoinsKey = "hint-coins";
+const char* const kHintKindKey = "hint-kind";
+
+const char* kindName(SavedGameState::Hint::Kind kind) {
+    switch (kind) {
+        case SavedGameState::Hint::Kind::Expose: return "expose";
+        case SavedGameState::Hint::Kind::Remove: return "remove";
+        default: return "";
+    }
+}
 
 std::string tileKey(size_t k) {
     return "key" + std::to_string(k);
@@ -35,11 +46,17 @@ engine::Value SavedGameState::toValue() const {
             {"pP", engine::Value(tile.placedPosition)},
         };
     }
-    return engine::ValueMap{
+    engine::ValueMap root{
         {kTilesKey, engine::Value(std::move(emojis))},
         {kPosKey, engine::Value(pos)},
         {kVersionKey, engine::Value(version)},
     };
+    if (hint.number > 0) {
+        root[kHintNumberKey] = engine::Value(hint.number);
+        root[kHintCoinsKey] = engine::Value(hint.coins);
+        root[kHintKindKey] = engine::Value(kindName(hint.kind));
+    }
+    return root;
 }
 
 SavedGameState SavedGameState::fromValue(const engine::Value& root) {
@@ -47,6 +64,11 @@ SavedGameState SavedGameState::fromValue(const engine::Value& root) {
     SavedGameState state;
     state.pos = member(map, kPosKey).asInt();
     state.version = member(map, kVersionKey).asInt();
+    state.hint.number = member(map, kHintNumberKey).asInt();
+    state.hint.coins = member(map, kHintCoinsKey).asInt();
+    const std::string kind = member(map, kHintKindKey).asString();
+    for (auto each : {Hint::Kind::Expose, Hint::Kind::Remove})
+        if (kind == kindName(each)) state.hint.kind = each;
     const engine::ValueMap& emojis = member(map, kTilesKey).asValueMap();
     for (size_t k = 0;; ++k) {
         auto it = emojis.find(tileKey(k));

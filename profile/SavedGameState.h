@@ -23,12 +23,23 @@ struct SavedGameState {
         int placedPosition = -1;
     };
 
+    // The last hint that changed this board and the settings both (see BoardHints): its
+    // number, what it cost and whether it exposed a tile or removed decoys. Number 0: none.
+    struct Hint {
+        enum class Kind { None, Expose, Remove };
+        int number = 0;
+        int coins = 0;
+        Kind kind = Kind::None;
+    };
+
     int pos = 0;
     int version = kVersion;
     std::vector<Tile> tiles;
+    Hint hint;
 
     // The property-list root: "last-saved-pos", "last-saved-ver" and "emojis" with one
-    // dictionary per tile under "key0", "key1", …
+    // dictionary per tile under "key0", "key1", …; a hint adds "hint-number", "hint-coins" and
+    // "hint-kind" ("expose" or "remove"), which older readers pass over.
     engine::Value toValue() const;
     // Reads a root as written by toValue; missing keys read as 0, false or "" (so a file that
     // is not a saved board never matches a position and version). Tile entries stop at the

@@ -25,6 +25,7 @@
 #include "engine/events/TapListener.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/TransitionSlideInL.h"
+#include "engine/storage/Settings.h"
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
@@ -260,6 +261,7 @@ void GameScene::populateQuestion() {
     resetPuzzleConfig();
     updateProgress();
     _currentPos = _catalogue->getPos();
+    _boardHint = {};
     if (_currentPos >= _catalogue->getTotalQuestions()) {
         showGameCompletedDialog();
         return;
@@ -357,8 +359,9 @@ void GameScene::showYouAreCorrect(float delay) {
 void GameScene::commitSolvedPuzzle() {
     // Settled in the frame the row is found right, so leaving, going to the background or being
     // killed before the continue button shows loses nothing. The counter still waits for the
-    // flying coin. The position is stored first: a process killed between the two writes has
-    // then lost a coin at worst, never kept a puzzle it would be paid for again.
+    // flying coin. Position, coin, free-solve counter and streak are one commit: a kill leaves
+    // all of them before the solve or all after it.
+    engine::Settings::Transaction solve;
     _catalogue->incrementPos();
     _profile->addCoins(_puzzleReward, false);
     if (_hintUsed) {
@@ -535,9 +538,10 @@ bool GameScene::saveGameState(int pos) {
     // A paid puzzle is over: the file never holds a finished board.
     // Nor one for a puzzle that could not be read: it would restore as an empty board.
     if (_awaitingContinue || _completedShown || isPuzzlePaid() || _board.slotCount() == 0) return false;
-    return engine::Plist::writeFile(
-        engine::FileUtils::getInstance()->getWritablePath() + SavedGameState::kFileName,
-        _board.toSaved(pos).toValue());
+    SavedGameState state = _board.toSaved(pos);
+    state.hint = _boardHint;
+    return engine::Plist::writeFile(engine::FileUtils::getInstance()->getWritablePath() + SavedGameState::kFileName,
+                                    state.toValue());
 }
 
 bool GameScene::restoreGameState(int pos) {
@@ -547,6 +551,7 @@ bool GameScene::restoreGameState(int pos) {
     SavedGameState state = SavedGameState::fromValue(engine::Value(engine::Plist::loadMap(path)));
     if (state.pos != pos || state.version != SavedGameState::kVersion) return false;
     if (!showSavedBoard(state)) return false;
+    _boardHint = state.hint;
     const auto& tiles = _board.tiles();
     if (std::any_of(tiles.begin(), tiles.end(), [](const BoardModel::Tile& tile) { return tile.exposed; }) ||
         _profile->getLastLetterRemovedPos() == pos) {

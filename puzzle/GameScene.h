@@ -153,7 +153,10 @@ protected:
     void markHintUsed() override { _hintUsed = true; }
     void judgeRow() override { checkCorrectAnswer(); }
     void startCorrectScreen(float delay) override { showYouAreCorrect(delay); }
-    void saveBoard() override { saveGameState(_currentPos); }
+    void saveBoard(const SavedGameState::Hint& hint) override {
+        _boardHint = hint;
+        saveGameState(_currentPos);
+    }
     void openCoinStore() override { showCoins(0); }
 
     GameHelper* _profile = nullptr;
@@ -163,6 +166,7 @@ protected:
     bool _awaitingContinue = false;
     bool _completedShown = false;
     bool _hintUsed = false;
+    SavedGameState::Hint _boardHint;  // the last hint that changed this puzzle's board
     int _solvedStreak = 0;
     int _puzzleReward = 1;
 

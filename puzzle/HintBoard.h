@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/SavedGameState.h"
+
 // What the hint flow may see and do of the puzzle on screen. The puzzle scene provides it; the
 // flow keeps the rules (which hint, who pays, when a video makes it free) and leaves every tile
 // move to the board.
@@ -30,7 +32,7 @@ public:
     virtual void judgeRow() = 0;
     // Starts the correct screen after `delay` seconds, without judging.
     virtual void startCorrectScreen(float delay) = 0;
-    // Writes the board as it is now.
-    virtual void saveBoard() = 0;
+    // Writes the board as it is now, holding the record of the hint that just changed it.
+    virtual void saveBoard(const SavedGameState::Hint& hint) = 0;
     virtual void openCoinStore() = 0;
 };

@@ -5,8 +5,10 @@
 #include "dialogs/OpenDialog.h"
 #include "engine/nodes/Node.h"
 #include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
 #include "host/HostCalls.h"
 #include "puzzle/HintBoard.h"
+#include "profile/BoardHints.h"
 #include "screen/Sounds.h"
 
 namespace {
@@ -31,6 +33,13 @@ HintRecord recordOf(HintChoose::Type type) {
 }
 
 GameHelper* profile() { return GameHelper::sharedGame(); }
+
+// The record a board changed by this hint holds: what the settings must count with it.
+SavedGameState::Hint boardHint(HintChoose::Type type, bool paid) {
+    const auto kind = type == HintChoose::TYPE_EXPOSE ? SavedGameState::Hint::Kind::Expose
+                                                      : SavedGameState::Hint::Kind::Remove;
+    return BoardHints::begin(kind, paid ? HintChoose::priceOf(type) : 0);
+}
 
 }  // namespace
 
@@ -82,9 +91,9 @@ void HintFlow::payWithCoins(HintChoose::Type type) {
 void HintFlow::onFreeHint(const std::string& placement) {
     // A reward that arrives once the puzzle is solved has nothing left to help with.
     if (!_board.acceptsHint()) return;
+    engine::Settings::Transaction hint;
     if (placement == HintChoose::placementOf(HintChoose::TYPE_EXPOSE)) {
         expose(false);
-        profile()->setAdUsedToExposeLetter(_board.hintPosition());
     } else if (placement == HintChoose::placementOf(HintChoose::TYPE_REMOVE)) {
         remove(false);
     } else if (placement == HintChoose::placementOf(HintChoose::TYPE_SOLVE)) {
@@ -97,21 +106,29 @@ void HintFlow::expose(bool paid) {
     if (_board.acceptsHint()) _board.exposeRandomSlot(paid);
 }
 
+// The board with the tile in is written at once, before the commit of the coins (and of the
+// solve, when the tile completes the row) at the end of this scope.
 void HintFlow::tileExposed(bool paid) {
+    engine::Settings::Transaction hint;
     hintDone(HintChoose::TYPE_EXPOSE, paid);
+    if (!paid) profile()->setAdUsedToExposeLetter(_board.hintPosition());
+    _board.saveBoard(boardHint(HintChoose::TYPE_EXPOSE, paid));
     _board.judgeRow();
 }
 
 void HintFlow::remove(bool paid) {
     if (!_board.acceptsHint()) return;
+    engine::Settings::Transaction hint;
     _board.removeDecoys(std::uniform_int_distribution<int>(kFewestRemoved, kMostRemoved)(engine::Random::generator()));
     hintDone(HintChoose::TYPE_REMOVE, paid);
     profile()->setLastLetterRemovedPos(_board.hintPosition());
-    _board.saveBoard();
+    _board.saveBoard(boardHint(HintChoose::TYPE_REMOVE, paid));
 }
 
+// The charge, the position and the reward are one commit.
 void HintFlow::solve(bool paid) {
     if (!_board.acceptsHint()) return;
+    engine::Settings::Transaction hint;
     _board.solveOpenSlots();
     hintDone(HintChoose::TYPE_SOLVE, paid);
     _board.startCorrectScreen(HintBoard::kSolveFlightSeconds);

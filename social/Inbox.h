@@ -17,13 +17,17 @@ public:
     Inbox() : _file(kFileName, kRootKey) {}
 
     bool exists() { return _file.exists(); }
+    std::string path() const { return _file.path(); }
     const std::deque<Message>& messages() { return _file.records(); }
     int count() { return static_cast<int>(_file.records().size()); }
 
-    // Stores the message first, before all older ones; false when it could not be written.
-    bool add(Message message) { return _file.insert(0, std::move(message)); }
-    // Removes the first message that matches; false when none does or the file could not be
-    // written.
+    // Stores the message first, before all older ones; always true (a failed write is
+    // written again later).
+    bool add(Message message) {
+        _file.insert(0, std::move(message));
+        return true;
+    }
+    // Removes the first message that matches; false when none does.
     bool removeFirst(const std::function<bool(const Message&)>& matches);
     // Removes the first message equal to this one (what a row of the messages tab shows).
     bool remove(const Message& message) {

@@ -11,8 +11,9 @@
 
 // The one reader and writer of a social list file. The list is read on first use (entries
 // that are no record are left out) and then kept in memory; every change writes the file
-// once, whole, from memory. A change whose write fails is undone, so the list in memory is
-// always what the file holds. Changing the writable folder reads the new folder's file.
+// once, whole, from memory. A change whose write fails stays in memory and its content waits
+// in StoredFiles, which writes it again once writes work, so nothing arrived is lost to a
+// full disk. Changing the writable folder reads the new folder's file.
 // `Record` has `toValue()` and `static std::optional<Record> fromValue(const engine::Value&)`.
 template <typename Record, typename List = std::vector<Record>>
 class RecordFile {
@@ -29,38 +30,27 @@ public:
         load();
         return _records;
     }
-    // Each of these writes the file once; false (and nothing changed) when it cannot.
-    bool replace(List records) {
+    // Each of these changes the list and writes the file once.
+    void replace(List records) {
         load();
         engine::ValueVector entries;
         entries.reserve(records.size());
         for (const Record& record : records) entries.push_back(record.toValue());
-        std::swap(_records, records);
-        std::swap(_entries(), entries);
-        if (write()) return true;
-        std::swap(_records, records);
-        std::swap(_entries(), entries);
-        return false;
+        _records = std::move(records);
+        _entries() = std::move(entries);
+        write();
     }
-    bool insert(size_t index, Record record) {
+    void insert(size_t index, Record record) {
         load();
         _entries().insert(_entries().begin() + index, record.toValue());
         _records.insert(_records.begin() + index, std::move(record));
-        if (write()) return true;
-        _entries().erase(_entries().begin() + index);
-        _records.erase(_records.begin() + index);
-        return false;
+        write();
     }
-    bool erase(size_t index) {
+    void erase(size_t index) {
         load();
-        engine::Value removedEntry = std::move(_entries()[index]);
-        Record removed = std::move(_records[index]);
         _entries().erase(_entries().begin() + index);
         _records.erase(_records.begin() + index);
-        if (write()) return true;
-        _entries().insert(_entries().begin() + index, std::move(removedEntry));
-        _records.insert(_records.begin() + index, std::move(removed));
-        return false;
+        write();
     }
     std::string path() const { return _file.path(); }
 
@@ -82,10 +72,9 @@ private:
         }
         _exists = _file.exists();
     }
-    bool write() {
-        if (!engine::Plist::writeFile(_loadedPath, _root)) return false;
+    void write() {
+        engine::Plist::writeFile(_loadedPath, _root);
         _exists = true;
-        return true;
     }
 
     StoredList _file;

@@ -6,6 +6,7 @@
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/StoredFiles.h"
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 #include "social/AvatarFiles.h"
@@ -79,7 +80,8 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
         downloadAndSaveImage(AvatarFiles::pathFor(score.id),
                              graph + "/" + urlPathSegment(score.id) + "/picture?width=100&height=100");
     }
-    if (_scores.replace(std::move(*scores))) GameEvents::post(GameEvents::SCORE_LOADED);
+    _scores.replace(std::move(*scores));
+    GameEvents::post(GameEvents::SCORE_LOADED);
 }
 
 void SyncHelper::handleFriendsDownloaded(const std::string& json) {
@@ -173,7 +175,34 @@ void SyncHelper::deleteFirstMessage(const std::function<bool(const Message&)>& m
 
 int SyncHelper::getNoOfPendingMessages() { return _inbox.count(); }
 
+bool SyncHelper::isGiftClaimed(const Message& gift) { return settings().getBool(claimedGiftKeyFor(gift.id), false); }
+
+void SyncHelper::recordGiftClaim(const Message& gift) { settings().setBool(claimedGiftKeyFor(gift.id), true); }
+
+void SyncHelper::removeClaimedGift(const Message& gift) {
+    // No event: the messages tab takes the row away itself.
+    _inbox.removeFirst([&gift](const Message& message) { return message.id == gift.id; });
+    // Until the inbox is written without it, a kill would bring the message back: the record
+    // keeps it from being paid again. Dropped in memory, it leaves the file with the next commit.
+    if (engine::StoredFiles::isWritten(_inbox.path())) settings().removeKey(claimedGiftKeyFor(gift.id));
+}
+
+void SyncHelper::finishInterruptedClaims() {
+    const std::string prefix = claimedGiftKeyFor("");
+    std::vector<std::string> claimed;
+    for (const auto& [key, value] : settings().getAll())
+        if (key.compare(0, prefix.size(), prefix) == 0) claimed.push_back(key.substr(prefix.size()));
+    if (claimed.empty()) return;
+    engine::Settings::Transaction finish;
+    for (const std::string& id : claimed) {
+        Message gift;
+        gift.id = id;
+        removeClaimedGift(gift);
+    }
+}
+
 void SyncHelper::prepareInboxAtStart() {
+    finishInterruptedClaims();
     if (!settings().getBool(HOUSE_GIFT_GIVEN_KEY, false)) {
         // An inbox without the marker is from a version that did not set it: the gift was
         // given then.

@@ -82,9 +82,21 @@ public:
     void deleteMessageWithId(const std::string& id);
     void deleteSolvedMessageWithPos(int pos);
     int getNoOfPendingMessages();
-    // What the splash runs once per launch: the house gift once per install, then the
-    // daily-reward schedule and its inbox notice brought up to date.
+    // What the splash runs once per launch: claims a kill interrupted finished, the house gift
+    // once per install, then the daily-reward schedule and its inbox notice brought up to date.
     void prepareInboxAtStart();
+
+    // A gift's claim spans two files: its coins and its record ("claimed_gift_<messageId>")
+    // are one commit of the settings, then the message leaves the inbox. A recorded gift is
+    // never paid again; the record is dropped once the inbox without it is on the disk, and a
+    // start finds any recorded message still in the inbox and removes it.
+    static std::string claimedGiftKeyFor(const std::string& messageId) { return "claimed_gift_" + messageId; }
+    bool isGiftClaimed(const Message& gift);
+    // Records the claim in the settings (written by the claim's commit).
+    void recordGiftClaim(const Message& gift);
+    // Takes the claimed gift out of the inbox and drops its record once that is written.
+    void removeClaimedGift(const Message& gift);
+    void finishInterruptedClaims();
 
     // Cool-downs of sending and requesting coins; ids is one id or several joined by ":".
     // The keys of one confirmation are flushed together.

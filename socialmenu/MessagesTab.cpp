@@ -285,7 +285,7 @@ void MessagesTab::openFriendPuzzle(HELP_ACTION helpAction, const Message& messag
 
 void MessagesTab::claim(engine::Node* button) {
     const int index = rowIndexOfButton(button);
-    if (index < 0) return;
+    if (index < 0 || sharedSyncHelper()->isGiftClaimed(_rows[index].message)) return;
     _frame.lowerBadge();
     showClaimAnimationAndDelete(index, giftCoins(_rows[index].message), button);
 }
@@ -293,13 +293,17 @@ void MessagesTab::claim(engine::Node* button) {
 void MessagesTab::showClaimAnimationAndDelete(int index, int coins, engine::Node* button) {
     if (index < 0) return;
     _claimNodes.clear();
-    // Flushed with the coins below: one flush for the claim.
-    engine::Settings::getInstance()->setInt(kRowIndexKey, index);
     _frame.holdTouchesFor(kClaimBusySeconds);
-
-    // The gift leaves the inbox together with its coins, so that nothing that happens to the
+    const Message gift = _rows[index].message;
+    {
+        engine::Settings::Transaction claim;
+        engine::Settings::getInstance()->setInt(kRowIndexKey, index);
+        sharedSyncHelper()->recordGiftClaim(gift);
+        _frame.profile()->addCoins(coins, true);
+    }
+    // The gift leaves the inbox right after its coins, so that nothing that happens to the
     // list meanwhile (a rebuild, a closed panel, a scene change) can pay it twice.
-    deleteMessage(_rows[index].message);
+    sharedSyncHelper()->removeClaimedGift(gift);
 
     engine::Node* row = _rows[index].row.get();
     const Vec2 start = button->getPosition();
@@ -336,7 +340,6 @@ void MessagesTab::showClaimAnimationAndDelete(int index, int coins, engine::Node
     _frame.runAction(next);
 
     Sounds::play("Kivo_BuyItem");
-    _frame.profile()->addCoins(coins, true);
 }
 
 int MessagesTab::rowIndexOfButton(const engine::Node* button) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,23 @@ public:
 
     // Creates a folder and its missing parents; true when it exists afterwards.
     static bool createDirectory(const std::string& path);
+    // Whether a replaced file's last content stays beside it (previousVersionOf).
+    enum class KeepPrevious { No, Yes };
     // Replaces a file's content so that a crash at any point leaves either the old or the new
     // content: write a temporary file in the same folder, fsync, rename over, fsync the folder.
-    static bool writeFileAtomically(const std::string& path, std::string_view contents);
+    // A folder or anything else that is not a regular file standing at the path is moved aside
+    // first (moveAside), so it cannot block the file for good. With KeepPrevious::Yes the
+    // content being replaced is kept under previousVersionOf(path), by a hard link renamed
+    // into place before the new content is, so no byte is copied. On failure errno tells why.
+    static bool writeFileAtomically(const std::string& path, std::string_view contents,
+                                    KeepPrevious keep = KeepPrevious::No);
+    // Where writeFileAtomically keeps a file's previous content: ".<name>.previous" beside it.
+    static std::string previousVersionOf(const std::string& path);
+    // Asked before every atomic write with its path: 0 lets it go on, an errno value makes it
+    // fail with that error before anything is touched. For tests of a full or read-only
+    // folder and of a crash between two writes; empty (the default) lets every write go on.
+    using WriteProbe = std::function<int(const std::string& path)>;
+    static void setWriteProbe(WriteProbe probe);
     static bool removeFile(const std::string& path);
     // Deletes the temporary files that writes of this path left behind when the process died
     // mid-write. Call it only while nothing else writes the path.

@@ -22,13 +22,16 @@ public:
     enum class ReadResult { Ok, Missing, Corrupt };
     // Reads a file without touching it (assets).
     static ReadResult readFile(const std::string& path, Value& out);
-    // Writes the XML form through FileUtils::writeFileAtomically.
+    // Writes the XML form as a stored file (StoredFiles::write: atomically, the previous
+    // version kept, a failed write retried later).
     static bool writeFile(const std::string& path, const Value& value);
 
     // The game's own files: the dictionary / list stored at a path. A missing file gives an
-    // empty one; a file that cannot be parsed, or holds something else, is moved aside
-    // (FileUtils::moveAside) and also gives an empty one. Temporary files left by a write
-    // that a crash interrupted are removed.
+    // empty one. A file that cannot be read (unparsable, holding something else, or a folder
+    // or other non-regular file in its place) is moved aside (FileUtils::moveAside) and its
+    // previous version read and put back instead; when that cannot be read either, the
+    // result is empty and StoredFiles hears of it. Temporary files left by a write that a
+    // crash interrupted are removed.
     static ValueMap loadMap(const std::string& path);
     static ValueVector loadVector(const std::string& path);
 };

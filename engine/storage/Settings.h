@@ -11,10 +11,23 @@ namespace engine {
 // The key-value store: typed values under string keys, kept in memory and written as one
 // XML property list, "settings.plist" in the writable folder, by flush(). Reading a key that
 // is missing (or of an unconvertible type) gives the default passed in. The file is read on
-// first use; a file that cannot be parsed is moved aside and the store starts empty.
-// Main thread only.
+// first use; a file that cannot be parsed is moved aside and its previous version read (see
+// Plist::loadMap). Main thread only.
+//
+// One player action is one commit: a Transaction held over the action turns every flush()
+// inside it into one write of the whole store when the outermost Transaction ends.
 class Settings {
 public:
+    // Changes made while it lives reach the file together, in one atomic write when the
+    // outermost one ends (if anything changed or was flushed), or not at all.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
     static Settings* getInstance();
     static constexpr const char* kFileName = "settings.plist";
 
@@ -46,8 +59,9 @@ public:
     // Every key and its value, for inspection.
     const ValueMap& getAll() const;
 
-    // Writes the whole store atomically and durably; false when the write failed (the file
-    // then still holds the previous flush).
+    // Writes the whole store atomically and durably (StoredFiles::write); false when the write
+    // failed: the file then still holds the previous flush and this one is retried later.
+    // Inside a Transaction it only asks for the write at the Transaction's end, and is true.
     bool flush();
     // Drops what is in memory and reads the file again from the current writable folder
     // (after FileUtils::setWritablePath, and in tests).
@@ -58,10 +72,15 @@ private:
     Settings() = default;
     void ensureLoaded() const;
     const Value* find(const std::string& key) const;
+    void set(const std::string& key, Value value);
+    bool write();
 
     mutable bool _loaded = false;
     mutable ValueMap _values;
     ValueMap _runValues;
+    int _openTransactions = 0;
+    bool _changed = false;  // since the last write
+    bool _flushAsked = false;  // inside the open Transaction
 };
 
 }  // namespace engine

@@ -62,11 +62,12 @@ TEST(SettingsCrash, KilledMidFlushLeavesTheOldOrTheNewState) {
     }
     EXPECT_GT(lastCounter, 0);
 
-    // Killed writers leave temporary files; the next load clears them away.
+    // Killed writers leave temporary files; the next load clears them away. The previous
+    // version stays.
     FileUtils::getInstance()->setWritablePath(folder.path());
     Settings::getInstance()->reload();
     EXPECT_EQ(Settings::getInstance()->getInt64("counter"), lastCounter);
-    EXPECT_EQ(folder.list(), (std::vector<std::string>{Settings::kFileName}));
+    EXPECT_EQ(folder.list(), (std::vector<std::string>{".settings.plist.previous", Settings::kFileName}));
 }
 
 }  // namespace

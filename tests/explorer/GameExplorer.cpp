@@ -37,6 +37,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "callbacks/HostCallbacks.h"
 #include "callbacks/SocialCallbacks.h"
+#include "engine/storage/StoredFiles.h"
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
 #include "social/SyncHelper.h"
@@ -172,6 +173,8 @@ void GameExplorer::shutDown() {
     LevelHelper::resetShared();
     delete sharedSyncHelper();
     _app.reset();
+    // What waited to be written dies with the process.
+    engine::StoredFiles::forget();
 }
 
 void GameExplorer::frames(int count) {

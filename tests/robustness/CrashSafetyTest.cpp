@@ -26,6 +26,7 @@
 #include "engine/storage/Plist.h"
 #include "engine/storage/Settings.h"
 #include "profile/SavedGameState.h"
+#include "engine/storage/StoredFiles.h"
 #include "social/AvatarFiles.h"
 #include "social/Inbox.h"
 #include "social/RecordFile.h"
@@ -62,10 +63,17 @@ bool writeMessages(int64_t n) {
     message.id = std::to_string(n);
     message.senderName = checkFor(n);
     static RecordFile<Message, std::deque<Message>> inbox(Inbox::kFileName, Inbox::kRootKey);
-    return inbox.replace({message});
+    inbox.replace({message});
+    return engine::StoredFiles::isWritten(inbox.path());
 }
-bool writeScores(int64_t n) { return sharedSyncHelper()->scores().replace({Score{std::to_string(n), checkFor(n), 1}}); }
-bool writeFriends(int64_t n) { return sharedSyncHelper()->friends().replace({Friend{std::to_string(n), checkFor(n)}}); }
+bool writeScores(int64_t n) {
+    sharedSyncHelper()->scores().replace({Score{std::to_string(n), checkFor(n), 1}});
+    return engine::StoredFiles::isWritten(sharedSyncHelper()->scores().path());
+}
+bool writeFriends(int64_t n) {
+    sharedSyncHelper()->friends().replace({Friend{std::to_string(n), checkFor(n)}});
+    return engine::StoredFiles::isWritten(sharedSyncHelper()->friends().path());
+}
 
 int64_t storedList(const char* fileName, const char* rootKey, const char* idKey) {
     const StoredList file(fileName, rootKey);
@@ -224,7 +232,8 @@ TEST(CrashSafety, KilledWritersNeverLeaveATornFileOrLoseAReturnedWrite) {
     }
     RecordProperty("kills", kills);
 
-    // Loading clears away the temporary files the killed writers left behind.
+    // Loading clears away the temporary files the killed writers left behind; each plist's
+    // previous version stays.
     engine::Settings::getInstance()->reload();
     SavedGameState::fromValue(engine::Value(engine::Plist::loadMap(folder + SavedGameState::kFileName)));
     delete sharedSyncHelper();
@@ -234,8 +243,10 @@ TEST(CrashSafety, KilledWritersNeverLeaveATornFileOrLoseAReturnedWrite) {
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"avatars", "friends.plist", "messages.plist", "savedgamestate.plist",
-                                              "scores.plist", "settings.plist"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".friends.plist.previous", ".messages.plist.previous",
+                                              ".savedgamestate.plist.previous", ".scores.plist.previous",
+                                              ".settings.plist.previous", "avatars", "friends.plist", "messages.plist",
+                                              "savedgamestate.plist", "scores.plist", "settings.plist"}));
     std::filesystem::remove_all(folder);
 }
 

@@ -14,7 +14,7 @@ protected:
     void scoresWith(int entries) {
         std::vector<Score> scores;
         for (int i = 0; i < entries; ++i) scores.push_back(Score{std::to_string(i), "n", 1});
-        ASSERT_TRUE(sharedSyncHelper()->scores().replace(scores));
+        sharedSyncHelper()->scores().replace(scores);
     }
     void completed(bool isSend, const std::string& ids) {
         ASSERT_TRUE(RecordingHost::callNative("handleRequestCompletedToAll", {isSend ? "true" : "false", ids}));

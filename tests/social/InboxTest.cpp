@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/storage/StoredFiles.h"
 #include "profile/DailyRewardSchedule.h"
 #include "social/SocialFixture.h"
 #include "support/RecordingHost.h"
@@ -217,18 +221,25 @@ TEST_F(Inbox, TheHouseGiftIsGivenOncePerInstallEvenWhenTheInboxIsLost) {
 
 namespace {
 
-TEST_F(Inbox, AChangeThatCannotBeWrittenIsUndone) {
-    EXPECT_EQ(sharedSyncHelper()->getNoOfPendingMessages(), 0);
-    // A folder where the file belongs: the rename over it fails.
-    std::filesystem::create_directories(folder + "messages.plist/in-the-way");
-    receive("lost", "7", "free_coins");
-    EXPECT_EQ(sharedSyncHelper()->getNoOfPendingMessages(), 0);
-    EXPECT_EQ(eventCount("MESSAGES_UPDATED_NOTIFICATION"), 0);
+TEST_F(Inbox, AnArrivalWhileNothingCanBeWrittenIsKeptAndWrittenOnceWritesWork) {
+    // The disk is full: the message stays in memory and waits to be written.
+    engine::FileUtils::setWriteProbe([](const std::string&) { return ENOSPC; });
+    receive("kept", "7", "free_coins");
+    EXPECT_EQ(sharedSyncHelper()->getNoOfPendingMessages(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder + "messages.plist"));
 
-    std::filesystem::remove_all(folder + "messages.plist");
+    engine::FileUtils::setWriteProbe({});
+    EXPECT_TRUE(engine::StoredFiles::retry());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(first("messageId"), "kept");
+}
+
+TEST_F(Inbox, AFolderInTheFilesPlaceIsMovedAsideAndTheFileWritten) {
+    std::filesystem::create_directories(folder + "messages.plist/in-the-way");
     receive("kept", "7", "request_coins");
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(first("messageId"), "kept");
+    EXPECT_TRUE(std::filesystem::exists(folder + "messages.plist.corrupt/in-the-way"));
 }
 
 }  // namespace

@@ -52,6 +52,21 @@ std::string temporaryPrefix(const std::string& path) {
     return "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
 }
 
+FileUtils::WriteProbe& writeProbe() {
+    static FileUtils::WriteProbe probe;
+    return probe;
+}
+
+// Keeps the file at path as it is now under previous: a hard link to it under a temporary
+// name, renamed over the last previous version. Best effort: a folder that takes no hard
+// links keeps no previous version.
+void keepPreviousVersion(const std::string& folder, const std::string& path, const std::string& previous) {
+    const std::string linked = folder + "/" + temporaryPrefix(path) + "linked";
+    unlink(linked.c_str());
+    if (link(path.c_str(), linked.c_str()) != 0) return;
+    if (rename(linked.c_str(), previous.c_str()) != 0) unlink(linked.c_str());
+}
+
 std::string defaultWritablePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return withSlash(xdg) + "pictoria/";
@@ -138,8 +153,17 @@ bool FileUtils::createDirectory(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents) {
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents, KeepPrevious keep) {
+    if (writeProbe()) {
+        if (const int error = writeProbe()(path)) {
+            errno = error;
+            return false;
+        }
+    }
     std::string folder = parentFolder(path);
+    struct stat existing {};
+    const bool present = lstat(path.c_str(), &existing) == 0;
+    if (present && !S_ISREG(existing.st_mode)) moveAside(path);
     // Hidden and unique, in the target's folder so the rename cannot cross file systems.
     std::string temp = folder + "/" + temporaryPrefix(path) + "XXXXXX";
     std::vector<char> pattern(temp.begin(), temp.end());
@@ -148,12 +172,23 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view co
     if (fd < 0) return false;
     std::string tempPath(pattern.data());
     bool ok = fchmod(fd, 0644) == 0 && writeAll(fd, contents) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (!ok || rename(tempPath.c_str(), path.c_str()) != 0) {
+    int error = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && keep == KeepPrevious::Yes && present && S_ISREG(existing.st_mode))
+        keepPreviousVersion(folder, path, previousVersionOf(path));
+    if (ok && rename(tempPath.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         unlink(tempPath.c_str());
+        errno = error;
         return false;
     }
-    // The rename itself is durable only once the folder is synced.
+    // The renames themselves are durable only once the folder is synced.
     int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         fsync(dir);
@@ -161,6 +196,14 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view co
     }
     return true;
 }
+
+std::string FileUtils::previousVersionOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return path.substr(0, path.size() - name.size()) + "." + name + ".previous";
+}
+
+void FileUtils::setWriteProbe(WriteProbe probe) { writeProbe() = std::move(probe); }
 
 bool FileUtils::removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 

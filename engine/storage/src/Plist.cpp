@@ -1,6 +1,7 @@
 #include "engine/storage/Plist.h"
 
 #include <plist/plist.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/StoredFiles.h"
 
 namespace engine {
 
@@ -208,21 +210,40 @@ Plist::ReadResult Plist::readFile(const std::string& path, Value& out) {
 bool Plist::writeFile(const std::string& path, const Value& value) {
     uint32_t length = 0;
     auto xml = xmlOf(value, length);
-    return xml && length > 0 && FileUtils::writeFileAtomically(path, std::string_view(xml.get(), length));
+    return xml && length > 0 && StoredFiles::write(path, std::string(xml.get(), length));
 }
 
 namespace {
+
+// A file of the game's own as a value of the expected type: Ok, Missing (nothing at the path)
+// or Corrupt (unparsable, of another type, or not a regular file at all); `data` gets its bytes.
+Plist::ReadResult readOwn(const std::string& path, Value::Type expected, std::string& data, Value& out) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return Plist::ReadResult::Missing;
+    if (!S_ISREG(info.st_mode) || !FileUtils::readFile(path, data)) return Plist::ReadResult::Corrupt;
+    if (!Plist::parse(data, out) || out.getType() != expected) return Plist::ReadResult::Corrupt;
+    return Plist::ReadResult::Ok;
+}
+
 Value loadOwnFile(const std::string& path, Value::Type expected) {
     FileUtils::removeStaleTemporaries(path);
+    std::string data;
     Value value;
-    Plist::ReadResult result = Plist::readFile(path, value);
-    if (result == Plist::ReadResult::Missing) return Value();
-    if (result == Plist::ReadResult::Corrupt || value.getType() != expected) {
-        FileUtils::moveAside(path);
-        return Value();
+    const Plist::ReadResult current = readOwn(path, expected, data, value);
+    if (current == Plist::ReadResult::Ok) return value;
+    if (current == Plist::ReadResult::Missing) return Value();
+    // Kept for inspection; the path is free for the next write.
+    FileUtils::moveAside(path);
+    // The last good content: at most the last change is lost. It is put back in place, so the
+    // file and what the game reads agree again.
+    if (readOwn(FileUtils::previousVersionOf(path), expected, data, value) == Plist::ReadResult::Ok) {
+        FileUtils::writeFileAtomically(path, data);
+        return value;
     }
-    return value;
+    StoredFiles::reportUnreadable(path);
+    return Value();
 }
+
 }  // namespace
 
 ValueMap Plist::loadMap(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
@@ -23,6 +24,7 @@ void Settings::ensureLoaded() const {
 
 void Settings::reload() {
     _loaded = false;
+    _changed = false;
     _values.clear();
     ensureLoaded();
 }
@@ -88,34 +90,22 @@ std::optional<double> Settings::getNumber(const std::string& key) const {
     return number;
 }
 
-void Settings::setBool(const std::string& key, bool value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void Settings::setBool(const std::string& key, bool value) { set(key, Value(value)); }
 
-void Settings::setInt(const std::string& key, int value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void Settings::setInt(const std::string& key, int value) { set(key, Value(value)); }
 
-void Settings::setInt64(const std::string& key, int64_t value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void Settings::setInt64(const std::string& key, int64_t value) { set(key, Value(value)); }
 
-void Settings::setFloat(const std::string& key, float value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void Settings::setFloat(const std::string& key, float value) { set(key, Value(value)); }
 
-void Settings::setDouble(const std::string& key, double value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void Settings::setDouble(const std::string& key, double value) { set(key, Value(value)); }
 
-void Settings::setString(const std::string& key, const std::string& value) {
+void Settings::setString(const std::string& key, const std::string& value) { set(key, Value(value)); }
+
+void Settings::set(const std::string& key, Value value) {
     ensureLoaded();
-    _values[key] = Value(value);
+    _values[key] = std::move(value);
+    _changed = true;
 }
 
 void Settings::setStringForRun(const std::string& key, const std::string& value) { _runValues[key] = Value(value); }
@@ -126,7 +116,7 @@ bool Settings::hasKey(const std::string& key) const { return find(key) != nullpt
 
 void Settings::removeKey(const std::string& key) {
     ensureLoaded();
-    _values.erase(key);
+    if (_values.erase(key) > 0) _changed = true;
 }
 
 const ValueMap& Settings::getAll() const {
@@ -134,10 +124,29 @@ const ValueMap& Settings::getAll() const {
     return _values;
 }
 
+Settings::Transaction::Transaction() { ++getInstance()->_openTransactions; }
+
+Settings::Transaction::~Transaction() {
+    Settings* settings = getInstance();
+    if (--settings->_openTransactions > 0) return;
+    const bool due = settings->_changed || settings->_flushAsked;
+    settings->_flushAsked = false;
+    if (due) settings->write();
+}
+
 bool Settings::flush() {
+    if (_openTransactions > 0) {
+        _flushAsked = true;
+        return true;
+    }
+    return write();
+}
+
+bool Settings::write() {
     ensureLoaded();
     std::string folder = FileUtils::getInstance()->getWritablePath();
     FileUtils::createDirectory(folder);
+    _changed = false;
     return Plist::writeFile(getFilePath(), Value(_values));
 }
 
