@@ -65,16 +65,6 @@ int giftCoins(const Message& gift) {
     return gift.senderId == Message::kHouseId ? gift.coins : Message::kFriendGiftCoins;
 }
 
-// The only links an app card may hand to the system: web pages and the two stores' own
-// schemes; anything else ("file:", "javascript:", an app's private scheme) is refused.
-bool isWebOrStoreLink(const std::string& link) {
-    const size_t colon = link.find(':');
-    if (colon == std::string::npos) return false;
-    std::string scheme = link.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "amzn";
-}
-
 // Runs `action` after `seconds` of virtual time on a timer of no node: what the player chose
 // happens even when the overlay that showed it leaves with its scene.
 void runAfter(float seconds, std::function<void()> action) {
@@ -250,7 +240,7 @@ void MessagesTab::onMessageButton(engine::Node* button) {
             settings->setString(kArgumentKey, link);
             settings->flush();
             removeRowOf(button);
-            if (isWebOrStoreLink(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
+            if (engine::UrlOpener::isAcceptable(link)) runAfter(kSendDelay, [link] { engine::UrlOpener::open(link); });
             Sounds::play("Kivo_ButtonClick");
             break;
         }

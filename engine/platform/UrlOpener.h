@@ -18,8 +18,10 @@ public:
     // An empty opener restores the system one.
     static void setOpener(Opener opener);
 
-    // A URL the system opener may receive: it starts with a scheme ("https:", "market:") so
-    // it can never be read as an option or a file name.
+    // The one rule for every link the game hands to the system, from pages, cards or the
+    // host: a web page ("http:", "https:") or a store's own link ("market:", "amzn:"), with no
+    // control character. Any other scheme ("file:", "javascript:", "intent:", "tel:", an app's
+    // private one) could make the system run or reach what the game never means to.
     static bool isAcceptable(const std::string& url);
     // Starts `program` (looked up in PATH) with `arguments` and does not wait for it.
     static bool spawn(const std::string& program, const std::vector<std::string>& arguments);

@@ -10,11 +10,12 @@
 
 namespace {
 
-TEST(UrlOpener, AcceptsOnlyUrlsThatStartWithAScheme) {
-    for (const char* good : {"https://example.org/a?b=c", "market://details?id=x", "mailto:a@b"}) {
+TEST(UrlOpener, AcceptsOnlyWebPagesAndStoreLinks) {
+    for (const char* good : {"https://example.org/a?b=c", "HTTP://x", "market://details?id=x", "amzn://apps/x"}) {
         EXPECT_TRUE(engine::UrlOpener::isAcceptable(good)) << good;
     }
-    for (const char* bad : {"", "--help", "/etc/passwd", ":x", "1http://x", "ht tp://x", "https://x\nrm"}) {
+    for (const char* bad : {"", "--help", "/etc/passwd", ":x", "1http://x", "ht tp://x", "https://x\nrm", "mailto:a@b",
+                            "file:///etc/passwd", "javascript:alert(1)", "intent://x#Intent;end", "tel:123", "app:back"}) {
         EXPECT_FALSE(engine::UrlOpener::isAcceptable(bad)) << bad;
     }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -323,6 +326,46 @@ TEST_F(WebViewTest, LeavesOutWhatIsNestedPastWhatItCanLayOutInTime) {
         drawnFrame();
         view->removeFromParent();
     }
+}
+
+// Runs `work` on a thread with a stack of `bytes`, as a phone's thread may have, and waits.
+void onSmallStack(size_t bytes, const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    auto run = [](void* each) -> void* {
+        (*static_cast<const std::function<void()>*>(each))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST_F(WebViewTest, APageOfAnyNestingIsShownOnAOneMegabyteStack) {
+    // Each about a megabyte: the parser and litehtml build and free the tree a call per level.
+    const std::string pieces[] = {"<div>x", "<span>x", "<b>x", "<table>x", "<p><b>x", "<div></b>x", "<svg><g>x",
+                                  "<ul><li>x", "<a>x", "<select><option>x", "<x/>x", "<td><tr>x", "a "};
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        std::string body;
+        while (body.size() < (1u << 20)) body += piece;
+        onSmallStack(1 << 20, [&] {
+            WebView* view = showPage("nested.html", page(body));
+            EXPECT_EQ(view->getPageState(), WebView::PageState::Shown);
+            drawnFrame();
+            view->removeFromParent();
+        });
+    }
+    // Formatting elements the parser closes itself are opened again in every paragraph.
+    std::string reopened;
+    for (int i = 0; reopened.size() < (1u << 20); ++i) reopened += "<p><b id=" + std::to_string(i) + "></p>";
+    onSmallStack(1 << 20, [&] {
+        WebView* view = showPage("reopened.html", page(reopened + "<p>end</p>"));
+        EXPECT_EQ(view->getPageState(), WebView::PageState::Shown);
+        view->removeFromParent();
+    });
 }
 
 TEST_F(WebViewTest, ACellSpansTheColumnsAndRowsItAsksFor) {

@@ -102,6 +102,10 @@ TEST_F(HomeSceneTest, TheMoreAppsPageClosesOnBackAndOpensOtherLinksOutside) {
     page->navigate(scheme + ":market://details?id=com.tallowick.other");
     EXPECT_TRUE(page->isVisible());
     EXPECT_THAT(system("openUrl", "url"), ElementsAre("market://details?id=com.tallowick.other"));
+    for (const char* hostile : {"file:///etc/passwd", "javascript:alert(1)", "intent://x#Intent;scheme=y;end", "tel:123",
+                                "mailto:a@b", "sms:1"})
+        page->navigate(scheme + ":" + hostile);
+    EXPECT_EQ(system("openUrl", "url").size(), 1u);
     page->navigate(scheme + ":back");
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(system("openUrl", "url").size(), 1u);

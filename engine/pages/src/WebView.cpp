@@ -11,6 +11,7 @@
 #include "engine/nodes/HitTest.h"
 #include "engine/network/HttpClient.h"
 #include "engine/pages/src/PageContainer.h"
+#include "engine/pages/src/PageMarkup.h"
 #include "engine/pages/src/PageStylesheet.h"
 #include "engine/drawing/src/Quad.h"
 #include "engine/drawing/Renderer.h"
@@ -175,7 +176,7 @@ void WebView::fetch(const std::string& url, int redirectsLeft) {
 void WebView::arrived(const HttpResponse& response, int redirectsLeft) {
     if (response.succeeded && response.statusCode >= 300 && response.statusCode < 400 && redirectsLeft > 0) {
         const std::optional<std::string> location = response.location();
-        if (auto next = location ? UrlReference::resolve(response.url, *location) : std::nullopt)
+        if (auto next = location ? UrlReference::resolve(response.url, *location) : std::nullopt; next && isWebAddress(*next))
             return fetch(*next, redirectsLeft - 1);
     }
     if (response.succeeded && response.statusCode >= 200 && response.statusCode < 300) {
@@ -189,7 +190,7 @@ void WebView::show(const std::string& html, const std::string& pageUrl, PageStat
     _document.reset();
     _container = std::make_unique<PageContainer>(
         pageUrl, [this](const std::string& url) { _followedLink = url; }, [this] { layout(); });
-    _document = litehtml::document::createFromUTF8(html.c_str(), _container.get(), &pageContext());
+    _document = litehtml::document::createFromUTF8(PageMarkup::bounded(html).c_str(), _container.get(), &pageContext());
     _state = state;
     _scroll = 0;
     layout();

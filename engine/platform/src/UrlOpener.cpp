@@ -20,12 +20,10 @@ UrlOpener::Opener& opener() {
 
 bool UrlOpener::isAcceptable(const std::string& url) {
     const auto colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-    for (size_t i = 1; i < colon; ++i) {
-        const char c = url[i];
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
-    }
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https" && scheme != "market" && scheme != "amzn") return false;
     for (char c : url) {
         if (static_cast<unsigned char>(c) < 0x20) return false;
     }
