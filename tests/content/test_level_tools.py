@@ -12,8 +12,12 @@ sys.path.insert(0, TOOLS)
 
 import build_levels  # noqa: E402
 import fairness  # noqa: E402
+import keypad_bot  # noqa: E402
 import levelcontent  # noqa: E402
+import picture_relation  # noqa: E402
+import repeats  # noqa: E402
 import validate_levels  # noqa: E402
+import wordforms  # noqa: E402
 
 # Keywords of the few pictures the tests talk about; every other picture has none.
 KEYWORDS = {
@@ -38,6 +42,25 @@ def keyword_table():
     return table
 
 
+with open(os.path.join(TOOLS, "..", "..", "resources", "emojis", "index.json"), encoding="utf-8") as f:
+    SHIPPED_INDEX = json.load(f)
+
+
+def emoji_index(table):
+    """An emoji index for a keyword table: the shipped pictures (the look-alike
+    table names them) with the table's names, each in a subgroup of its own."""
+    return {number: {"chars": entry["chars"], "name": table.get(number, {"name": ""})["name"],
+                     "subgroup": "s" + number} for number, entry in SHIPPED_INDEX.items()}
+
+
+def rule_for(table, index=None, lookalikes=()):
+    index = emoji_index(table) if index is None else index
+    return fairness.FairnessRule(
+        fairness.KeywordIndex(table),
+        picture_relation.PictureRelation({int(n): e for n, e in index.items()},
+                                         {int(n): e for n, e in table.items()}, lookalikes))
+
+
 class ResourceFolder:
     """A temporary resource root: decoy pictures 1..1246 and one level file."""
 
@@ -50,16 +73,21 @@ class ResourceFolder:
             open(os.path.join(self.root, "emojis", "%04d.webp" % number), "wb").close()
         self.write_levels(json.dumps(GOOD_ENTRIES))
         self.keywords = os.path.join(self.root, "emoji-keywords.json")
+        self.write_keywords(keyword_table())
+
+    def write_keywords(self, table):
         with open(self.keywords, "w", encoding="utf-8") as f:
-            json.dump(keyword_table(), f)
+            json.dump(table, f)
+        with open(os.path.join(self.root, "emojis", "index.json"), "w", encoding="utf-8") as f:
+            json.dump(emoji_index(table), f)
 
     def write_levels(self, text, name="data1.json"):
         with open(os.path.join(self.root, "levels", name), "w", encoding="utf-8") as f:
             f.write(text)
 
     def errors(self, allow_partial=True):
-        keywords = fairness.KeywordIndex.load(self.keywords)
-        return validate_levels.Validator(self.root, keywords, allow_partial).run()
+        rule = fairness.FairnessRule.load(self.keywords, os.path.join(self.root, "emojis", "index.json"))
+        return validate_levels.Validator(self.root, rule, allow_partial).run()
 
 
 def with_entry(**fields):
@@ -134,8 +162,7 @@ class ValidatorTest(unittest.TestCase):
     def test_pictures_without_keywords_are_reported(self):
         table = keyword_table()
         del table["1034"], table["0200"]
-        with open(self.folder.keywords, "w", encoding="utf-8") as f:
-            json.dump(table, f)
+        self.folder.write_keywords(table)
         errors = self.folder.errors()
         self.assertIn("emojis/1034.webp: has no keywords (regenerate tools/keywords)", errors)
         self.assertTrue(any("image 0200.webp has no keywords" in e for e in errors), errors)
@@ -174,7 +201,7 @@ class FairnessTest(unittest.TestCase):
         ]
         for text, expected in cases:
             with self.subTest(text):
-                self.assertEqual(fairness.words(text), expected)
+                self.assertEqual(wordforms.words(text), expected)
 
     def test_light_stems_meet_whole_words_only(self):
         same = [("bears", "bear"), ("berries", "berry"), ("boxes", "box"), ("running", "run"),
@@ -183,10 +210,10 @@ class FairnessTest(unittest.TestCase):
                      ("red", "r"), ("hot", "shot")]
         for a, b in same:
             with self.subTest(same=a):
-                self.assertTrue(fairness.forms(a) & fairness.forms(b))
+                self.assertTrue(wordforms.forms(a) & wordforms.forms(b))
         for a, b in different:
             with self.subTest(different=a):
-                self.assertFalse(fairness.forms(a) & fairness.forms(b))
+                self.assertFalse(wordforms.forms(a) & wordforms.forms(b))
 
     def test_decoys_that_say_a_phrase_word_or_a_telling_answer_keyword_are_excluded(self):
         table = dict(KEYWORDS)
@@ -194,7 +221,7 @@ class FairnessTest(unittest.TestCase):
         table.update({"%04d" % n: {"name": "some face", "keywords": ["face"]}
                       for n in range(900, 920)})
         table["0950"] = {"name": "puppy eyes", "keywords": ["eyes", "pleading"]}
-        keywords = fairness.KeywordIndex(table)
+        keywords = rule_for(table)
         candidates = [300, 600, 700, 800, 905, 950]
         self.assertEqual(keywords.exclusions("hot dog", [100, 200], candidates), [600, 700, 950])
         self.assertEqual(keywords.exclusions("the party", [300], candidates), [800])
@@ -203,6 +230,136 @@ class FairnessTest(unittest.TestCase):
         # A compound stands for its halves when both are keyword words.
         self.assertEqual(keywords.exclusions("hotdog", [], candidates), [600, 700])
         self.assertEqual(keywords.exclusions("hotel", [], candidates), [])
+
+
+class PictureRelationTest(unittest.TestCase):
+    PICTURES = {
+        1: ("cat", "animal-mammal", ["pet"]),
+        2: ("black cat", "animal-mammal", ["unlucky"]),
+        3: ("cat face", "cat-face", ["pet"]),
+        4: ("dog", "animal-mammal", ["pet"]),
+        5: ("person getting haircut", "person-activity", ["barber"]),
+        6: ("woman getting haircut", "person-activity", []),
+        7: ("barber pole", "place-other", ["barber", "pole"]),
+        8: ("man", "person", []),
+        9: ("woman", "person", []),
+        10: ("raised fist", "hand-fingers-closed", ["fist", "punch"]),
+        11: ("oncoming fist", "hand-fingers-closed", ["punch"]),
+        12: ("folded hands", "hands", ["blessed"]),
+        13: ("smiling face with halo", "face-smiling", ["blessed"]),
+        20: ("red heart", "heart", []),
+        21: ("sparkling heart", "heart", ["sparkle"]),
+        22: ("sparkles", "event", ["sparkle"]),
+        23: ("star", "sky & weather", []),
+    }
+
+    def relation(self):
+        pictures = {n: {"name": name, "subgroup": subgroup}
+                    for n, (name, subgroup, _) in self.PICTURES.items()}
+        keywords = {n: {"name": name, "keywords": words}
+                    for n, (name, _, words) in self.PICTURES.items()}
+        return picture_relation.PictureRelation(pictures, keywords, [{20, 21}, {21, 22, 23}])
+
+    def test_pictures_show_the_same_thing_by_subgroup_and_name_or_look(self):
+        same = picture_relation.PictureRelation.same_as
+        relation = self.relation()
+        related = [(1, 2), (5, 6), (10, 11), (20, 21), (21, 23), (22, 23)]
+        unrelated = [
+            (1, 3),    # a cat, but another subgroup
+            (1, 4),    # one subgroup, different names
+            (8, 9),    # "man" and "woman" alone are no one thing
+            (12, 13),  # a shared keyword without a shared name
+            (5, 7),    # the barber, in another subgroup
+            (20, 22),  # look-alike groups do not chain
+        ]
+        for a, b in related:
+            with self.subTest(related=(a, b)):
+                self.assertIn(b, same(relation, a))
+                self.assertIn(a, same(relation, b))
+        for a, b in unrelated:
+            with self.subTest(unrelated=(a, b)):
+                self.assertNotIn(b, same(relation, a))
+
+    def test_lookalike_table_is_read_by_emoji_with_or_without_variation_selector(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as f:
+            f.write("# hearts\nhearts: ❤️ 💖  # red and sparkling\n\nstars: ⭐ ✨\n")
+        self.addCleanup(os.remove, f.name)
+        numbers = {"❤": 141, "💖": 131, "⭐": 821, "✨": 856}
+        self.assertEqual(picture_relation.read_lookalikes(f.name, numbers), [{141, 131}, {821, 856}])
+        with self.assertRaises(ValueError) as caught:
+            picture_relation.read_lookalikes(f.name, {"❤": 141})
+        self.assertIn(":2: 💖 (hearts) has no picture", str(caught.exception))
+
+    def test_shipped_lookalikes_cover_what_players_confuse(self):
+        relation = picture_relation.PictureRelation.load(
+            os.path.join(TOOLS, "..", "..", "resources", "emojis", "index.json"),
+            validate_levels.KEYWORDS)
+        pairs = [(608, 610, "hot beverage, teacup"), (821, 856, "star, sparkles"),
+                 (625, 844, "ice, snowflake"), (697, 302, "barber pole, haircut"),
+                 (1065, 1068, "money bag, dollar"), (812, 808, "crescent, full moon"),
+                 (141, 146, "red, blue heart")]
+        for a, b, names in pairs:
+            with self.subTest(names):
+                self.assertIn(b, relation.same_as(a))
+
+    def test_exclusions_reach_what_shows_a_phrase_word_or_an_answer(self):
+        table = {"%04d" % n: {"name": name, "keywords": words}
+                 for n, (name, _, words) in self.PICTURES.items()}
+        index = {"%04d" % n: {"chars": chr(0x4E00 + n), "name": name, "subgroup": subgroup}
+                 for n, (name, subgroup, _) in self.PICTURES.items()}
+        rule = rule_for(table, index, [{20, 21}, {21, 22, 23}])
+        everything = sorted(self.PICTURES)
+        # "barber" is said by 5 and 7; 6 shows what 5 shows.
+        self.assertEqual(rule.exclusions("the barber", [], everything), [5, 6, 7])
+        # The answer picture's look-alikes; the star only through the sparkling heart.
+        self.assertEqual(rule.exclusions("love", [20], everything), [21])
+        self.assertEqual(rule.exclusions("love", [21], everything), [20, 22, 23])
+
+
+class RepeatsTest(unittest.TestCase):
+    def repeats(self, puzzles):
+        found = repeats.Repeats(lambda phrase: set(wordforms.words(phrase)))
+        for where, (phrase, numbers) in enumerate(puzzles):
+            found.add("p%d" % where, phrase, numbers)
+        return found
+
+    def test_a_longer_phrase_on_the_shorter_ones_pictures_is_reported(self):
+        cases = [
+            ([("happy birthday", [1, 2]), ("happy birthday^to you", [1, 2, 3, 4])],
+             ["p1: says p0 again with the same pictures and more; write a fresh phrase"]),
+            ([("knock knock", [5, 6, 6]), ("knock knock^who's there", [5, 6, 7])], []),
+            ([("happy birthday", [1, 2]), ("a happy^new birthday", [1, 8, 2])], []),
+            ([("birthday", [2]), ("birthday cake", [2, 9])], []),
+            ([("over the moon", [1, 2]), ("the^cow jumped^over the^moon", [3, 1, 2])], []),
+        ]
+        for puzzles, expected in cases:
+            with self.subTest(puzzles[1][0]):
+                self.assertEqual(self.repeats(puzzles).problems(complete=False), expected)
+
+    def test_same_tiles_need_a_word_in_common(self):
+        found = self.repeats([("monday", [1, 2]), ("date night", [2, 1]),
+                              ("talk show", [3, 4]), ("show and^tell", [4, 3])])
+        self.assertEqual(found.problems(complete=False),
+                         ["p1: same tiles as p0 but no word in common; give it other pictures"])
+
+    def test_a_kept_pair_that_no_longer_repeats_is_reported_on_the_whole_catalogue(self):
+        found = self.repeats([("over the moon", [1, 2]), ("the^cow jumped^over the^moon", [3, 1, 2])])
+        stale = [line for line in found.problems() if line.startswith("repeats.KEPT")]
+        self.assertEqual(stale, ["repeats.KEPT: 'next door' / 'the monster^next door' no longer "
+                                 "repeat; drop the pair"])
+
+
+class KeypadBotTest(unittest.TestCase):
+    def test_bot_reports_a_keypad_that_offers_a_misreadable_decoy(self):
+        table = keyword_table()
+        rule = rule_for(table)
+        unfair = {"answer": "hot dog", "images": ["0100.webp", "0200.webp"]}
+        fair = dict(unfair, excluded_decoys=[600, 700])
+        drawn, problems = keypad_bot.run(rule, [fair], 200, 1)
+        self.assertEqual((drawn, problems), (200 * 14, []))
+        _, problems = keypad_bot.run(rule, [fair, unfair], 200, 1)
+        self.assertEqual(len(problems), 1)
+        self.assertRegex(problems[0], r"^position 1 \(hot dog\): keypad \d+ offers (600|700)")
 
 
 class DisplayFormTest(unittest.TestCase):
@@ -251,19 +408,17 @@ class BuildLevelsTest(unittest.TestCase):
     def test_error_names_the_line_and_built_files_pass_the_validator(self):
         folder = ResourceFolder()
         self.addCleanup(folder.temp.cleanup)
-        with open(os.path.join(folder.root, "emojis", "index.json"), "w", encoding="utf-8") as f:
-            json.dump({"0001": {"chars": "😀"}, "0500": {"chars": "❤️"}}, f)
         puzzles = os.path.join(folder.root, "puzzles.txt")
         with open(puzzles, "w", encoding="utf-8") as f:
-            f.write("# comment\n\nbig smile | 😀 | o\nlove | ❤ | o\nbad | 🐙 | o\n")
+            f.write("# comment\n\nbig smile | 😀 | o\nlove | 🍇 | o\nbad | Ω | o\n")
         command = [sys.executable, os.path.join(TOOLS, "build_levels.py"), "--allow-partial",
                    "--puzzles", puzzles, "--resources", folder.root, "--keywords", folder.keywords]
         result = subprocess.run(command, capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
-        self.assertIn("puzzles.txt:5: emoji 🐙", result.stderr)
+        self.assertIn("puzzles.txt:5: emoji Ω", result.stderr)
 
         with open(puzzles, "w", encoding="utf-8") as f:
-            f.write("big smile | 😀 | o\nhot stuff | ❤ | o\n")
+            f.write("big smile | 😀 | o\nhot stuff | 🍇 | o\n")
         subprocess.run(command, check=True, capture_output=True)
         with open(os.path.join(folder.root, "levels", "data1.json"), encoding="utf-8") as f:
             entries = json.load(f)

@@ -4,7 +4,8 @@
 Each puzzle line is "phrase | emoji emoji ... | o" (o: order matters, u: any
 order). Emoji are mapped to their picture numbers through
 resources/emojis/index.json. Each entry also lists the decoys that would make
-its keypad unfair (see fairness.py), from tools/keywords/emoji-keywords.json.
+its keypad unfair (see fairness.py), from tools/keywords/emoji-keywords.json,
+the emoji index and the look-alike table.
 Any error names the line and nothing is written.
 """
 
@@ -83,12 +84,12 @@ def read_puzzles(path, index):
     return puzzles
 
 
-def add_exclusions(puzzles, keywords):
+def add_exclusions(puzzles, rule):
     """Records, on every puzzle whose keypad could draw an unfair decoy, the
     numbers the keypad must not draw."""
     for puzzle in puzzles:
         answers = [levelcontent.picture_number(image) for image in puzzle["images"]]
-        excluded = keywords.exclusions(puzzle["answer"], answers,
+        excluded = rule.exclusions(puzzle["answer"], answers,
                                        levelcontent.decoy_candidates(answers))
         if excluded:
             puzzle[fairness.EXCLUSIONS_FIELD] = excluded
@@ -125,17 +126,18 @@ def main():
     args = parser.parse_args()
 
     try:
-        index = levelcontent.load_emoji_index(os.path.join(args.resources, "emojis", "index.json"))
+        index_path = os.path.join(args.resources, "emojis", "index.json")
+        index = levelcontent.load_emoji_index(index_path)
         puzzles = read_puzzles(args.puzzles, index)
-        keywords = fairness.KeywordIndex.load(args.keywords)
-    except (OSError, ValueError, PuzzleError) as error:
+        rule = fairness.FairnessRule.load(args.keywords, index_path)
+    except (OSError, ValueError, KeyError, PuzzleError) as error:
         sys.exit("build_levels: %s" % error)
     total = levelcontent.TOTAL_PUZZLES
     if len(puzzles) > total or (len(puzzles) < total and not args.allow_partial):
         sys.exit("build_levels: %s has %d puzzles, expected %d%s"
                  % (args.puzzles, len(puzzles), total,
                     "" if len(puzzles) > total else " (--allow-partial accepts fewer)"))
-    add_exclusions(puzzles, keywords)
+    add_exclusions(puzzles, rule)
     write_levels(puzzles, args.resources)
     print("%d puzzles written to %s" % (len(puzzles), os.path.join(args.resources, "levels")))
 

@@ -1,76 +1,25 @@
 """Which decoys would make a keypad unfair for a puzzle.
 
-A decoy is unfair when its CLDR annotation (short name or keywords) says a word
-of the phrase, or shares a telling keyword with one of the answer pictures: a
-player who uses it reads the puzzle right and is judged wrong. Each puzzle
-records these pictures in its level entry ("excluded_decoys") and the keypad
-never draws them.
+A decoy is unfair when a player who uses it reads the puzzle right and is
+judged wrong: when its CLDR annotation (short name or keywords) says a word of
+the phrase, or when it shows the same thing (picture_relation.py) as one of
+the answer pictures or as a picture that says a word of the phrase. Each
+puzzle records these pictures in its level entry ("excluded_decoys") and the
+keypad never draws them.
 
-Words match as whole words after light stemming (plurals, -ing and -ed forms,
-a possessive "'s"); stop words never match. A compound word of the phrase also
-stands for its two halves when both are words of the keyword data, as the
-puzzles spell it ("catfish": cat, fish). An answer picture's keyword
-matches only when few pictures share it: "face", "red" or "pet" would say
-nothing but make the list long.
+Words match as whole words after light stemming (wordforms.py). A compound
+word of the phrase also stands for its two halves when both are words of the
+keyword data, as the puzzles spell it ("catfish": cat, fish).
 """
 
 import json
-import re
+
+from picture_relation import TELLING_KEYWORD_LIMIT, PictureRelation
+from wordforms import STOP_WORDS, forms, word_forms, words
 
 EXCLUSIONS_FIELD = "excluded_decoys"
-# A keyword of an answer picture shared by more pictures than this is too
-# general to make a decoy read as that picture.
-TELLING_KEYWORD_LIMIT = 4
 # The shortest half of a compound word that counts ("car" + "pet").
 COMPOUND_PART = 3
-
-STOP_WORDS = frozenset("""
-    a an the of and or in on at to for with by from into onto as is are was
-    were be been am it its it's that this these those my your his her our their
-    me you him them us we they he she i so do does did than then there here
-    what when where who whom how which if but not nor
-    """.split())
-WORD = re.compile(r"[a-z0-9]+")
-
-
-def words(text):
-    """The lower-case words of a text, possessives dropped, apostrophes joined."""
-    text = text.lower().replace("^", " ").replace("\u2019", "'")
-    text = re.sub(r"'s\b", "", text).replace("'", "")
-    return [word for word in WORD.findall(text) if word not in STOP_WORDS]
-
-
-def singular(word):
-    if len(word) > 4 and word.endswith("ies"):
-        return word[:-3] + "y"
-    if len(word) > 3 and word.endswith("es") and word[:-2].endswith(("s", "x", "z", "ch", "sh")):
-        return word[:-2]
-    if len(word) > 3 and word.endswith("s") and not word.endswith(("ss", "us", "is")):
-        return word[:-1]
-    return word
-
-
-def forms(word):
-    """The word and its light stems; two words match when their forms meet."""
-    base = singular(word)
-    found = {word, base}
-    for suffix in ("ing", "ed"):
-        stem = base[:-len(suffix)]
-        if base.endswith(suffix) and len(stem) >= 3:
-            if len(stem) > 3 and stem[-1] == stem[-2] and stem[-1] not in "lsz":
-                found.add(stem[:-1])          # running -> run
-            else:
-                found.update((stem, stem + "e"))  # smiling -> smile, cooked -> cook
-    return found
-
-
-def word_forms(texts):
-    found = set()
-    for text in texts:
-        for word in words(text):
-            found |= forms(word)
-    return found
-
 
 class KeywordIndex:
     """The keyword data of tools/keywords/emoji-keywords.json, as word forms."""
@@ -107,11 +56,50 @@ class KeywordIndex:
                     found |= halves[0] | halves[1]
         return found
 
+    def sayers(self, phrase):
+        """The pictures whose annotation says a word of the phrase."""
+        return self.saying(self.phrase_forms(phrase))
+
+    def near_synonyms(self, number):
+        """The pictures that share a telling keyword with this one."""
+        return self.saying(self.telling.get(number, set())) - {number}
+
+    def saying(self, targets):
+        return {number for number, found in self.said.items() if found & targets}
+
+
+class FairnessRule:
+    """The decoys a puzzle's keypad must not draw: the pictures that say a word
+    of the phrase, those that show the same thing as one of them or as an
+    answer picture, and those that share a telling keyword with an answer
+    picture."""
+
+    def __init__(self, keywords, relation):
+        self.keywords = keywords
+        self.relation = relation
+
+    @classmethod
+    def load(cls, keywords_path, index_path):
+        return cls(KeywordIndex.load(keywords_path),
+                   PictureRelation.load(index_path, keywords_path))
+
+    def __contains__(self, number):
+        return number in self.keywords
+
+    def misreadings(self, phrase, answers):
+        """The pictures, answers aside, that say a word of the phrase or show
+        the same thing as an answer picture or as a picture that says one."""
+        shown = self.keywords.sayers(phrase) | set(answers)
+        found = set(shown)
+        for number in shown:
+            found |= self.relation.same_as(number)
+        return found - set(answers)
+
     def exclusions(self, phrase, answers, candidates):
-        """The candidate numbers that say a word of the phrase or share a telling
-        keyword with an answer picture, sorted."""
-        targets = self.phrase_forms(phrase)
+        """The candidate numbers, answers aside, that would read as a word of
+        the phrase or as an answer picture, sorted."""
+        unfair = self.misreadings(phrase, answers)
         for number in answers:
-            targets |= self.telling.get(number, set())
+            unfair |= self.keywords.near_synonyms(number)
         return sorted(number for number in candidates
-                      if number not in answers and self.said.get(number, set()) & targets)
+                      if number not in answers and number in unfair)

@@ -6,10 +6,11 @@ Usage: validate_levels.py RESOURCE_ROOT [--allow-partial] [--keywords FILE]
 Prints one line per problem, naming the file, the entry and the reason, and
 exits 1 if there is any. The rules are the game's assumptions about its
 content: strict JSON, full files, well-typed entries, pictures that exist,
-questions that fit their box, enough decoys for every keypad, and a fair
+questions that fit their box, enough decoys for every keypad, a fair
 keypad: each entry's "excluded_decoys" must list exactly the decoys that
-fairness.py finds against the emoji keyword data, so an edited puzzle or new
-keyword data cannot bring an unfair decoy back unnoticed.
+fairness.py finds against the emoji keyword data and the pictures' relation,
+so an edited puzzle or new keyword data cannot bring an unfair decoy back
+unnoticed; and no puzzle met twice (repeats.py).
 """
 
 import argparse
@@ -20,6 +21,7 @@ import sys
 
 import fairness
 import levelcontent
+import repeats
 from levelcontent import DECOY_RANGE, SKIP_LIST
 
 MAX_IMAGES = 6            # the slot row holds 6 at a pitch of 104 in 640 units
@@ -85,14 +87,15 @@ def decoy_count(numbers, excluded=()):
 
 
 class Validator:
-    def __init__(self, root, keywords, allow_partial=False):
-        """keywords: the fairness.KeywordIndex that the entries' exclusions must match."""
+    def __init__(self, root, fairness_rule, allow_partial=False):
+        """fairness_rule: the fairness.FairnessRule that the entries' exclusions must match."""
         self.root = root
-        self.keywords = keywords
+        self.rule = fairness_rule
         self.allow_partial = allow_partial
         self.budget = TextBudget(root)
         self.errors = []
         self.phrases = {}  # phrase as read -> where it was first seen
+        self.repeats = repeats.Repeats(fairness_rule.keywords.phrase_forms)
 
     def error(self, where, reason):
         self.errors.append("%s: %s" % (where, reason))
@@ -114,6 +117,8 @@ class Validator:
             count = self.check_file(path, where, size)
             if count is not None and count < size:
                 short_file = where
+        for problem in self.repeats.problems(complete=short_file is None):
+            self.errors.append(problem)
         return self.errors
 
     def check_decoy_pictures(self):
@@ -121,7 +126,7 @@ class Validator:
             name = os.path.join("emojis", levelcontent.picture_name(number))
             if not os.path.isfile(os.path.join(self.root, name)):
                 self.error(name, "missing (every decoy number needs a picture)")
-            if number not in self.keywords:
+            if number not in self.rule:
                 self.error(name, "has no keywords (regenerate tools/keywords)")
 
     def check_file(self, path, where, size):
@@ -170,6 +175,7 @@ class Validator:
             numbers = self.check_images(images, excluded, where)
             if isinstance(answer, str) and len(numbers) == len(images):
                 self.check_fairness(answer, numbers, excluded, where)
+                self.repeats.add(where, answer, numbers)
         else:
             self.error(where, "\"images\" missing or not an array of strings")
 
@@ -204,7 +210,7 @@ class Validator:
                 self.error(where, "image %s does not exist under emojis/" % image)
             else:
                 numbers.append(int(match.group(1)))
-                if numbers[-1] not in self.keywords:
+                if numbers[-1] not in self.rule:
                     self.error(where, "image %s has no keywords (regenerate tools/keywords)" % image)
         needed = KEYPAD_TILES - len(images)
         available = decoy_count(numbers, excluded)
@@ -213,7 +219,7 @@ class Validator:
         return numbers
 
     def check_fairness(self, answer, numbers, excluded, where):
-        expected = self.keywords.exclusions(answer, numbers, levelcontent.decoy_candidates(numbers))
+        expected = self.rule.exclusions(answer, numbers, levelcontent.decoy_candidates(numbers))
         if excluded == expected:
             return
         missing = sorted(set(expected) - set(excluded))
@@ -237,12 +243,13 @@ def main():
     parser.add_argument("--keywords", default=KEYWORDS, help="emoji keyword data")
     args = parser.parse_args()
 
+    index = os.path.join(args.root, "emojis", "index.json")
     try:
-        keywords = fairness.KeywordIndex.load(args.keywords)
+        rule = fairness.FairnessRule.load(args.keywords, index)
     except (OSError, ValueError, KeyError) as error:
-        print("%s: cannot be read: %s" % (args.keywords, error))
+        print("%s or %s: cannot be read: %s" % (args.keywords, index, error))
         return 1
-    validator = Validator(args.root, keywords, args.allow_partial)
+    validator = Validator(args.root, rule, args.allow_partial)
     errors = validator.run()
     for line in errors:
         print(line)
