@@ -39,21 +39,21 @@ class Repeats:
         """word_forms: phrase -> the set of its word forms (compound halves
         included), to tell whether two phrases share a word."""
         self.word_forms = word_forms
-        self.puzzles = []  # (where, phrase, numbers)
+        self.puzzles = []  # (where, phrase, numbers, words)
 
     def add(self, where, phrase, numbers):
-        self.puzzles.append((where, phrase, list(numbers)))
+        self.puzzles.append((where, phrase, list(numbers), phrase_words(phrase)))
 
     def contained(self):
         """(shorter, longer) puzzle pairs: the longer says the shorter again
         with its whole emoji row, KEPT pairs included."""
         found = []
         for short in self.puzzles:
-            short_words = phrase_words(short[1])
+            short_words = short[3]
             if len(short_words) < 2:
                 continue
             for long in self.puzzles:
-                long_words = phrase_words(long[1])
+                long_words = long[3]
                 if (len(long_words) > len(short_words) and holds(long_words, short_words)
                         and not Counter(short[2]) - Counter(long[2])):
                     found.append((short, long))
