@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/base/Create.h"
+#include "engine/nodes/Director.h"
 #include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -96,7 +97,12 @@ void Coins::show() {
 }
 
 void Coins::hide(EventType event) {
-    _frame.hide([this, event] { buttonEvent(event); });
+    _frame.hide();
+    if (event == CLOSE) return;
+    // A choice goes to the host, not to another dialog: the store opened again, or the scene
+    // left, before it is due must not drop it.
+    engine::Director::getInstance()->getScheduler()->runOnceAfter(DialogFrame::kResultDelaySeconds,
+                                                                 [event] { buttonEvent(event); });
 }
 
 void Coins::buttonEvent(EventType event) {

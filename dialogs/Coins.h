@@ -43,10 +43,10 @@ public:
 
     // Greys the tweet and share buttons whose reward the profile has paid, then opens.
     void show();
-    // Closes; 0.2 s later buttonEvent(event).
+    // Closes; 0.2 s later buttonEvent(event), whatever happens meanwhile.
     void hide(EventType event);
     // Packs 1 to 5 start that purchase, TWEET tweets, FB_SHARE shares; other values do nothing.
-    void buttonEvent(EventType event);
+    static void buttonEvent(EventType event);
     void onDialogTouchEvent(engine::Touch* touch, engine::Event* event);
 
 protected:

@@ -20,7 +20,6 @@ const char* const kPanelPicture = "dialog.png";
 const engine::Rect kPanelRect(0, 0, 588, 743);
 const engine::Rect kPanelCapInsets(0, 100, 588, 643);
 const float kHideSeconds = 0.1f;
-const float kResultDelaySeconds = 0.2f;
 
 }  // namespace
 

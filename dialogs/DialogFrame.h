@@ -35,6 +35,8 @@ public:
 
     static constexpr float kBoxWidth = 588;
     static constexpr float kHotspotSize = 90;
+    // How long after the tap that closes a dialog its result is acted on.
+    static constexpr float kResultDelaySeconds = 0.2f;
 
     // How the dim layer looks and moves. Defaults: the box dialogs'.
     struct Dim {

@@ -65,13 +65,9 @@ int giftCoins(const Message& gift) {
     return gift.senderId == Message::kHouseId ? gift.coins : Message::kFriendGiftCoins;
 }
 
-// Runs `action` after `seconds` of virtual time on a timer of no node: what the player chose
-// happens even when the overlay that showed it leaves with its scene.
+// What the player chose happens even when the overlay that showed it leaves with its scene.
 void runAfter(float seconds, std::function<void()> action) {
-    static uint64_t serial = 0;
-    engine::Director::getInstance()->getScheduler()->schedule([action = std::move(action)](float) { action(); },
-                                                              nullptr, 0, 0, seconds,
-                                                              "social-delayed-" + std::to_string(++serial));
+    engine::Director::getInstance()->getScheduler()->runOnceAfter(seconds, std::move(action));
 }
 
 }  // namespace

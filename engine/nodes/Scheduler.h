@@ -35,6 +35,9 @@ public:
     void scheduleUpdate(Node* target);
     void unscheduleUpdate(Node* target);
     void unscheduleAll();
+    // Runs `action` once, `delay` seconds from now, on a timer of nobody: it happens whatever
+    // node or scene has gone by then.
+    void runOnceAfter(float delay, std::function<void()> action);
 
     // Advances every timer by dt seconds: first the per-frame updates, then the timers, each
     // in the order they were scheduled.
@@ -46,6 +49,7 @@ private:
     std::vector<Node*> _updateTargets;
     bool _updating = false;
     uint64_t _updateSerial = 0;  // counts updates; timers scheduled during one skip it
+    uint64_t _onceSerial = 0;    // keys the runOnceAfter timers apart
 };
 
 }  // namespace engine

@@ -32,6 +32,29 @@ TEST_F(CoinsTest, EachPackReachesTheHostPurchase0Point2SecondsAfterTheTap) {
     }
 }
 
+// A choice is handed to the host, not to the next dialog: the store opened again (or its scene
+// left) before the choice is due still lets it through, once.
+TEST_F(CoinsTest, AChoiceReachesTheHostEvenWhenTheStoreOpensAgainAtOnce) {
+    struct Case {
+        const char* button;
+        HostCall call;
+    };
+    for (const Case& c : {Case{"pack3", HostCall{"startPurchase", {"3"}}}, Case{"tweet", HostCall{"tweet", {}}},
+                          Case{"share", HostCall{"shareFB", {}}}}) {
+        SCOPED_TRACE(c.button);
+        open();
+        tap(get(coins, c.button));
+        advance(0.1f);
+        coins->show();
+        advance(0.5f);
+        EXPECT_THAT(takeCalls(), testing::Contains(c.call));
+        EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_COINS);
+        coins->hide(Coins::CLOSE);
+        advance(0.3f);
+        EXPECT_THAT(takeCalls(), IsEmpty());
+    }
+}
+
 TEST_F(CoinsTest, PackButtonsSitAtTheirShareOfTheShortBoxOnClass0) {
     useScreen(SCREEN_854, 854);
     open();

@@ -129,6 +129,19 @@ TEST_F(SchedulerTest, TimersWithoutATargetAlwaysRun) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(SchedulerTest, RunOnceAfterFiresEachActionOnceOnItsFrameWhateverLeaves) {
+    std::vector<std::string> ran;
+    director().getScheduler()->runOnceAfter(0.2f, [&] { ran.push_back("first"); });
+    director().getScheduler()->runOnceAfter(0.2f, [&] { ran.push_back("second"); });
+    scene->removeChild(node);  // a node leaving takes no such timer with it
+    frames(11);
+    EXPECT_TRUE(ran.empty());
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    frames(60);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
 }  // namespace
 
 namespace {

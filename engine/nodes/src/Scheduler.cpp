@@ -1,6 +1,8 @@
 #include "engine/nodes/Scheduler.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/nodes/Node.h"
 
@@ -142,6 +144,11 @@ void Scheduler::update(float dt) {
         _updateTargets.erase(std::remove(_updateTargets.begin(), _updateTargets.end(), nullptr),
                              _updateTargets.end());
     }
+}
+
+void Scheduler::runOnceAfter(float delay, std::function<void()> action) {
+    schedule([action = std::move(action)](float) { action(); }, nullptr, 0, 0, delay,
+             "run-once-" + std::to_string(++_onceSerial));
 }
 
 }  // namespace engine
