@@ -46,9 +46,10 @@ const Vec2 kAvatarOffset{582, -190};  // x, and y below the header row
 // The question box picture's corners: its rounding, border and shadow.
 constexpr float kQuestionBoxCorner = 48;
 // How far the friend's message box's tail hangs below its body.
-constexpr float kMessageTailHeight = 18;
-// Space between the question box and the message above it or the slots below it.
-constexpr float kQuestionBoxGap = 6;
+constexpr float kMessageTailHeight = 20;
+// Space between the question box and the message above it or the slots below it: enough to
+// read as apart even on the smallest screen.
+constexpr float kQuestionBoxGap = 14;
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();

@@ -17,6 +17,7 @@
 #include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/ScaleToFit.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/nodes/Sprite.h"
@@ -40,8 +41,10 @@ constexpr int kHomeSceneTag = 1;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kDimFadeSeconds = 0.25f;
 constexpr float kDailyCoinsDelay = 0.21f;
-// The share of the badge's width a count may take.
-constexpr float kBadgeTextRoom = 0.75f;
+// Room kept between a count and each round end of the badge, a share of its height.
+constexpr float kBadgeEndRoom = 0.2f;
+// The widest the badge grows, in disc widths; a longer count shrinks to fit.
+constexpr float kBadgeMaxWidth = 2.5f;
 const char* const kSlideEndTimer = "social-slide-end";
 const char* const kStartWithMessagesKey = "start-with-messages-window";
 
@@ -134,7 +137,19 @@ bool SocialMenu::init() {
     _friendsShade = addTab("tab-shadow.png", 0, H - 370);
     _friendsShade->setVisible(false);
 
-    _badge = socialui::tintedFrameSprite("badge.png", engine::Color3B(230, 30, 30));
+    // A nine-slice of the disc that only stretches across its middle: a long count widens it
+    // into a pill.
+    if (auto* pill = engine::Scale9Sprite::createWithSpriteFrameName("badge.png", engine::Rect())) {
+        const engine::Size disc = pill->getOriginalSize();
+        pill->setCapInsets(engine::Rect(disc.width / 2 - 0.5f, disc.height / 2 - 0.5f, 1, 1));
+        _badge = pill;
+    } else {
+        _badge = engine::Node::create();  // a sheet without the frame: an empty badge
+        _badge->setAnchorPoint(Vec2(0.5f, 0.5f));
+    }
+    _badge->setColor(engine::Color3B(230, 30, 30));
+    _badge->setCascadeColorEnabled(false);  // the count stays white
+    _badgeDiscWidth = _badge->getContentSize().width;
     _badge->setScale(1.04f);
     _badge->setPosition(60, H - 239);
     _tabLayer->addChild(_badge);
@@ -304,8 +319,14 @@ void SocialMenu::updateNotifications() {
         _badge->setVisible(false);
     } else {
         _badgeLabel->setString(std::to_string(_pendingCount));
-        // Long counts shrink to stay inside the disc, clear of its round edge.
-        engine::scaleToFit(_badgeLabel, engine::Size(kBadgeTextRoom * _badge->getContentSize().width, 0));
+        _badgeLabel->setScale(1);
+        const float height = _badge->getContentSize().height;
+        const float endRoom = kBadgeEndRoom * height;
+        const float width = std::clamp(_badgeLabel->getContentSize().width + 2 * endRoom, _badgeDiscWidth,
+                                       kBadgeMaxWidth * _badgeDiscWidth);
+        _badge->setContentSize(engine::Size(width, height));
+        _badgeLabel->setPosition(width / 2, height / 2);
+        engine::scaleToFit(_badgeLabel, engine::Size(width - 2 * endRoom, 0));
         _badge->setVisible(true);
     }
 }

@@ -159,7 +159,8 @@ private:
     engine::Sprite* _messagesShade = nullptr;
     engine::Sprite* _friendsTab = nullptr;
     engine::Sprite* _friendsShade = nullptr;
-    engine::Sprite* _badge = nullptr;
+    engine::Node* _badge = nullptr;  // a disc, widened into a pill for a long count
+    float _badgeDiscWidth = 0;
     engine::Label* _badgeLabel = nullptr;
     engine::Layer* _content = nullptr;
     // The log-in prompt's button, while either tab shows the prompt.

@@ -10,7 +10,7 @@ namespace {
 
 // The friend's message picture has its tail at its right end, hanging this far below its
 // body, beside the question box.
-constexpr float kMessageTail = 18;
+constexpr float kMessageTail = 20;
 
 }  // namespace
 
@@ -26,7 +26,8 @@ TEST_F(HelpSceneTest, TheMessageAvatarQuestionAndSlotsDoNotOverlapOnEveryScreenC
             const engine::Rect message = worldBox(scene->getChildByName("friendMessage"));
             const engine::Rect avatar = worldBox(scene->getChildByName("avatarFrame"));
             EXPECT_GT(box.size.height, 100);
-            EXPECT_LE(box.getMaxY(), message.getMinY() + kMessageTail);
+            // Apart from the message's body by a clear gap, not touching it.
+            EXPECT_LE(box.getMaxY(), message.getMinY() + kMessageTail - 12);
             EXPECT_FALSE(avatar.intersectsRect(box));
             EXPECT_GT(box.getMinX(), worldBox(testsupport::findNamed(scene, "friendsTab")).getMaxX());
             for (int slot = 0; slot < static_cast<int>(scene->getSlotStates().size()); ++slot)

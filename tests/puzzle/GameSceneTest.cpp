@@ -664,7 +664,12 @@ TEST_F(PuzzleSceneTest, ThePhraseStaysInsideItsBoxOnEveryScreenClass) {
             startAt(position);
             GameScene* game = openScene();
             const engine::Rect box = testsupport::worldBox(game->getChildByName("questionBox"));
-            EXPECT_TRUE(testsupport::liesInside(testsupport::worldBox(game->getChildByName("question")), box));
+            const engine::Rect text = testsupport::worldBox(game->getChildByName("question"));
+            EXPECT_TRUE(testsupport::liesInside(text, box));
+            // Clear of the drawn rim: the picture's bottom 13 units are its rim and shadow, the
+            // top 7 its rim.
+            EXPECT_GE(text.getMinY() - box.getMinY(), 13 + 6);
+            EXPECT_GE(box.getMaxY() - text.getMaxY(), 7 + 6);
             EXPECT_GT(box.getMinX(), testsupport::worldBox(findNamed(game, "friendsTab")).getMaxX());
             leaveScene();
         }

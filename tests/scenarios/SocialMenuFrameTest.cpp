@@ -28,8 +28,11 @@ TEST_F(SocialMenuFrame, BadgeShowsThePendingCountAndHidesAtZero) {
     EXPECT_EQ(labels(badge)[0]->getString(), "1");
 }
 
-TEST_F(SocialMenuFrame, TheBadgeCountStaysInsideItsDisc) {
-    open();
+// A long count widens the disc into a pill and keeps its size, rather than shrinking into
+// the disc, on the smallest screen as on the others.
+TEST_F(SocialMenuFrame, TheBadgeCountKeepsItsSizeInsideItsBadge) {
+    open(1, 480, 640);
+    float oneDigitHeight = 0;
     for (int count : {1, 42, 999, 1234}) {
         SCOPED_TRACE(count);
         engine::ValueVector messages;
@@ -41,12 +44,15 @@ TEST_F(SocialMenuFrame, TheBadgeCountStaysInsideItsDisc) {
         ASSERT_NE(badge, nullptr);
         engine::Label* label = labels(badge).at(0);
         EXPECT_EQ(label->getString(), std::to_string(count));
-        // Inside the disc's width, with a little of its round edge to spare.
-        const engine::Rect disc = testsupport::worldBox(badge);
+        const engine::Rect pill = testsupport::worldBox(badge);
         const engine::Rect text = testsupport::worldBox(label);
-        EXPECT_LE(text.size.width, 0.8f * disc.size.width);
-        EXPECT_NEAR(text.getMidX(), disc.getMidX(), 0.5f);
-        EXPECT_TRUE(testsupport::liesInside(text, disc));
+        if (count == 1) oneDigitHeight = text.size.height;
+        EXPECT_FLOAT_EQ(text.size.height, oneDigitHeight) << "as large as a single digit";
+        // Clear of the round ends by a fifth of the badge's height on each side.
+        EXPECT_GE(text.getMinX() - pill.getMinX(), 0.19f * pill.size.height);
+        EXPECT_GE(pill.getMaxX() - text.getMaxX(), 0.19f * pill.size.height);
+        EXPECT_NEAR(text.getMidX(), pill.getMidX(), 0.5f);
+        EXPECT_TRUE(testsupport::liesInside(text, pill));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/drawing/CpuRenderer.h"
 #include "engine/nodes/Director.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/media/Image.h"
 #include "engine/text/Label.h"
@@ -182,8 +183,10 @@ engine::Node* SocialMenuScene::button(SocialAction action, const std::string& na
 engine::Node* SocialMenuScene::frame(const std::string& name) const {
     engine::Node* found = nullptr;
     walk(menu, [&](engine::Node* node) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        if (!found && sprite && sprite->getFrameName() == name && visibleInTree(sprite)) found = sprite;
+        const std::string* shown = nullptr;
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) shown = &sprite->getFrameName();
+        if (auto* slices = dynamic_cast<engine::Scale9Sprite*>(node)) shown = &slices->getFrameName();
+        if (!found && shown && *shown == name && visibleInTree(node)) found = node;
     });
     return found;
 }
