@@ -9,6 +9,10 @@ std::string CoolDowns::sendKeyFor(const std::string& id) { return "timer_send_co
 
 std::string CoolDowns::requestKeyFor(const std::string& id) { return "timer_request_coins_to_" + id; }
 
+bool CoolDowns::isTimerKey(const std::string& key) {
+    return key.rfind("timer_send_coins_", 0) == 0 || key.rfind("timer_request_coins_", 0) == 0;
+}
+
 bool CoolDowns::isOver(const std::string& key, int minutes) {
     const int64_t stamp = engine::Settings::getInstance()->getInt(key, 0);
     if (stamp == 0) return true;

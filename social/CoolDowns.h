@@ -15,6 +15,8 @@ public:
     // "timer_send_coins_to_<id>" and "timer_request_coins_to_<id>".
     static std::string sendKeyFor(const std::string& id);
     static std::string requestKeyFor(const std::string& id);
+    // Whether the settings key is one of the cool-downs (of a friend or of all).
+    static bool isTimerKey(const std::string& key);
 
     // Whether the action of the key may run now: never done, or done `minutes` or more
     // minutes ago. A stamp more than `minutes` ahead of the clock (the clock was set back, or

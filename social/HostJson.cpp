@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include "social/HostLimits.h"
+
 namespace {
 
 // Iteratively, so that deep nesting cannot exhaust the stack.
@@ -39,33 +41,43 @@ int intMember(const rapidjson::Value& object, const char* name) {
     return static_cast<int>(number);
 }
 
-// Each element of a top-level array that has a string "id", read by `read`.
+// Each element of a top-level array that has a string "id" within its bound, read by `read`,
+// up to the bound of a list.
 template <typename Record, typename Read>
-std::optional<std::vector<Record>> eachWithId(const std::string& json, Read read) {
+std::optional<std::vector<Record>> eachWithId(const std::string& json, const char* what, Read read) {
     rapidjson::Document document;
     if (!parse(json, document) || !document.IsArray()) return std::nullopt;
     std::vector<Record> records;
+    size_t dropped = 0;
     for (const auto& element : document.GetArray()) {
-        if (auto id = stringMember(element, "id")) records.push_back(read(element, std::move(*id)));
+        auto id = stringMember(element, "id");
+        if (!id || !HostLimits::idFits(*id)) continue;
+        if (records.size() == HostLimits::kMaxEntries) {
+            ++dropped;
+            continue;
+        }
+        records.push_back(read(element, std::move(*id)));
     }
+    if (dropped > 0) HostLimits::noteDropped(dropped, what);
     return records;
 }
 
 }  // namespace
 
 std::optional<std::vector<Score>> HostJson::scores(const std::string& json) {
-    return eachWithId<Score>(json, [](const rapidjson::Value& element, std::string id) {
-        return Score{std::move(id), textMember(element, "name"), intMember(element, "score")};
+    return eachWithId<Score>(json, "scores", [](const rapidjson::Value& element, std::string id) {
+        return Score{std::move(id), HostLimits::name(textMember(element, "name")), intMember(element, "score")};
     });
 }
 
 std::optional<std::vector<HostJson::Invitable>> HostJson::friends(const std::string& json) {
-    return eachWithId<Invitable>(json, [](const rapidjson::Value& element, std::string id) {
+    return eachWithId<Invitable>(json, "friends", [](const rapidjson::Value& element, std::string id) {
         std::string url;
         if (const rapidjson::Value* picture = member(element, "picture")) {
             if (const rapidjson::Value* data = member(*picture, "data")) url = textMember(*data, "url");
         }
-        return Invitable{Friend{std::move(id), textMember(element, "name")}, std::move(url)};
+        return Invitable{Friend{std::move(id), HostLimits::name(textMember(element, "name"))},
+                         HostLimits::address(std::move(url))};
     });
 }
 
@@ -73,13 +85,13 @@ std::optional<Message> HostJson::appCard(const std::string& json) {
     rapidjson::Document document;
     if (!parse(json, document)) return std::nullopt;
     auto id = stringMember(document, "id");
-    if (!id) return std::nullopt;
+    if (!id || !HostLimits::idFits(*id)) return std::nullopt;
     Message card;
     card.kind = Message::Kind::AppCard;
     card.id = std::move(*id);
-    card.text = textMember(document, "title");
-    card.iconUrl = textMember(document, "iconURL");
-    card.storeLink = textMember(document, "gplayLink");
-    card.otherStoreLink = textMember(document, "amazonLink");
+    card.text = HostLimits::name(textMember(document, "title"));
+    card.iconUrl = HostLimits::address(textMember(document, "iconURL"));
+    card.storeLink = HostLimits::address(textMember(document, "gplayLink"));
+    card.otherStoreLink = HostLimits::address(textMember(document, "amazonLink"));
     return card;
 }

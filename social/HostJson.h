@@ -10,7 +10,8 @@
 
 // The JSON texts the host passes to the social layer, read into records. A text that is not
 // JSON, or whose top is not of the expected shape, gives nothing (the caller shows the error
-// box). Elements that cannot be stored, having no string "id", are left out.
+// box). Elements that cannot be stored, having no string "id" or one past HostLimits, are left
+// out; names are cut, overlong addresses dropped and lists end at HostLimits' bounds.
 class HostJson {
 public:
     // An invitable friend and the address of their picture ("" when the element has none).

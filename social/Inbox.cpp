@@ -9,3 +9,12 @@ bool Inbox::removeFirst(const std::function<bool(const Message&)>& matches) {
         }
     return false;
 }
+
+bool Inbox::removeAll(const std::function<bool(const Message&)>& matches) {
+    std::deque<Message> kept;
+    for (const Message& message : _file.records())
+        if (!matches(message)) kept.push_back(message);
+    if (kept.size() == _file.records().size()) return false;
+    _file.replace(std::move(kept));
+    return true;
+}

@@ -29,6 +29,8 @@ public:
     }
     // Removes the first message that matches; false when none does.
     bool removeFirst(const std::function<bool(const Message&)>& matches);
+    // Removes every message that matches, in one write; false when none does.
+    bool removeAll(const std::function<bool(const Message&)>& matches);
     // Removes the first message equal to this one (what a row of the messages tab shows).
     bool remove(const Message& message) {
         return removeFirst([&message](const Message& stored) { return stored == message; });

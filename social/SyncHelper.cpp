@@ -11,6 +11,7 @@
 #include "profile/GameEvents.h"
 #include "social/AvatarFiles.h"
 #include "social/HostJson.h"
+#include "social/HostLimits.h"
 #include "social/SocialRequest.h"
 
 namespace {
@@ -58,9 +59,32 @@ SyncHelper::~SyncHelper() {
 }
 
 void SyncHelper::handleSaveFBAccount(const std::string& id, const std::string& name) {
+    if (!HostLimits::idFits(id)) return;
+    engine::Settings::Transaction change;
+    const std::string previous = settings().getString("fbId", "");
+    if (!previous.empty() && previous != id) forgetAccount();
     settings().setString("fbId", id);
-    settings().setString("fbName", name);
+    settings().setString("fbName", HostLimits::name(name));
     settings().flush();
+}
+
+void SyncHelper::forgetAccount() {
+    // The house's own entries are the install's, not the account's.
+    std::vector<Score> house;
+    for (const Score& score : _scores.records())
+        if (score.id == Message::kHouseId) house.push_back(score);
+    if (!_scores.records().empty()) _scores.replace(std::move(house));
+    if (!_friends.records().empty()) _friends.replace({});
+    const bool removed = _inbox.removeAll([](const Message& message) {
+        return !message.senderId.empty() && message.senderId != Message::kHouseId;
+    });
+    std::vector<std::string> timers;
+    for (const auto& [key, value] : settings().getAll())
+        if (CoolDowns::isTimerKey(key)) timers.push_back(key);
+    for (const std::string& key : timers) settings().removeKey(key);
+    _tempMsgId = " ";
+    GameEvents::post(GameEvents::SCORE_LOADED);
+    if (removed) GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
 
 void SyncHelper::handleScoreDownloaded(const std::string& json) {
@@ -111,6 +135,10 @@ void SyncHelper::onImageDownloadCompleted(engine::HttpClient*, const engine::Htt
 }
 
 void SyncHelper::addNewMessageAndNotify(const Message& message, bool notify) {
+    if (_inbox.count() >= static_cast<int>(HostLimits::kMaxEntries)) {
+        HostLimits::noteDropped(1, "messages");
+        return;
+    }
     if (!_inbox.exists()) AvatarFiles::ensureFolder();
     if (_inbox.add(message) && notify) GameEvents::post(GameEvents::MESSAGES_UPDATED);
 }
@@ -118,8 +146,9 @@ void SyncHelper::addNewMessageAndNotify(const Message& message, bool notify) {
 void SyncHelper::handleRecieveFBRequest(const std::string& requestId, const std::string& senderId,
                                         const std::string& senderName, const std::string& data) {
     if (senderId == settings().getString("fbId", "")) return;
+    if (!HostLimits::idFits(requestId) || !HostLimits::idFits(senderId)) return;
     // A request of no known kind could never be shown or acted on: it would only take a place.
-    auto message = Message::fromRequest(requestId, senderId, senderName, data);
+    auto message = Message::fromRequest(requestId, senderId, HostLimits::name(senderName), data);
     if (message) addNewMessageAndNotify(*message, true);
 }
 
@@ -218,8 +247,10 @@ void SyncHelper::prepareInboxAtStart() {
 void SyncHelper::resetTimer(const std::string& key) { CoolDowns::start({key}); }
 
 void SyncHelper::handleRequestCompletedToAll(bool isSend, const std::string& ids) {
-    const std::vector<std::string> addressed =
-        ids.find(':') != std::string::npos ? split(ids, ':') : std::vector<std::string>{ids};
+    std::vector<std::string> addressed;
+    for (std::string& id : ids.find(':') != std::string::npos ? split(ids, ':') : std::vector<std::string>{ids})
+        if (HostLimits::idFits(id)) addressed.push_back(std::move(id));
+    HostLimits::keepFirst(addressed, "ids");
     std::vector<std::string> keys;
     keys.reserve(addressed.size() + 1);
     for (const std::string& id : addressed) keys.push_back(isSend ? CoolDowns::sendKeyFor(id) : CoolDowns::requestKeyFor(id));
@@ -267,6 +298,6 @@ void SyncHelper::syncText() {
 
 void SyncHelper::onTextDownloadCompleted(engine::HttpClient*, const engine::HttpResponse& response) {
     if (!response.succeeded || response.statusCode != 200) return;
-    settings().setString("send-text", response.body);
+    settings().setString("send-text", HostLimits::cut(response.body, HostLimits::kMaxTextBytes));
     settings().flush();
 }

@@ -54,7 +54,8 @@ public:
     RecordFile<Score>& scores() { return _scores; }
     RecordFile<Friend>& friends() { return _friends; }
 
-    // Account, friends and avatars.
+    // Account, friends and avatars. Another account than the one saved before starts with
+    // none of that one's friends, scores, friends' messages or cool-downs.
     void handleSaveFBAccount(const std::string& id, const std::string& name);
     // A JSON array of {"id", "score", "name"}; rewrites "scores.plist", fetches missing avatars.
     // A list with no element that can be stored keeps the stored one.
@@ -119,6 +120,7 @@ public:
     void onTextDownloadCompleted(engine::HttpClient* client, const engine::HttpResponse& response);
 
 private:
+    void forgetAccount();
     // Removes the first message that matches; notifies only when one did.
     void deleteFirstMessage(const std::function<bool(const Message&)>& matches);
 
