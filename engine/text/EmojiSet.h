@@ -25,6 +25,7 @@ public:
     struct Match {
         size_t length = 0;    // code points the emoji takes in the text
         std::string picture;  // file name
+        bool whole = false;   // the picture is of the whole sequence, not of its base emoji
     };
     // The emoji starting at text[at], or nothing when the set shows none there. A symbol that
     // reads as text unless asked to be an emoji (©, ❤ without U+FE0F) stays text when

@@ -13,7 +13,7 @@
 namespace engine {
 
 // A text in a TrueType font, with emoji drawn inline from the shared emoji set and characters
-// the font lacks from the fallback fonts. Its content size is the measured text block (with
+// the font lacks from the platform's fonts. Its content size is the measured text block (with
 // its outline), updated as soon as anything changes, so layouts can use it at once; the
 // picture is drawn once, when the label is next drawn. Default anchor (0.5, 0.5), text colour
 // white, left-aligned lines, no wrapping. The node's colour tints the text and its effects;

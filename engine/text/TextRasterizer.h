@@ -69,7 +69,7 @@ struct TextBlock {
 // An emoji picture to draw over a text's picture: a square of `side` pixels whose top-left
 // corner is at (left, top) in the text's picture.
 struct PlacedEmoji {
-    std::string picture;
+    EmojiPicture picture;
     int left = 0;
     int top = 0;
     int side = 0;

@@ -8,7 +8,9 @@ PICTORIA_PACKAGES=(
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless
   python3 python3-pil
-  fonts-dejavu-core fonts-droid-fallback
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev libunistring-dev libfontconfig-dev libexpat1-dev
+  libharfbuzz-bin
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 )
 
 # Installs whatever of PICTORIA_PACKAGES is missing, as root or through sudo.

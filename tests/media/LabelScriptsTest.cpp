@@ -5,6 +5,7 @@
 #include "engine/drawing/CpuRenderer.h"
 #include "engine/text/EmojiSet.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontProvider.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/TextShaper.h"
@@ -14,7 +15,11 @@
 
 namespace {
 
-const std::string kDroid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// A platform without a font of its own.
+class NoFonts : public engine::FontProvider {
+public:
+    std::optional<engine::FontFile> fontFor(char32_t, bool) const override { return std::nullopt; }
+};
 
 std::shared_ptr<const engine::EmojiSet> gameEmoji() {
     static const auto set =
@@ -73,7 +78,7 @@ protected:
     }
     void TearDown() override {
         engine::EmojiSet::setShared(nullptr);
-        engine::TextShaper::setFallbackFonts(engine::TextShaper::defaultFallbackFonts());
+        engine::FontProvider::install(nullptr);
         EngineFixture::TearDown();
     }
 
@@ -115,19 +120,21 @@ TEST_F(LabelScriptsTest, EmojiDrawInlineInTheirOwnColoursAtTheTextSize) {
     EXPECT_GT(countPixels(image, letterWidth, static_cast<int>(width), isEmojiYellow), 600);
 }
 
-TEST_F(LabelScriptsTest, LettersTheFontLacksComeFromAFallbackFontAndMeasureAsDrawn) {
+TEST_F(LabelScriptsTest, LettersTheFontLacksComeFromThePlatformsFontsAndMeasureAsDrawn) {
     const auto main = engine::Font::open(testFontPath(), 40);
     ASSERT_FALSE(main->provides(U'\u6F22')) << "the test needs a letter the game font lacks";
-    const auto droid = engine::Font::open(kDroid, 40);
-    ASSERT_TRUE(droid);
+    const auto file = engine::FontProvider::installed()->fontFor(U'\u6F22', false);
+    ASSERT_TRUE(file) << "the desktop's install brings a CJK font";
+    const auto cjk = engine::Font::open(*file, 40);
+    ASSERT_TRUE(cjk && cjk->provides(U'\u6F22'));
 
     engine::Label* label = engine::Label::createWithTTF("\xE6\xBC\xA2", testFontPath(), 40);  // 漢
-    EXPECT_FLOAT_EQ(label->getContentSize().width, static_cast<float>(droid->measure("\xE6\xBC\xA2")));
+    EXPECT_FLOAT_EQ(label->getContentSize().width, static_cast<float>(cjk->measure("\xE6\xBC\xA2")));
     const engine::Image drawn = drawnBlack(label, 60, 60);
     EXPECT_GT(countPixels(drawn, 0, 60, isDark), 150) << "strokes, not an empty box";
 
-    // Without any fallback font the letter is the game font's missing-glyph box, and nothing fails.
-    engine::TextShaper::setFallbackFonts({"/nonexistent/font.ttf"});
+    // On a platform without fonts the letter is the game font's missing-glyph box, and nothing fails.
+    engine::FontProvider::install(std::make_shared<NoFonts>());
     engine::Label* boxed = engine::Label::createWithTTF("\xE6\xBC\xA2", testFontPath(), 40);
     EXPECT_FLOAT_EQ(boxed->getContentSize().width, static_cast<float>(main->measure("\xE6\xBC\xA2")));
     drawnBlack(boxed, 60, 60);

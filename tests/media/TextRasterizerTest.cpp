@@ -134,7 +134,8 @@ TEST(TextRasterizer, PlainTextIsTheFontsInkInTheTextColourAndItsAlpha) {
 // Found by the text fuzzer: text that the font draws as nothing made a picture without columns,
 // and the plain path wrote into its missing first row.
 TEST(TextRasterizer, TextTheFontDrawsAsNothingGivesAnEmptyPicture) {
-    const auto text = engine::TextRasterizer::rasterize(std::string("\0\0\t;", 4), style(20));
+    // Joiners only: characters with no look of their own.
+    const auto text = engine::TextRasterizer::rasterize("\u200D\u2060\u200D", style(20));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->contentWidth, 0);
     EXPECT_TRUE(text->image.empty());

@@ -1,10 +1,8 @@
-// Linking the SDL backend installs its picture codec and font opener into the core before
-// main() runs, so every program that links it decodes pictures and draws text the same way.
+// Linking the SDL backend installs its picture codec into the core before main() runs, so
+// every program that links it decodes pictures the same way.
 #include <memory>
 
-#include "engine/text/FontFace.h"
 #include "engine/media/ImageCodec.h"
-#include "engine/backend/sdl/SdlFont.h"
 #include "engine/backend/sdl/SdlImageCodec.h"
 
 namespace engine {
@@ -13,7 +11,6 @@ namespace {
 
 const bool kInstalled = [] {
     ImageCodec::install(std::make_unique<SdlImageCodec>());
-    FontFace::installOpener(openSdlFontFace);
     return true;
 }();
 

@@ -59,18 +59,25 @@ std::mutex& imagesMutex() {
     return mutex;
 }
 
+// The picture at the size it comes in: a file's shrunk while it decodes (WebP tiles), a
+// glyph's at the colour font's own size.
+std::optional<Image> loaded(const EmojiPicture& source, int side) {
+    if (source.font) return source.font->colourPicture(source.glyph);
+    return Image::load(FileUtils::getInstance()->fullPathForFilename(source.file), side);
+}
+
 }  // namespace
 
-std::shared_ptr<const Image> EmojiPictures::image(const std::string& file, int side) {
-    if (side <= 0) return nullptr;
+std::shared_ptr<const Image> EmojiPictures::image(const EmojiPicture& source, int side) {
+    if (side <= 0 || source.empty()) return nullptr;
     static std::map<Key, std::shared_ptr<const Image>> images;
-    const Key key(file, side);
+    const Key key(source.key(), side);
     {
         std::lock_guard<std::mutex> lock(imagesMutex());
         if (auto found = images.find(key); found != images.end()) return found->second;
     }
-    // WebP tiles shrink while they decode; anything else is resampled here.
-    auto picture = Image::load(FileUtils::getInstance()->fullPathForFilename(file), side);
+    // Anything not at the size yet is resampled here.
+    auto picture = loaded(source, side);
     if (!picture || picture->empty()) return nullptr;
     const bool fits = picture->width() == side && picture->height() == side;
     auto scaled = std::make_shared<const Image>(fits ? std::move(*picture) : resampled(*picture, side));
@@ -82,12 +89,12 @@ std::shared_ptr<const Image> EmojiPictures::image(const std::string& file, int s
     return scaled;
 }
 
-Texture* EmojiPictures::texture(const std::string& file, int side) {
+Texture* EmojiPictures::texture(const EmojiPicture& source, int side) {
     // Never destroyed: a texture going at exit would call renderers that are gone.
     static auto& textures = *new std::map<Key, RefPtr<Texture>>();
-    const Key key(file, side);
+    const Key key(source.key(), side);
     if (auto found = textures.find(key); found != textures.end()) return found->second.get();
-    const auto picture = image(file, side);
+    const auto picture = image(source, side);
     if (!picture) return nullptr;
     if (textures.size() >= kMostKept) {
         for (auto it = textures.begin(); it != textures.end();)

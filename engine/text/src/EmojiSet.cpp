@@ -134,7 +134,7 @@ std::optional<EmojiSet::Match> EmojiSet::match(const std::u32string& text, size_
     }
     const std::u32string sequence = text.substr(at, end - at);
     for (const std::u32string& candidate : {sequence, withoutGender(sequence), std::u32string(1, first)}) {
-        if (auto picture = find(candidate)) return Match{end - at, *picture};
+        if (auto picture = find(candidate)) return Match{end - at, *picture, candidate == sequence};
     }
     return std::nullopt;
 }

@@ -1,10 +1,14 @@
 #include "engine/text/src/TextLayout.h"
 
+#include <linebreak.h>
+
+#include <algorithm>
+
+#include "engine/text/Graphemes.h"
+
 namespace engine {
 
 namespace {
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::vector<std::string> splitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -17,44 +21,66 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
     }
 }
 
-// Splits one over-long word into pieces that each fit, at least one character a piece.
-void breakWord(const std::string& word, float maxWidth, const TextLayout::Measure& measure,
-               std::vector<std::string>& out) {
-    std::string piece;
-    for (size_t i = 0; i < word.size();) {
-        size_t next = i + 1;
-        while (next < word.size() && isContinuationByte(word[next])) ++next;
-        const std::string character = word.substr(i, next - i);
-        if (!piece.empty() && measure(piece + character) > maxWidth) {
-            out.push_back(piece);
-            piece.clear();
-        }
-        piece += character;
-        i = next;
+std::string withoutTrailingBlanks(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The pieces of a paragraph between the places a line may end, each with the blanks after it.
+// A place counts only where a character ends, so no rule can split an emoji sequence.
+std::vector<std::string> breakablePieces(const std::string& paragraph) {
+    static const bool initialised = (init_linebreak(), true);
+    (void)initialised;
+    std::vector<char> breaks(paragraph.size());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), paragraph.size(), nullptr, breaks.data());
+    const std::vector<size_t> characters = graphemeBoundaries(paragraph);
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t k = 1; k + 1 < characters.size(); ++k) {
+        const size_t end = characters[k];
+        if (breaks[end - 1] != LINEBREAK_ALLOWBREAK && breaks[end - 1] != LINEBREAK_MUSTBREAK) continue;
+        pieces.push_back(paragraph.substr(start, end - start));
+        start = end;
     }
-    out.push_back(piece);
+    pieces.push_back(paragraph.substr(start));
+    return pieces;
+}
+
+// Splits one over-long piece into lines that each fit, at least one character a line.
+void splitPiece(const std::string& piece, float maxWidth, const TextLayout::Measure& measure,
+                std::vector<std::string>& out) {
+    const std::vector<size_t> characters = graphemeBoundaries(piece);
+    std::string line;
+    for (size_t k = 0; k + 1 < characters.size(); ++k) {
+        const std::string character = piece.substr(characters[k], characters[k + 1] - characters[k]);
+        if (!line.empty() && measure(withoutTrailingBlanks(line + character)) > maxWidth) {
+            out.push_back(withoutTrailingBlanks(line));
+            line.clear();
+        }
+        line += character;
+    }
+    out.push_back(line);
 }
 
 void wrapParagraph(const std::string& paragraph, float maxWidth, const TextLayout::Measure& measure,
                    std::vector<std::string>& out) {
     std::string line;
-    for (const std::string& word : splitAt(paragraph, ' ')) {
-        if (word.empty() && !line.empty()) continue;
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (line.empty() || measure(candidate) <= maxWidth) {
+    for (const std::string& piece : breakablePieces(paragraph)) {
+        const std::string candidate = line + piece;
+        if (line.empty() || measure(withoutTrailingBlanks(candidate)) <= maxWidth) {
             line = candidate;
         } else {
-            out.push_back(line);
-            line = word;
+            out.push_back(withoutTrailingBlanks(line));
+            line = piece;
         }
-        if (measure(line) > maxWidth) {
-            std::vector<std::string> pieces;
-            breakWord(line, maxWidth, measure, pieces);
-            out.insert(out.end(), pieces.begin(), pieces.end() - 1);
-            line = pieces.back();
+        if (measure(withoutTrailingBlanks(line)) > maxWidth) {
+            std::vector<std::string> parts;
+            splitPiece(line, maxWidth, measure, parts);
+            out.insert(out.end(), parts.begin(), parts.end() - 1);
+            line = parts.back();
         }
     }
-    out.push_back(line);
+    out.push_back(withoutTrailingBlanks(line));
 }
 
 }  // namespace
@@ -62,7 +88,7 @@ void wrapParagraph(const std::string& paragraph, float maxWidth, const TextLayou
 std::vector<std::string> TextLayout::lines(const std::string& text, float maxWidth, const Measure& measure) {
     std::vector<std::string> out;
     for (const std::string& paragraph : splitAt(text, '\n')) {
-        if (maxWidth > 0) {
+        if (maxWidth > 0 && !paragraph.empty()) {
             wrapParagraph(paragraph, maxWidth, measure, out);
         } else {
             out.push_back(paragraph);

@@ -527,7 +527,7 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
         const TextRun& run = line.runs[0];
         result.image = Image::unfilled(width, height);  // written whole
         CoverageMap drawnAgain;
-        const CoverageMap& ink = run.ink.width() > 0 ? run.ink : (drawnAgain = run.font->ink(run.text));
+        const CoverageMap& ink = run.ink.width() > 0 ? run.ink : (drawnAgain = run.font->ink(run.glyphs));
         writeInkAlone(result.image, ink, lineLeft(line) + run.x, glyphTop(0, run), style.textColor);
         return result;
     }
@@ -547,11 +547,11 @@ RasterizedText TextRasterizer::draw(const TextBlock& block, const TextStyle& sty
                 if (run.ink.width() > 0) {
                     text.raiseFrom(run.ink, left + run.x, glyphTop(i, run));
                 } else {
-                    run.font->stamp(run.text, text, left + run.x, glyphTop(i, run));
+                    run.font->stamp(run.glyphs, text, left + run.x, glyphTop(i, run));
                 }
                 if (outline == 0) continue;
                 if (auto thick = run.font->withOutline(outline)) {
-                    thick->stamp(run.text, outlined, left + run.x, glyphTop(i, run));
+                    thick->stamp(run.glyphs, outlined, left + run.x, glyphTop(i, run));
                 }
                 continue;
             }
