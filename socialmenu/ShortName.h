@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 
-// How the social overlay shortens names and titles to fit its rows. Lengths count characters
-// (UTF-8 code points), so a cut never splits an accented letter or an emoji.
+// How the social overlay shortens names and titles to fit its rows. Lengths count characters as
+// a reader sees them (grapheme clusters), so a cut never splits a letter from its marks or an
+// emoji sequence. A cut is made in the text's logical order: the dots follow its last letter,
+// and a right-to-left name shows them at its left.
 class ShortName {
 public:
     // The width a text is drawn at, in the units of the room it must fit.

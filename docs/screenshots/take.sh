@@ -81,6 +81,7 @@ for frame in $frames; do
     run "$frame" help-demo "" --host demo --scene home
     run "$frame" social "" --host demo
     run "$frame" names "" --host demo --scene home
+    run "$frame" scripts "" --host demo --scene home
     run "$frame" banner "" --host demo --scene puzzle
     echo "$frame done"
 done

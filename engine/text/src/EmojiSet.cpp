@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -133,8 +134,10 @@ std::optional<EmojiSet::Match> EmojiSet::match(const std::u32string& text, size_
         }
     }
     const std::u32string sequence = text.substr(at, end - at);
+    // Pictures are kept without skin tones: one with a tone is never the sequence's own.
+    const bool toned = std::any_of(sequence.begin(), sequence.end(), isSkinTone);
     for (const std::u32string& candidate : {sequence, withoutGender(sequence), std::u32string(1, first)}) {
-        if (auto picture = find(candidate)) return Match{end - at, *picture, candidate == sequence};
+        if (auto picture = find(candidate)) return Match{end - at, *picture, candidate == sequence && !toned};
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Utf8.h"
 #include "engine/text/Graphemes.h"
 
 namespace engine {
@@ -26,13 +27,37 @@ std::string withoutTrailingBlanks(std::string text) {
     return text;
 }
 
+// The paragraph as the line breaker may read it, byte for byte as long: the library asserts on
+// regional indicators (the halves of a flag) and on U+FFFF, so they stand in as characters of
+// the same breaking, an ideograph and a replacement character; and it decodes bytes that are
+// not UTF-8 as it likes, so they stand in as letters.
+std::string forLineBreaker(const std::string& paragraph) {
+    std::string out;
+    out.reserve(paragraph.size());
+    for (size_t i = 0; i < paragraph.size();) {
+        const size_t start = i;
+        const char32_t c = decodeUtf8(paragraph, i);
+        if (c >= 0x1F1E6 && c <= 0x1F1FF) {
+            appendUtf8(out, 0x1F389);
+        } else if (c == 0xFFFF) {
+            appendUtf8(out, 0xFFFD);
+        } else if (c == 0xFFFD && paragraph.compare(start, i - start, "\xEF\xBF\xBD") != 0) {
+            out.append(i - start, '?');
+        } else {
+            out.append(paragraph, start, i - start);
+        }
+    }
+    return out;
+}
+
 // The pieces of a paragraph between the places a line may end, each with the blanks after it.
 // A place counts only where a character ends, so no rule can split an emoji sequence.
 std::vector<std::string> breakablePieces(const std::string& paragraph) {
     static const bool initialised = (init_linebreak(), true);
     (void)initialised;
-    std::vector<char> breaks(paragraph.size());
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), paragraph.size(), nullptr, breaks.data());
+    const std::string readable = forLineBreaker(paragraph);
+    std::vector<char> breaks(readable.size());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(readable.data()), readable.size(), nullptr, breaks.data());
     const std::vector<size_t> characters = graphemeBoundaries(paragraph);
     std::vector<std::string> pieces;
     size_t start = 0;
