@@ -318,7 +318,9 @@ class PictureRelationTest(unittest.TestCase):
 
 class RepeatsTest(unittest.TestCase):
     def repeats(self, puzzles):
-        found = repeats.Repeats(lambda phrase: set(wordforms.words(phrase)))
+        # Compounds split into the halves the keyword data knows.
+        keywords = fairness.KeywordIndex({"0001": {"name": "boat house fish bowl", "keywords": []}})
+        found = repeats.Repeats(keywords.phrase_forms)
         for where, (phrase, numbers) in enumerate(puzzles):
             found.add("p%d" % where, phrase, numbers)
         return found
@@ -336,11 +338,16 @@ class RepeatsTest(unittest.TestCase):
             with self.subTest(puzzles[1][0]):
                 self.assertEqual(self.repeats(puzzles).problems(complete=False), expected)
 
-    def test_same_tiles_need_a_word_in_common(self):
+    def test_same_tiles_need_a_word_in_common_and_an_order_that_tells_them_apart(self):
         found = self.repeats([("monday", [1, 2]), ("date night", [2, 1]),
-                              ("talk show", [3, 4]), ("show and^tell", [4, 3])])
-        self.assertEqual(found.problems(complete=False),
-                         ["p1: same tiles as p0 but no word in common; give it other pictures"])
+                              ("boathouse", [3, 4]), ("houseboat", [4, 3]),
+                              ("fishbowl", [5, 6]), ("fish bowl", [5, 6])])
+        found.add("p6", "mom and dad", [7, 8], ordered=False)
+        found.add("p7", "dad and mom", [8, 7])
+        self.assertEqual(found.problems(complete=False), [
+            "p1: same tiles as p0 but no word in common; give it other pictures",
+            "p5: same tiles as p4 in an order that does not tell them apart; write a fresh phrase",
+            "p7: same tiles as p6 in an order that does not tell them apart; write a fresh phrase"])
 
     def test_a_kept_pair_that_no_longer_repeats_is_reported_on_the_whole_catalogue(self):
         found = self.repeats([("over the moon", [1, 2]), ("the^cow jumped^over the^moon", [3, 1, 2])])

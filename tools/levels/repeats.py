@@ -5,7 +5,8 @@
   word added ("happy birthday" / "happy birthday to you").
 - Two phrases without a word in common on the very same tiles: one of them
   cannot be read from its pictures. Phrases that share their words may share
-  tiles ("boathouse" / "houseboat"); the order tells them apart.
+  tiles ("boathouse" / "houseboat") when the order tells them apart; on one
+  row in one order ("fish bowl" / "fishbowl") they are one puzzle twice.
 
 KEPT lists the few longer puzzles whose added emoji changes what the picture
 shows, so meeting the shorter one first gives nothing away.
@@ -39,10 +40,10 @@ class Repeats:
         """word_forms: phrase -> the set of its word forms (compound halves
         included), to tell whether two phrases share a word."""
         self.word_forms = word_forms
-        self.puzzles = []  # (where, phrase, numbers, words)
+        self.puzzles = []  # (where, phrase, numbers, words, ordered)
 
-    def add(self, where, phrase, numbers):
-        self.puzzles.append((where, phrase, list(numbers), phrase_words(phrase)))
+    def add(self, where, phrase, numbers, ordered=True):
+        self.puzzles.append((where, phrase, list(numbers), phrase_words(phrase), ordered))
 
     def contained(self):
         """(shorter, longer) puzzle pairs: the longer says the shorter again
@@ -60,7 +61,8 @@ class Repeats:
         return found
 
     def same_tiles(self):
-        """Pairs of puzzles on the same tiles whose phrases share no word."""
+        """(first, second, reason) for puzzles on the same tiles whose phrases
+        share no word, or whose rows no order tells apart."""
         by_tiles = {}
         for puzzle in self.puzzles:
             by_tiles.setdefault(tuple(sorted(puzzle[2])), []).append(puzzle)
@@ -69,7 +71,10 @@ class Repeats:
             for i, first in enumerate(group):
                 for second in group[i + 1:]:
                     if not self.word_forms(first[1]) & self.word_forms(second[1]):
-                        found.append((first, second))
+                        found.append((first, second, "but no word in common; give it other pictures"))
+                    elif first[2] == second[2] or not (first[4] and second[4]):
+                        found.append((first, second, "in an order that does not tell them apart; "
+                                                     "write a fresh phrase"))
         return found
 
     def problems(self, complete=True):
@@ -81,9 +86,8 @@ class Repeats:
             if (short[1], long[1]) not in KEPT:
                 lines.append("%s: says %s again with the same pictures and more; "
                              "write a fresh phrase" % (long[0], short[0]))
-        for first, second in self.same_tiles():
-            lines.append("%s: same tiles as %s but no word in common; give it other pictures"
-                         % (second[0], first[0]))
+        for first, second, reason in self.same_tiles():
+            lines.append("%s: same tiles as %s %s" % (second[0], first[0], reason))
         if complete:
             found = {(short[1], long[1]) for short, long in contained}
             for pair in sorted(KEPT - found):

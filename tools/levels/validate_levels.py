@@ -175,7 +175,7 @@ class Validator:
             numbers = self.check_images(images, excluded, where)
             if isinstance(answer, str) and len(numbers) == len(images):
                 self.check_fairness(answer, numbers, excluded, where)
-                self.repeats.add(where, answer, numbers)
+                self.repeats.add(where, answer, numbers, ordered != 0)
         else:
             self.error(where, "\"images\" missing or not an array of strings")
 
