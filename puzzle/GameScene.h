@@ -151,6 +151,7 @@ protected:
     void removeDecoys(int count) override;
     void solveOpenSlots() override;
     void markHintUsed() override { _hintUsed = true; }
+    bool isRowRight() const override { return _board.isRowRight(); }
     void judgeRow() override { checkCorrectAnswer(); }
     void startCorrectScreen(float delay) override { showYouAreCorrect(delay); }
     void saveBoard(const SavedGameState::Hint& hint) override {

@@ -28,6 +28,8 @@ public:
 
     // The puzzle is solved with help: the solved-without-hint streak ends with it.
     virtual void markHintUsed() = 0;
+    // Whether every slot holds its right tile.
+    virtual bool isRowRight() const = 0;
     // Judges the row as after a placement.
     virtual void judgeRow() = 0;
     // Starts the correct screen after `delay` seconds, without judging.

@@ -106,13 +106,14 @@ void HintFlow::expose(bool paid) {
     if (_board.acceptsHint()) _board.exposeRandomSlot(paid);
 }
 
-// The board with the tile in is written at once, before the commit of the coins (and of the
-// solve, when the tile completes the row) at the end of this scope.
+// The board with the tile in is written at once, before the commit of the coins at the end of
+// this scope. A tile that completes the row leaves no board to keep: the charge and the solve
+// are then one commit.
 void HintFlow::tileExposed(bool paid) {
     engine::Settings::Transaction hint;
     hintDone(HintChoose::TYPE_EXPOSE, paid);
     if (!paid) profile()->setAdUsedToExposeLetter(_board.hintPosition());
-    _board.saveBoard(boardHint(HintChoose::TYPE_EXPOSE, paid));
+    if (!_board.isRowRight()) _board.saveBoard(boardHint(HintChoose::TYPE_EXPOSE, paid));
     _board.judgeRow();
 }
 

@@ -15,7 +15,8 @@ constexpr int kOneTimeReward = 30;  // a tweet, a share
 constexpr int kLoginReward = 10;
 
 const char* const kKindNames[] = {"tap node",  "tap point", "double tap", "back",       "background",
-                                  "foreground", "host",      "clock move", "wait",       "kill and restart"};
+                                  "foreground", "host",      "clock move", "wait",       "kill and restart",
+                                  "writes fail", "writes work"};
 const char* const kHostNames[] = {"consent prompt", "video reward", "purchase", "give coins", "friend gift",
                                   "friend asks for help", "solve finished", "restore", "open messages",
                                   "open friends", "tweet", "share", "login"};
@@ -33,6 +34,7 @@ std::string ExplorerAction::describe() const {
             return text + " " + kHostNames[a % static_cast<uint32_t>(HostEvent::Count)] + " " + std::to_string(b);
         case Kind::ClockMove:
         case Kind::Wait: return text + " " + std::to_string(a);
+        case Kind::WritesFail: return text + (a % 2 ? " (read-only)" : " (full)");
         default: return text;
     }
 }

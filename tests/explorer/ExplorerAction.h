@@ -21,6 +21,8 @@ struct ExplorerAction {
         ClockMove,   // a: how far the wall clock jumps
         Wait,        // a: how long, up to 2 s
         KillAndRestart,
+        WritesFail,  // a: the folder is full (even) or read-only (odd) from now on
+        WritesWork,  // writes go through again; the game's retry is waited for
         Count
     };
     // The host's callbacks the explorer sends.

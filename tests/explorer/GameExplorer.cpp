@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/StorageNotices.h"
 #include "catalogue/LevelHelper.h"
 #include "desktop/SceneDump.h"
 #include "dialogs/Coins.h"
@@ -40,6 +43,7 @@
 #include "engine/storage/StoredFiles.h"
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
+#include "screen/Strings.h"
 #include "social/SyncHelper.h"
 
 namespace {
@@ -126,7 +130,10 @@ GameExplorer::GameExplorer(uint32_t seed) : _seed(seed), _wallClock(kStartEpoch)
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setAssetRoot(PICTORIA_RESOURCES);
     files->setWritablePath(_folder);
-    engine::MessageBox::setPresenter([](const std::string&, const std::string&) {});
+    engine::MessageBox::setPresenter([this](const std::string& message, const std::string&) {
+        for (auto trouble : {engine::StoredFiles::Trouble::Full, engine::StoredFiles::Trouble::NotWritable})
+            if (message == Strings::text(StorageNotices::textKeyFor(trouble))) ++_storageNotices;
+    });
     engine::UrlOpener::setOpener([](const std::string&) { return true; });
     engine::HttpClient::setInstance(std::make_unique<engine::HttpClient>(
         std::make_unique<NowhereTransport>(), [](std::function<void()> work) { work(); }));
@@ -146,6 +153,7 @@ GameExplorer::GameExplorer(uint32_t seed) : _seed(seed), _wallClock(kStartEpoch)
 }
 
 GameExplorer::~GameExplorer() {
+    engine::FileUtils::setWriteProbe({});
     shutDown();
     engine::Clock::setSource({});
     engine::UrlOpener::setOpener({});
@@ -154,6 +162,7 @@ GameExplorer::~GameExplorer() {
 }
 
 void GameExplorer::boot() {
+    _storageNotices = 0;  // a new process tells its own player
     engine::Settings::getInstance()->reload();
     director().reset();
     director().setFrameSize(kFrameWidth, kFrameHeight);
@@ -213,6 +222,7 @@ std::string GameExplorer::step(const ExplorerAction& action) {
     if (!broken.empty() || !director().isEndRequested()) return broken;
     // The player quit; the game is started again, and must find what it had.
     const Ledger quit = ledger();
+    _killedUnsaved = !engine::StoredFiles::allWritten();
     shutDown();
     boot();
     return checkLedger({ExplorerAction::Kind::KillAndRestart, 0, 0}, quit, ledger());
@@ -265,8 +275,22 @@ void GameExplorer::run(const ExplorerAction& action) {
             frames(1 + static_cast<int>(action.a % 120));
             break;
         case Kind::KillAndRestart:
+            _killedUnsaved = !engine::StoredFiles::allWritten();
             shutDown();
             boot();
+            break;
+        case Kind::WritesFail: {
+            const int error = action.a % 2 ? EROFS : ENOSPC;
+            if (!_writesFail) _storageNotices = 0;
+            _writesFail = true;
+            engine::FileUtils::setWriteProbe([error](const std::string&) { return error; });
+            frames(1);
+            break;
+        }
+        case Kind::WritesWork:
+            _writesFail = false;
+            engine::FileUtils::setWriteProbe({});
+            frames(static_cast<int>(StorageNotices::kRetrySeconds * 60) + 1);
             break;
         case Kind::Count: break;
     }
@@ -302,8 +326,8 @@ void GameExplorer::host(ExplorerAction::HostEvent event, uint32_t argument) {
 }
 
 std::string GameExplorer::check(const ExplorerAction& action, const Ledger& before) const {
-    for (const std::string& broken :
-         {checkSceneDump(), checkOpenDialog(), checkLedger(action, before, ledger()), checkRightRowIsPaid()}) {
+    for (const std::string& broken : {checkSceneDump(), checkOpenDialog(), checkLedger(action, before, ledger()),
+                                      checkRightRowIsPaid(), checkWritesCaughtUp(action)}) {
         if (!broken.empty()) return broken;
     }
     return "";
@@ -346,6 +370,8 @@ std::string GameExplorer::checkOpenDialog() const {
 std::string GameExplorer::checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const {
     using Kind = ExplorerAction::Kind;
     if (action.kind == Kind::KillAndRestart) {
+        // What could not be written yet is lost with the process; nothing else may be.
+        if (_killedUnsaved) return "";
         if (after.coins != before.coins || after.position != before.position)
             return "a kill and restart changed the coins from " + std::to_string(before.coins) + " to " +
                    std::to_string(after.coins) + " and the position from " + std::to_string(before.position) +
@@ -372,6 +398,17 @@ std::string GameExplorer::checkRightRowIsPaid() const {
     if (!game || !game->getBoard().isRowRight()) return "";
     if (LevelHelper::sharedLevelHelper()->getPos() > game->getCurrentPos()) return "";
     return "the right row of position " + std::to_string(game->getCurrentPos()) + " is on the board unpaid";
+}
+
+std::string GameExplorer::checkWritesCaughtUp(const ExplorerAction& action) const {
+    if (_storageNotices > 1) return "the player was told " + std::to_string(_storageNotices) + " times of one stretch";
+    const auto kind = static_cast<ExplorerAction::Kind>(static_cast<uint8_t>(action.kind) %
+                                                        static_cast<uint8_t>(ExplorerAction::Kind::Count));
+    // In the background nothing runs until the game comes back.
+    if (kind != ExplorerAction::Kind::WritesWork || _background || engine::StoredFiles::allWritten()) return "";
+    std::string waiting;
+    for (const std::string& path : engine::StoredFiles::unwrittenPaths()) waiting += " " + path;
+    return "writes work again but still waiting:" + waiting;
 }
 
 std::string GameExplorer::backsReachHomeOrQuit() {

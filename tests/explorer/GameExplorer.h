@@ -26,7 +26,9 @@ struct Vec2;
 //   puzzle paying its reward exactly once (a cloud restore excepted, which sets both);
 // - a right row on the puzzle scene is paid already (committed in the frame it is judged);
 // - after a kill and restart, or quitting and starting again, the coins and the position are
-//   what they were before.
+//   what they were before (unless something still waited to be written then);
+// - once a folder whose writes failed takes them again and the game's retry has come, nothing
+//   waits to be written, and the player was told of the stretch at most once.
 // One explorer at a time per process: the game is made of process-wide singletons.
 class GameExplorer {
 public:
@@ -64,12 +66,16 @@ private:
     std::string checkSceneDump() const;
     std::string checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const;
     std::string checkRightRowIsPaid() const;
+    std::string checkWritesCaughtUp(const ExplorerAction& action) const;
 
     std::string _folder;
     uint32_t _seed;
     int64_t _wallClock;  // seconds since 1970 at virtual time 0 of this boot
     double _bootTime = 0;  // virtual seconds before this boot
     bool _background = false;
+    bool _writesFail = false;
+    bool _killedUnsaved = false;  // the last kill or quit came while files waited to be written
+    int _storageNotices = 0;  // message boxes about the stored files in this stretch
     std::unique_ptr<AppDelegate> _app;
     std::unordered_set<int> _coinChanges;  // every sum of up to four of the game's amounts
 };

@@ -44,7 +44,9 @@ public:
                                                       {3, Kind::Host},
                                                       {1, Kind::ClockMove},
                                                       {6, Kind::Wait},
-                                                      {1, Kind::KillAndRestart}});
+                                                      {1, Kind::KillAndRestart},
+                                                      {1, Kind::WritesFail},
+                                                      {1, Kind::WritesWork}});
         action.a = *any;
         action.b = *any;
     }
