@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 struct HttpResponse;
@@ -12,19 +16,42 @@ struct HttpResponse;
 // a relative "Location" read against the address that answered. Only the picture of a 2xx
 // answer is saved (as JPEG, without alpha); `onSaved` runs after each save. Anything else is
 // dropped silently.
+//
+// What a friends list of any length can cost is bounded: at most kMaxInFlight transfers run
+// at once (the rest wait their turn, each path once), a body may hold no more than the largest
+// picture kept (kMaxSide pixels a side) could need, refused by its Content-Length before it
+// arrives and by its header's dimensions before it is decoded, and a transfer ends after
+// kTotalTimeoutSeconds however slowly its bytes trickle in. So at most kMaxInFlight ×
+// kMaxBodyBytes of pictures are ever in memory.
 class AvatarFetcher {
 public:
     static constexpr int kMaxRedirects = 10;
+    static constexpr int kMaxInFlight = 4;
+    static constexpr int kMaxSide = 512;
+    // Four bytes a pixel, and room for a PNG's chunks and row filters.
+    static constexpr size_t kMaxBodyBytes = size_t{kMaxSide} * kMaxSide * 4 + (64 << 10);
+    static constexpr int kTotalTimeoutSeconds = 30;
 
     explicit AvatarFetcher(std::function<void()> onSaved) : _onSaved(std::move(onSaved)) {}
 
-    // Starts fetching `url` into `path`; returns at once.
+    // Fetches `url` into `path` once a transfer is free; returns at once. A path already
+    // waiting or on its way is not asked for twice.
     void fetch(const std::string& path, const std::string& url);
     // One answer for the file `response.tag`, after `redirects` hops.
     void onAnswer(const engine::HttpResponse& response, int redirects);
 
+    // Transfers running and fetches waiting for one.
+    int inFlight() const { return static_cast<int>(_running.size()); }
+    int waiting() const { return static_cast<int>(_waiting.size()); }
+
 private:
-    void fetch(const std::string& path, const std::string& url, int redirects);
+    void send(const std::string& path, const std::string& url, int redirects);
+    // The answer's picture, saved; false when it is none or too large.
+    bool save(const engine::HttpResponse& response);
+    void startWaiting();
 
     std::function<void()> _onSaved;
+    std::set<std::string> _running;  // paths
+    std::deque<std::pair<std::string, std::string>> _waiting;  // path, url
+    std::set<std::string> _waitingPaths;
 };

@@ -1,6 +1,14 @@
 #include "social/AvatarFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/media/ImageSize.h"
 #include "engine/storage/FileUtils.h"
+#include "social/AvatarFetcher.h"
 
 namespace {
 
@@ -40,3 +48,40 @@ std::string AvatarFiles::pathFor(const std::string& id) { return folder() + file
 bool AvatarFiles::exists(const std::string& id) { return engine::FileUtils::getInstance()->isFileExist(pathFor(id)); }
 
 void AvatarFiles::ensureFolder() { engine::FileUtils::createDirectory(folder()); }
+
+std::optional<std::vector<uint8_t>> AvatarFiles::read(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes;
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size <= static_cast<off_t>(AvatarFetcher::kMaxBodyBytes)) {
+        bytes.emplace(static_cast<size_t>(status.st_size));
+        size_t got = 0;
+        while (got < bytes->size()) {
+            const ssize_t n = ::read(file, bytes->data() + got, bytes->size() - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (got != bytes->size()) bytes.reset();
+    }
+    ::close(file);
+    return bytes;
+}
+
+bool AvatarFiles::keepIfUsable(const std::string& id) {
+    const std::string path = pathFor(id);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return false;
+    if (const auto bytes = read(path)) {
+        const auto size = engine::ImageSize::read(bytes->data(), bytes->size());
+        if (size && size->width <= AvatarFetcher::kMaxSide && size->height <= AvatarFetcher::kMaxSide) return true;
+    }
+    remove(path);
+    return false;
+}
+
+void AvatarFiles::remove(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}

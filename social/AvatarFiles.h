@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // Where the avatar pictures live: writable folder + "avatars/" + id + ".jpg". Ids come from
 // the host and the network, so an id that is not a plain file name (empty, holding "/", "\",
@@ -16,6 +19,15 @@ public:
     // folder() + fileNameFor(id).
     static std::string pathFor(const std::string& id);
     static bool exists(const std::string& id);
+    // The bytes of the stored picture at `path` when it is a regular file of its own: a
+    // symbolic link is never read through (it could lead anywhere on the device).
+    static std::optional<std::vector<uint8_t>> read(const std::string& path);
+    // Whether the picture stored for `id` can be shown. What is stored there and cannot (no
+    // regular file, a link, empty, no picture or one past the fetcher's bounds) is deleted,
+    // so that it is fetched again.
+    static bool keepIfUsable(const std::string& id);
+    // Deletes what is stored at `path`, a link itself rather than what it points to.
+    static void remove(const std::string& path);
     // Creates the avatar folder when it is missing.
     static void ensureFolder();
 };

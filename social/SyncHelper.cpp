@@ -100,7 +100,7 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
 
     const std::string graph = settings().getString(GRAPH_ENDPOINT_KEY, GRAPH_ENDPOINT_DEFAULT);
     for (const Score& score : *scores) {
-        if (AvatarFiles::exists(score.id)) continue;
+        if (AvatarFiles::keepIfUsable(score.id)) continue;
         downloadAndSaveImage(AvatarFiles::pathFor(score.id),
                              graph + "/" + urlPathSegment(score.id) + "/picture?width=100&height=100");
     }
@@ -120,7 +120,7 @@ void SyncHelper::handleFriendsDownloaded(const std::string& json) {
     std::vector<Friend> friends;
     friends.reserve(invitable->size());
     for (HostJson::Invitable& each : *invitable) {
-        if (!each.pictureUrl.empty() && !AvatarFiles::exists(each.person.id))
+        if (!each.pictureUrl.empty() && !AvatarFiles::keepIfUsable(each.person.id))
             downloadAndSaveImage(AvatarFiles::pathFor(each.person.id), each.pictureUrl);
         friends.push_back(std::move(each.person));
     }
@@ -164,7 +164,7 @@ void SyncHelper::handleAppCardMessage(const std::string& json) {
         showMalformedJson();
         return;
     }
-    if (!card->iconUrl.empty() && !AvatarFiles::exists(card->id)) {
+    if (!card->iconUrl.empty() && !AvatarFiles::keepIfUsable(card->id)) {
         AvatarFiles::ensureFolder();
         downloadAndSaveImage(AvatarFiles::pathFor(card->id), card->iconUrl);
     }

@@ -1,16 +1,29 @@
 #include "socialmenu/TabAvatars.h"
 
-#include "engine/storage/FileUtils.h"
+#include "engine/drawing/Texture.h"
+#include "engine/media/Image.h"
 #include "engine/nodes/Sprite.h"
+#include "social/AvatarFiles.h"
 #include "social/RoundCorneredSprite.h"
 
 namespace {
 
-// The saved picture at `path` cut to the mask; null while there is none.
+// The picture at `path` cut to the mask; null while there is none. A stored file that does
+// not decode is deleted, so the next list fetches it again; a shipped one is the game's own.
 engine::Sprite* maskedPicture(const std::string& path) {
-    if (!engine::FileUtils::getInstance()->isFileExist(path)) return nullptr;
-    engine::Sprite* picture = engine::Sprite::create(path);
-    return picture ? RoundCorneredSprite::getMaskedSprite(picture->getTexture()) : nullptr;
+    if (path.rfind(AvatarFiles::folder(), 0) != 0) {
+        engine::Sprite* picture = engine::Sprite::create(path);
+        return picture ? RoundCorneredSprite::getMaskedSprite(picture->getTexture()) : nullptr;
+    }
+    const auto bytes = AvatarFiles::read(path);
+    if (!bytes) return nullptr;
+    auto image = engine::Image::decode(*bytes);
+    if (!image) {
+        AvatarFiles::remove(path);
+        return nullptr;
+    }
+    engine::Texture* texture = engine::Texture::create(std::move(*image));
+    return texture ? RoundCorneredSprite::getMaskedSprite(texture) : nullptr;
 }
 
 }  // namespace

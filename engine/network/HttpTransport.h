@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
         std::string tag;
         int connectTimeoutSeconds = 30;
         int readTimeoutSeconds = 60;
+        size_t maxBodyBytes = size_t{64} << 20;
+        int totalTimeoutSeconds = 0;  // none
     };
     virtual ~HttpTransport() = default;
     virtual void start(const Transfer& transfer, std::function<void(HttpResponse)> done) = 0;

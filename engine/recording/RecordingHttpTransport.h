@@ -11,7 +11,8 @@
 namespace engine {
 
 // An HTTP transport without a network: records every request and answers from a table of
-// canned responses by URL; a URL without one fails as an unreachable host would.
+// canned responses by URL; a URL without one fails as an unreachable host would, and a body
+// past the transfer's bound fails as it does over the network.
 class RecordingHttpTransport : public HttpTransport {
 public:
     explicit RecordingHttpTransport(RecordingLog* log = nullptr) : _log(log) {}

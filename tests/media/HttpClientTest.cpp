@@ -54,11 +54,14 @@ struct Completed {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void send(const std::string& url, const std::string& tag) {
-        client.send({url, tag, [this](engine::HttpClient*, const engine::HttpResponse& response) {
+    void send(const std::string& url, const std::string& tag, size_t maxBodyBytes = engine::HttpRequest::kDefaultMaxBodyBytes,
+              int totalTimeoutSeconds = 0) {
+        client.send({url, tag,
+                     [this](engine::HttpClient*, const engine::HttpResponse& response) {
                          completed.responses.push_back(response);
                          completed.threads.push_back(std::this_thread::get_id());
-                     }});
+                     },
+                     maxBodyBytes, totalTimeoutSeconds});
     }
     bool waitFor(size_t count) {
         return queue.drainUntil([&] { return completed.responses.size() >= count; });
@@ -68,7 +71,9 @@ protected:
         {"/ok", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello"},
         {"/moved", "HTTP/1.0 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n"},
         {"/slow", ""},
-    }};
+        {"/unsized", "HTTP/1.0 200 OK\r\n\r\n" + std::string(5000, 'x')},
+        {"/trickle", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n" + std::string(100, 'x')},
+    }, {"/trickle"}};
     MainThreadQueue queue;
     engine::HttpClient client{std::make_unique<engine::CurlHttpTransport>(), queue.poster()};
     Completed completed;
@@ -117,6 +122,27 @@ TEST_F(HttpClientTest, GivesUpOnAServerThatSendsNothingAfterTheReadTimeout) {
     EXPECT_EQ(completed.responses[0].tag, "fast");
     EXPECT_EQ(completed.responses[1].tag, "slow");
     EXPECT_FALSE(completed.responses[1].succeeded);
+}
+
+TEST_F(HttpClientTest, RefusesABodyPastItsBoundByItsLengthOrAsItArrives) {
+    send(server.url("/ok"), "declared", 4);
+    send(server.url("/unsized"), "arriving", 4000);
+    send(server.url("/unsized"), "within", 5000);
+    ASSERT_TRUE(waitFor(3));
+    for (const engine::HttpResponse& response : completed.responses) {
+        SCOPED_TRACE(response.tag);
+        EXPECT_EQ(response.succeeded, response.tag == "within");
+        EXPECT_LE(response.body.size(), response.tag == "within" ? 5000u : 4000u);
+    }
+}
+
+TEST_F(HttpClientTest, GivesUpOnATrickleAfterTheTotalTimeout) {
+    // A byte every 100 ms never trips the read time-out; 100 of them take 10 s.
+    const auto start = std::chrono::steady_clock::now();
+    send(server.url("/trickle"), "trickle", engine::HttpRequest::kDefaultMaxBodyBytes, 1);
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_FALSE(completed.responses[0].succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(HttpClientTest, RunsSeveralAtOnceAndCompletesOnlyOnTheMainThread) {

@@ -11,15 +11,18 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 // A tiny HTTP/1.0 server on 127.0.0.1 for tests: each path answers with a fixed raw
 // response; a path mapped to "" holds the connection without answering until the server stops.
+// Paths in `trickled` send their response a byte every 100 ms.
 class LoopbackHttpServer {
 public:
-    explicit LoopbackHttpServer(std::map<std::string, std::string> routes) : _routes(std::move(routes)) {
+    explicit LoopbackHttpServer(std::map<std::string, std::string> routes, std::set<std::string> trickled = {})
+        : _routes(std::move(routes)), _trickled(std::move(trickled)) {
         _listener = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
         ::setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -88,16 +91,20 @@ private:
         if (answer.empty()) {
             while (!_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         } else {
-            for (size_t sent = 0; sent < answer.size();) {
-                const ssize_t n = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+            const bool trickle = _trickled.count(path) > 0;
+            for (size_t sent = 0; sent < answer.size() && !_stopping;) {
+                const size_t chunk = trickle ? 1 : answer.size() - sent;
+                const ssize_t n = ::send(client, answer.data() + sent, chunk, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<size_t>(n);
+                if (trickle) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         }
         ::close(client);
     }
 
     std::map<std::string, std::string> _routes;
+    std::set<std::string> _trickled;
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stopping{false};

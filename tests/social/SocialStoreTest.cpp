@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/media/Image.h"
 #include "social/AvatarFiles.h"
 #include "social/SocialFixture.h"
 #include "support/RecordingHost.h"
@@ -50,6 +51,8 @@ TEST_F(SocialStore, FiveFriendsAreStoredInOrderWithTheirAvatarsRequested) {
     EXPECT_THAT(RecordingHost::calls("completeAchievement"), IsEmpty());
     EXPECT_TRUE(std::filesystem::is_directory(folder + "avatars"));
 
+    ASSERT_EQ(recording->requests().size(), 4u) << "four at a time";
+    frame();
     ASSERT_EQ(recording->requests().size(), 5u);
     const auto first = recording->requests()[0];
     EXPECT_EQ(first.url, "http://graph.test/100/picture?width=100&height=100");
@@ -92,7 +95,7 @@ TEST_F(SocialStore, MalformedJsonShowsTheBoxAndWritesNothing) {
 
 TEST_F(SocialStore, AFriendWhosePictureIsSavedIsNotFetchedAgain) {
     AvatarFiles::ensureFolder();
-    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(folder + "avatars/101.jpg", "old picture"));
+    ASSERT_TRUE(engine::Image(4, 4).saveJpeg(folder + "avatars/101.jpg"));
     ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {scoresJson(3)}));
     EXPECT_THAT(requestedUrls(), ElementsAre("http://graph.test/100/picture?width=100&height=100",
                                              "http://graph.test/102/picture?width=100&height=100"));

@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-constexpr size_t kMaxBodyBytes = 64u << 20;
 
 void initCurl() {
     static std::once_flag once;
@@ -31,13 +30,13 @@ struct CurlHttpTransport::Job {
 namespace {
 
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
-    auto* job = static_cast<std::pair<std::string*, bool*>*>(userData);
+    auto* job = static_cast<CurlHttpTransport::Job*>(userData);
     const size_t bytes = size * count;
-    if (job->first->size() + bytes > kMaxBodyBytes) {
-        *job->second = true;
+    if (job->response.body.size() + bytes > job->transfer.maxBodyBytes) {
+        job->tooLarge = true;
         return 0;  // aborts the transfer
     }
-    job->first->append(data, bytes);
+    job->response.body.append(data, bytes);
     return bytes;
 }
 
@@ -78,8 +77,6 @@ void CurlHttpTransport::start(const Transfer& transfer, std::function<void(HttpR
 void CurlHttpTransport::run() {
     auto* multi = static_cast<CURLM*>(_multi);
     std::map<CURL*, std::unique_ptr<Job>> running;
-    // The write callback needs the body and the overflow flag of its job.
-    std::map<CURL*, std::pair<std::string*, bool*>> sinks;
     while (true) {
         std::deque<std::unique_ptr<Job>> fresh;
         {
@@ -92,8 +89,6 @@ void CurlHttpTransport::run() {
             job->easy = easy;
             job->response.url = job->transfer.url;
             job->response.tag = job->transfer.tag;
-            auto& sink = sinks[easy];
-            sink = {&job->response.body, &job->tooLarge};
             curl_easy_setopt(easy, CURLOPT_URL, job->transfer.url.c_str());
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -102,8 +97,12 @@ void CurlHttpTransport::run() {
             // A read time-out: fail when less than one byte a second arrives for that long.
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job->transfer.readTimeoutSeconds));
+            if (job->transfer.totalTimeoutSeconds > 0)
+                curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(job->transfer.totalTimeoutSeconds));
+            // A Content-Length past the bound fails before any of the body arrives.
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->transfer.maxBodyBytes));
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, job.get());
             curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendHeader);
             curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job->response.headers);
             curl_multi_add_handle(multi, easy);
@@ -120,14 +119,13 @@ void CurlHttpTransport::run() {
             if (found == running.end()) continue;
             std::unique_ptr<Job> job = std::move(found->second);
             running.erase(found);
-            sinks.erase(easy);
             curl_multi_remove_handle(multi, easy);
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             const CURLcode result = message->data.result;
             job->response.statusCode = status;
             job->response.succeeded = result == CURLE_OK && status > 0;
-            if (job->tooLarge) {
+            if (job->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
                 job->response.error = "response body too large";
             } else if (result != CURLE_OK) {
                 job->response.error = curl_easy_strerror(result);

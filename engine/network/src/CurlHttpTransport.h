@@ -11,16 +11,17 @@
 namespace engine {
 
 // HTTP over libcurl on one worker thread that runs every transfer at once (curl multi).
-// Only http and https; redirects are not followed; a body is capped at 64 MiB.
+// Only http and https; redirects are not followed; a body is capped at the transfer's bound.
 class CurlHttpTransport : public HttpTransport {
 public:
+    struct Job;  // one transfer in flight
+
     CurlHttpTransport();
     ~CurlHttpTransport() override;  // aborts transfers still running; their `done` is not called
 
     void start(const Transfer& transfer, std::function<void(HttpResponse)> done) override;
 
 private:
-    struct Job;
     void run();
 
     std::mutex _mutex;

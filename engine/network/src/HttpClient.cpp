@@ -35,7 +35,8 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::send(HttpRequest request) {
-    HttpTransport::Transfer transfer{request.url, request.tag, _connectTimeout, _readTimeout};
+    HttpTransport::Transfer transfer{request.url,        request.tag, _connectTimeout, _readTimeout,
+                                     request.maxBodyBytes, request.totalTimeoutSeconds};
     _pending->fetch_add(1);
     auto shared = std::make_shared<HttpRequest>(std::move(request));
     _transport->start(transfer, [this, shared, poster = _poster, pending = _pending, alive = _alive](HttpResponse response) {

@@ -31,6 +31,10 @@ void RecordingHttpTransport::start(const Transfer& transfer, std::function<void(
             response.error = "no canned response";
         }
     }
+    if (response.body.size() > transfer.maxBodyBytes) {
+        response = HttpResponse();
+        response.error = "response body too large";
+    }
     response.url = transfer.url;
     response.tag = transfer.tag;
     done(std::move(response));

@@ -1,0 +1,98 @@
+// What avatar downloads may cost is bounded, and a stored avatar that cannot be shown is
+// fetched again, never read through a link.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/media/Image.h"
+#include "social/AvatarFetcher.h"
+#include "social/AvatarFiles.h"
+#include "social/SocialFixture.h"
+#include "support/RecordingHost.h"
+
+using testsupport::RecordingHost;
+
+namespace {
+
+std::string pictureBytes(int width, int height) {
+    const std::string path = std::filesystem::temp_directory_path() / ("pictoria-bounds-" + std::to_string(::getpid()) + ".png");
+    engine::Image(width, height).savePng(path);
+    std::string bytes;
+    engine::FileUtils::readFile(path, bytes);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+class AvatarBounds : public SocialFixture {
+protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        engine::Settings::getInstance()->setString(SyncHelper::GRAPH_ENDPOINT_KEY, "http://graph.test");
+    }
+    static std::string urlOf(const std::string& id) { return "http://graph.test/" + id + "/picture?width=100&height=100"; }
+    void deliver(int friends) {
+        std::string json = "[";
+        for (int i = 0; i < friends; ++i) json += (i ? ",{\"id\":\"" : "{\"id\":\"") + std::to_string(i) + "\"}";
+        ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {json + "]"}));
+    }
+};
+
+TEST_F(AvatarBounds, AtMostFourTransfersRunAtOnceEachBoundedInSizeAndTime) {
+    for (int i = 0; i < 30; ++i) recording->respond(urlOf(std::to_string(i)), 200, pictureBytes(8, 8));
+    deliver(30);
+    deliver(30);  // the same list again asks for nothing twice
+    size_t answered = 0;
+    for (int frames = 0; frames < 20 && recording->requests().size() < 30; ++frames) {
+        EXPECT_LE(recording->requests().size() - answered, 4u);
+        answered = recording->requests().size();
+        frame();
+    }
+    ASSERT_EQ(recording->requests().size(), 30u);
+    frame();
+    for (const auto& transfer : recording->requests()) {
+        EXPECT_EQ(transfer.maxBodyBytes, AvatarFetcher::kMaxBodyBytes);
+        EXPECT_EQ(transfer.totalTimeoutSeconds, AvatarFetcher::kTotalTimeoutSeconds);
+    }
+    for (int i = 0; i < 30; ++i) EXPECT_TRUE(AvatarFiles::keepIfUsable(std::to_string(i))) << i;
+}
+
+TEST_F(AvatarBounds, APictureLargerThanItCanBeIsNotSaved) {
+    const int side = AvatarFetcher::kMaxSide;
+    recording->respond(urlOf("0"), 200, pictureBytes(side, 1));
+    recording->respond(urlOf("1"), 200, pictureBytes(side + 1, 1));  // by its header, before decoding
+    recording->respond(urlOf("2"), 200, std::string(AvatarFetcher::kMaxBodyBytes + 1, 'x'));  // by its length
+    deliver(3);
+    frame();
+    EXPECT_TRUE(AvatarFiles::exists("0"));
+    EXPECT_FALSE(AvatarFiles::exists("1"));
+    EXPECT_FALSE(AvatarFiles::exists("2"));
+}
+
+TEST_F(AvatarBounds, AStoredAvatarThatCannotBeShownIsDeletedAndFetchedAgain) {
+    AvatarFiles::ensureFolder();
+    const std::string elsewhere = folder + "elsewhere.png";
+    engine::Image(4, 4).savePng(elsewhere);
+    const std::string avatars = folder + "avatars/";
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(avatars + "0.jpg", "garbage"));
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(avatars + "1.jpg", ""));
+    std::filesystem::create_directories(avatars + "2.jpg/inside");
+    std::filesystem::create_symlink(elsewhere, avatars + "3.jpg");
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(avatars + "4.jpg", pictureBytes(4000, 1)));
+    engine::Image(4, 4).saveJpeg(avatars + "5.jpg");
+    for (int i = 0; i < 6; ++i) recording->respond(urlOf(std::to_string(i)), 200, pictureBytes(8, 8));
+
+    EXPECT_FALSE(AvatarFiles::read(avatars + "3.jpg")) << "never read through a link";
+    deliver(6);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_THAT(requestedUrls(), testing::UnorderedElementsAre(urlOf("0"), urlOf("1"), urlOf("2"), urlOf("3"), urlOf("4")));
+    for (int i = 0; i < 6; ++i) {
+        const std::string path = avatars + std::to_string(i) + ".jpg";
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << i;
+        EXPECT_TRUE(AvatarFiles::keepIfUsable(std::to_string(i))) << i;
+    }
+    EXPECT_TRUE(std::filesystem::exists(elsewhere)) << "the link's target is left alone";
+}
+
+}  // namespace
