@@ -19,13 +19,34 @@ AppDelegate::~AppDelegate() { engine::Audio::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     setUpScreenAndHost();
-    engine::Director::getInstance()->runWithScene(createFirstScene());
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene() == nullptr) director->runWithScene(createFirstScene());
     return true;
+}
+
+void AppDelegate::showSplash() {
+    setUpScreen();
+    engine::Director::getInstance()->runWithScene(createFirstScene());
 }
 
 engine::Scene* AppDelegate::createFirstScene() { return SplashScene::createScene(); }
 
 void AppDelegate::setUpScreenAndHost() {
+    setUpScreen();
+    // Texts show emoji with the same pictures as the tiles.
+    if (!engine::EmojiSet::shared())
+        engine::EmojiSet::setShared(engine::EmojiSet::fromIndex("emojis/index.json", "emojis/", ".webp"));
+    // The host queues its callbacks; taking them once per frame runs every handler on the
+    // main thread, and not at all while the loop is stopped in the background. A still screen
+    // sleeps until the next one is due.
+    engine::Director::getInstance()->setFramePump(HostQueue::pump, HostQueue::secondsUntilDue);
+
+    StorageNotices::start();
+    // A hint a kill cut between the board and the settings is settled before anything shows coins.
+    BoardHints::settleAtStart();
+}
+
+void AppDelegate::setUpScreen() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
     const engine::Size frame = director->getFrameSize();
@@ -37,18 +58,7 @@ void AppDelegate::setUpScreenAndHost() {
     director->setDesignResolutionSize(setup.designWidth, setup.designHeight);
 
     engine::FileUtils::getInstance()->setSearchPaths({setup.resourceFolder});
-    // Texts show emoji with the same pictures as the tiles.
-    if (!engine::EmojiSet::shared())
-        engine::EmojiSet::setShared(engine::EmojiSet::fromIndex("emojis/index.json", "emojis/", ".webp"));
     director->setContentScaleFactor(setup.contentScale);
-
-    // The host queues its callbacks; taking them once per frame runs every handler on the
-    // main thread, and not at all while the loop is stopped in the background.
-    director->setFramePump(HostQueue::pump);
-
-    StorageNotices::start();
-    // A hint a kill cut between the board and the settings is settled before anything shows coins.
-    BoardHints::settleAtStart();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -28,12 +28,21 @@ struct GameEmbedding {
     int windowHeight = 0;
     // False: no window and no free-running loop; only `drive` runs frames.
     bool window = true;
+    // With a window, its first picture is the application's splash, drawn before the launch
+    // and before `startServices` has finished; false for a front end that starts another
+    // scene.
+    bool splashFirst = true;
 
     // The sound backend, given the platform's (SDL's with a window, none without).
     std::function<std::unique_ptr<engine::AudioBackend>(std::unique_ptr<engine::AudioBackend> platform)> audio;
-    // Before the launch, with the frame size and the sound backend set: engine settings, search
-    // paths, services. False ends the entry with 2.
+    // Before the launch, with the frame size and the sound backend set: engine settings and
+    // search paths. False ends the entry with 2.
     std::function<bool()> configure;
+    // Slow start-up work (the desktop's Java VM). With a window it runs on a thread of its own,
+    // beside `configure`, the window's opening and the splash; headless after `configure`.
+    // Either way the launch waits for it, and nothing else on the main thread may use what it
+    // starts before then. False ends the entry with 2.
+    std::function<bool()> startServices;
     // Instead of the application's launch and first scene; `step` runs a frame (there is no
     // window yet). False ends the entry with 2.
     std::function<bool(const Step& step)> launch;

@@ -1,10 +1,12 @@
 #include "app/GameEntry.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "app/AppDelegate.h"
+#include "app/FrameLog.h"
 #include "app/GameLoop.h"
 #include "engine/media/Audio.h"
 #include "engine/nodes/Director.h"
@@ -23,8 +25,11 @@ std::unique_ptr<engine::AudioBackend> platformAudio(bool window) {
         [](const std::string& file) { return engine::FileUtils::getInstance()->fullPathForFilename(file); });
 }
 
+bool configure(const GameEmbedding& embedding) { return !embedding.configure || embedding.configure(); }
+
+bool startServices(const GameEmbedding& embedding) { return !embedding.startServices || embedding.startServices(); }
+
 bool launch(const GameEmbedding& embedding, AppDelegate& app, const Step& step) {
-    if (embedding.configure && !embedding.configure()) return false;
     if (embedding.launch) return embedding.launch(step);
     return app.applicationDidFinishLaunching();
 }
@@ -42,26 +47,47 @@ int drive(const GameEmbedding& embedding, const Controls& game) {
     return !embedding.drive || embedding.drive(game) ? 0 : 1;
 }
 
-int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step, int frameWidth, int frameHeight) {
+int runHeadless(const GameEmbedding& embedding, AppDelegate& app, const Step& step) {
+    if (!configure(embedding) || !startServices(embedding) || !launch(embedding, app, step)) return 2;
+    return drive(embedding, controls(app, step));
+}
+
+// The window opens, and its first picture is drawn, while the services start: a player sees
+// the splash before the launch's slow work, not after it.
+int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step, int frameWidth, int frameHeight,
+              FrameLog& log) {
+    std::future<bool> services = std::async(std::launch::async, [&embedding] { return startServices(embedding); });
+    const bool configured = configure(embedding);
     const bool sized = embedding.windowWidth > 0 && embedding.windowHeight > 0;
     engine::Director* director = engine::Director::getInstance();
     engine::SdlWindow window("Pictoria", sized ? embedding.windowWidth : frameWidth,
                              sized ? embedding.windowHeight : frameHeight, director->getVisibleSize());
     if (!window.isOpen()) {
+        services.wait();
         if (embedding.noWindow) embedding.noWindow(window.error());
         return 2;
     }
     window.presentMessageBoxes();
     director->setRenderer(&window.renderer());
-    bool quit = false;
-    Controls game = controls(app, nullptr);
-    const engine::SdlWindow::Handlers handlers = GameLoop::handlers(game.background, game.foreground, quit);
-    game.step = [&](float dt) {
-        window.pollEvents(handlers);
-        step(dt);
-    };
-    const int status = drive(embedding, game);
-    if (status == 0) GameLoop::run(window, handlers, step, quit);
+    if (configured && embedding.splashFirst) {
+        AppDelegate::showSplash();
+        log.frameStarts();
+        director->drawFrame();
+        log.frameEnds(true);
+    }
+    const bool started = services.get();
+    int status = 2;
+    if (configured && started && launch(embedding, app, step)) {
+        bool quit = false;
+        Controls game = controls(app, nullptr);
+        const engine::SdlWindow::Handlers handlers = GameLoop::handlers(game.background, game.foreground, quit);
+        game.step = [&](float dt) {
+            window.pollEvents(handlers);
+            step(dt);
+        };
+        status = drive(embedding, game);
+        if (status == 0) GameLoop::run(window, handlers, embedding.beforeFrame, quit, log);
+    }
     director->setRenderer(nullptr);
     return status;
 }
@@ -69,6 +95,7 @@ int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step
 }  // namespace
 
 int runGame(const GameEmbedding& embedding) {
+    FrameLog log = FrameLog::fromEnvironment();
     int frameWidth = embedding.frameWidth;
     int frameHeight = embedding.frameHeight;
     if (frameWidth <= 0 || frameHeight <= 0) {
@@ -87,10 +114,8 @@ int runGame(const GameEmbedding& embedding) {
     int status = 2;
     {
         AppDelegate app;  // ends the audio when it goes
-        if (launch(embedding, app, step)) {
-            status = embedding.window ? runWindow(embedding, app, step, frameWidth, frameHeight)
-                                      : drive(embedding, controls(app, step));
-        }
+        status = embedding.window ? runWindow(embedding, app, step, frameWidth, frameHeight, log)
+                                  : runHeadless(embedding, app, step);
         director->reset();
         // The reset dropped the queued completions of the loads in flight; a later start in this
         // process (an activity created again) would otherwise wait for them for good.

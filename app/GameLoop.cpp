@@ -20,17 +20,32 @@ engine::SdlWindow::Handlers GameLoop::handlers(std::function<void()> background,
     return handlers;
 }
 
-void GameLoop::run(engine::SdlWindow& window, const engine::SdlWindow::Handlers& handlers, const Frame& frame,
-                   const bool& quit) {
+void GameLoop::run(engine::SdlWindow& window, const engine::SdlWindow::Handlers& handlers,
+                   const std::function<void()>& beforeFrame, const bool& quit, FrameLog& log) {
     engine::Director* director = engine::Director::getInstance();
+    director->getMainThreadQueue()->setWaker([&window] { window.wake(); });
     double last = window.elapsedSeconds();
     // The game quits by asking the Director (the Back key on the title screen).
     while (!quit && !director->isEndRequested()) {
+        if (beforeFrame) beforeFrame();
+        const double still = director->secondsUntilNextFrame();
+        if (still > 0) {
+            window.waitForEvent(still);
+            const double now = window.elapsedSeconds();
+            director->passStillTime(now - last);
+            last = now;
+        }
         window.pollEvents(handlers);
         const double now = window.elapsedSeconds();
         const float dt = static_cast<float>(std::min(now - last, 0.1));
         last = now;
-        frame(dt);
-        window.paceFrame();
+        const uint64_t drawn = director->getDrawnFrames();
+        log.frameStarts();
+        if (beforeFrame) beforeFrame();
+        director->mainLoop(dt);
+        const bool presented = director->getDrawnFrames() != drawn;
+        log.frameEnds(presented);
+        window.paceFrame(presented);
     }
+    director->getMainThreadQueue()->setWaker(nullptr);
 }

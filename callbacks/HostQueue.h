@@ -9,4 +9,7 @@ public:
     static void pump(float dt);
     // Callbacks still waiting, including those due only later.
     static int pending();
+    // Seconds of game time until the next callback is due: 0 when the next pump runs one (or
+    // the host cannot tell), infinity when none waits or there is no host.
+    static double secondsUntilDue();
 };

@@ -14,6 +14,7 @@
 #include "app/ScreenSetup.h"
 #include "desktop/DesktopExtensions.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/EmbeddedJvm.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/VirtualClock.h"
 #include "engine/nodes/Director.h"
@@ -171,9 +172,16 @@ int runDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
         sounds = recording.get();
         return recording;
     };
+    embedding.splashFirst = options.scene.empty();
     embedding.configure = [&] {
         configureEngine(options, setup);
-        return startHost(options, hooks, err);
+        return true;
+    };
+    const std::thread::id mainThread = std::this_thread::get_id();
+    embedding.startServices = [&, mainThread] {
+        const bool started = startHost(options, hooks, err);
+        if (std::this_thread::get_id() != mainThread) EmbeddedJvm::detachThisThread();
+        return started;
     };
     embedding.launch = [&](const Step& step) {
         if (hooks.launch) hooks.launch(setup);

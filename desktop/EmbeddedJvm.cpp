@@ -100,6 +100,10 @@ bool EmbeddedJvm::start(const Options& options, std::string* error) {
 
 bool EmbeddedJvm::isRunning() { return engine::JniSupport::javaVM() != nullptr; }
 
+void EmbeddedJvm::detachThisThread() {
+    if (JavaVM* vm = engine::JniSupport::javaVM()) vm->DetachCurrentThread();
+}
+
 std::string EmbeddedJvm::vmOutput() {
     std::lock_guard<std::mutex> lock(gOutputMutex);
     return gOutput;

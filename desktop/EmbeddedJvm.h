@@ -21,6 +21,9 @@ public:
     // methods on the host class and picks the backend. False with a reason on failure.
     static bool start(const Options& options, std::string* error);
     static bool isRunning();
+    // Detaches the calling thread from the VM, for a thread that started it and now ends: one
+    // that ends attached leaves the VM a thread it never sees finish.
+    static void detachThisThread();
 
     // Everything the VM itself printed (its warnings; not the Java program's output),
     // kept since start.

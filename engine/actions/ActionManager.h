@@ -26,6 +26,8 @@ public:
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Whether the next update would step any action (one whose target is running).
+    bool hasRunningActions() const;
 
     void update(float dt);
 

@@ -7,6 +7,7 @@
 #include "engine/media/Image.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -62,10 +63,19 @@ public:
     size_t byteSize() const { return static_cast<size_t>(_decodedWidth) * _decodedHeight * 4; }
 
     // Default: linear filtering, clamped at the edges.
-    void setTexParameters(const TexParams& params) { _params = params; }
+    void setTexParameters(const TexParams& params) {
+        _params = params;
+        RedrawFlag::mark();
+    }
     const TexParams& getTexParameters() const { return _params; }
-    void setAntiAliasTexParameters() { _params.filter = Filter::Linear; }
-    void setAliasTexParameters() { _params.filter = Filter::Nearest; }
+    void setAntiAliasTexParameters() {
+        _params.filter = Filter::Linear;
+        RedrawFlag::mark();
+    }
+    void setAliasTexParameters() {
+        _params.filter = Filter::Nearest;
+        RedrawFlag::mark();
+    }
 
     // Unique for the life of the process, never reused.
     uint64_t getId() const { return _id; }

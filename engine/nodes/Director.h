@@ -12,6 +12,7 @@
 #include "engine/base/Size.h"
 #include "engine/events/Touch.h"
 #include "engine/base/Vec2.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -29,12 +30,34 @@ public:
 
     // One frame of dt seconds of virtual time: run the main-thread queue; then, unless the loop
     // is stopped, advance actions and timers, switch to a scene asked for meanwhile, and draw
-    // the scene and the notification node (when a renderer is attached); last, drain the
-    // autorelease pool.
+    // the scene and the notification node (when a renderer is attached and anything on the
+    // screen changed since the last drawn frame, see RedrawFlag); last, drain the autorelease
+    // pool.
     void mainLoop(float dt);
     // Work from outside the engine that each running frame takes in after its actions and
-    // before its timers (the host's queued callbacks); cleared by reset().
-    void setFramePump(std::function<void(float dt)> pump) { _framePump = std::move(pump); }
+    // before its timers (the host's queued callbacks); cleared by reset(). `secondsUntilDue`
+    // (may be null: due every frame) says how long the pump has nothing to run, infinity when
+    // nothing waits, so a still screen can sleep that long. What the pump runs marks its own
+    // changes to the screen.
+    void setFramePump(std::function<void(float dt)> pump, std::function<double()> secondsUntilDue = nullptr) {
+        _framePump = std::move(pump);
+        _framePumpDue = std::move(secondsUntilDue);
+    }
+    // How long the frame loop may sleep before the next frame has anything to do: 0 while
+    // something moves or waits to be shown (an action, a transition, queued work, a change
+    // not drawn yet, a per-frame update), else the time to the next timer; infinity when only
+    // an event or queued work can change anything. The loop wakes early for either.
+    double secondsUntilNextFrame() const;
+    // Lets seconds the loop slept on a still screen pass for the frame pump and the timers alone
+    // (no action runs and no queued work: what woke the loop starts in the next frame, not that
+    // far in the past).
+    // Nothing while the loop is stopped.
+    void passStillTime(double seconds);
+    // Draws the scene and the notification node now, as a frame ends, when anything changed:
+    // the first picture, drawn while the launch's work goes on.
+    void drawFrame();
+    // Frames drawn (and presented) since the start or the last reset.
+    uint64_t getDrawnFrames() const { return _drawnFrames; }
     // A stopped loop (the application in the background) runs only the queue and the pool;
     // time does not pass for nodes. Started by default.
     void stopAnimation();
@@ -100,7 +123,10 @@ public:
     float getContentScaleFactor() const { return _contentScale; }
 
     // The drawing surface; null (the default) draws nothing. Not owned.
-    void setRenderer(Renderer* renderer) { _renderer = renderer; }
+    void setRenderer(Renderer* renderer) {
+        _renderer = renderer;
+        RedrawFlag::mark();
+    }
     Renderer* getRenderer() const { return _renderer; }
 
     Scheduler* getScheduler() { return &_scheduler; }
@@ -120,7 +146,6 @@ public:
 private:
     Director();
     void switchScene();
-    void drawFrame();
 
     std::vector<RefPtr<Scene>> _scenes;  // the stack; back() is or becomes the running scene
     RefPtr<Scene> _runningScene;
@@ -137,10 +162,12 @@ private:
     float _contentScale = 1;
     bool _animating = true;
     std::function<void(float dt)> _framePump;
+    std::function<double()> _framePumpDue;
     double _animationInterval = 1.0 / 60;
     bool _endRequested = false;
     double _totalTime = 0;
     uint64_t _totalFrames = 0;
+    uint64_t _drawnFrames = 0;
 };
 
 }  // namespace engine

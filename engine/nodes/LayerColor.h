@@ -3,6 +3,7 @@
 #include "engine/drawing/BlendFunc.h"
 #include "engine/base/Color4B.h"
 #include "engine/nodes/Layer.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -21,7 +22,10 @@ public:
     bool init() override;
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
-    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
+    void setBlendFunc(const BlendFunc& blend) {
+        _blend = blend;
+        RedrawFlag::mark();
+    }
     const BlendFunc& getBlendFunc() const { return _blend; }
 
 protected:

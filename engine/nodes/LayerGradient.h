@@ -2,6 +2,7 @@
 
 #include "engine/base/Color4B.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -13,10 +14,22 @@ public:
     static LayerGradient* create(const Color4B& start, const Color4B& end);
     static LayerGradient* create(const Color4B& start, const Color4B& end, float width, float height);
 
-    void setStartColor(const Color3B& color) { _start = Color4B(color, _start.a); }
-    void setEndColor(const Color3B& color) { _end = Color4B(color, _end.a); }
-    void setStartOpacity(uint8_t opacity) { _start.a = opacity; }
-    void setEndOpacity(uint8_t opacity) { _end.a = opacity; }
+    void setStartColor(const Color3B& color) {
+        _start = Color4B(color, _start.a);
+        RedrawFlag::mark();
+    }
+    void setEndColor(const Color3B& color) {
+        _end = Color4B(color, _end.a);
+        RedrawFlag::mark();
+    }
+    void setStartOpacity(uint8_t opacity) {
+        _start.a = opacity;
+        RedrawFlag::mark();
+    }
+    void setEndOpacity(uint8_t opacity) {
+        _end.a = opacity;
+        RedrawFlag::mark();
+    }
     Color4B getStartColor() const { return _start; }
     Color4B getEndColor() const { return _end; }
 

@@ -65,22 +65,22 @@ public:
     float getRotation() const { return _rotation; }
 
     // An invisible node draws nothing, nor does its subtree, and its subtree gets no touches.
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
 
     // Own opacity 0..255 (default 255). What is drawn is the displayed opacity: the own
     // opacity times the parent's displayed opacity / 255 when the parent cascades.
-    virtual void setOpacity(uint8_t opacity) { _opacity = opacity; }
+    virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _opacity; }
     uint8_t getDisplayedOpacity() const;
     // Own tint (default white); the displayed colour multiplies in the parent's like opacity.
-    virtual void setColor(const Color3B& color) { _color = color; }
+    virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return _color; }
     Color3B getDisplayedColor() const;
     // Whether this node's displayed opacity / colour pass to its children; default true.
-    void setCascadeOpacityEnabled(bool enabled) { _cascadeOpacity = enabled; }
+    void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
-    void setCascadeColorEnabled(bool enabled) { _cascadeColor = enabled; }
+    void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return _cascadeColor; }
 
     void setTag(int tag) { _tag = tag; }

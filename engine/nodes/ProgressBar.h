@@ -3,6 +3,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -17,11 +18,20 @@ public:
 
     static ProgressBar* create(Sprite* sprite);
 
-    void setType(Type type) { _type = type; }
+    void setType(Type type) {
+        _type = type;
+        RedrawFlag::mark();
+    }
     Type getType() const { return _type; }
-    void setMidpoint(const Vec2& midpoint) { _midpoint = midpoint; }
+    void setMidpoint(const Vec2& midpoint) {
+        _midpoint = midpoint;
+        RedrawFlag::mark();
+    }
     const Vec2& getMidpoint() const { return _midpoint; }
-    void setBarChangeRate(const Vec2& rate) { _changeRate = rate; }
+    void setBarChangeRate(const Vec2& rate) {
+        _changeRate = rate;
+        RedrawFlag::mark();
+    }
     const Vec2& getBarChangeRate() const { return _changeRate; }
     void setPercentage(float percentage);
     float getPercentage() const { return _percentage; }

@@ -6,6 +6,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/base/RefPtr.h"
 #include "engine/drawing/SpriteFrame.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -24,12 +25,18 @@ public:
 
     void setPreferredSize(const Size& size) { setContentSize(size); }
     Size getPreferredSize() const { return getContentSize(); }
-    void setCapInsets(const Rect& capInsets) { _capInsets = capInsets; }
+    void setCapInsets(const Rect& capInsets) {
+        _capInsets = capInsets;
+        RedrawFlag::mark();
+    }
     const Rect& getCapInsets() const { return _capInsets; }
     // The untrimmed picture's size in units.
     Size getOriginalSize() const;
 
-    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
+    void setBlendFunc(const BlendFunc& blend) {
+        _blend = blend;
+        RedrawFlag::mark();
+    }
 
     const std::string& getFileName() const { return _fileName; }
     const std::string& getFrameName() const { return _frameName; }

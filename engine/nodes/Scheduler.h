@@ -38,6 +38,9 @@ public:
     // Runs `action` once, `delay` seconds from now, on a timer of nobody: it happens whatever
     // node or scene has gone by then.
     void runOnceAfter(float delay, std::function<void()> action);
+    // Seconds until a timer or a per-frame update has work: 0 while a running target has a
+    // per-frame update or timer, infinity when nothing is scheduled.
+    double secondsUntilDue() const;
 
     // Advances every timer by dt seconds: first the per-frame updates, then the timers, each
     // in the order they were scheduled.

@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/drawing/SpriteFrame.h"
 #include "engine/drawing/Texture.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -57,13 +58,22 @@ public:
     SpriteFrame* getSpriteFrame() const;
 
     // Mirror the picture inside the content rectangle; default false.
-    void setFlippedX(bool flipped) { _flippedX = flipped; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    void setFlippedX(bool flipped) {
+        _flippedX = flipped;
+        RedrawFlag::mark();
+    }
+    void setFlippedY(bool flipped) {
+        _flippedY = flipped;
+        RedrawFlag::mark();
+    }
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 
     // Default: straight alpha (source alpha, one minus source alpha).
-    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
+    void setBlendFunc(const BlendFunc& blend) {
+        _blend = blend;
+        RedrawFlag::mark();
+    }
     const BlendFunc& getBlendFunc() const { return _blend; }
 
     // What the sprite was made from, for inspection: the file name, or the frame name.

@@ -9,6 +9,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/drawing/Texture.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -78,7 +79,10 @@ private:
     // Lets go of the glyphs' ink that laying out drew.
     void dropInk();
     // After a change of looks only.
-    void restyle() { _pictureStale = true; }
+    void restyle() {
+        _pictureStale = true;
+        RedrawFlag::mark();
+    }
     void drawPicture();
 
     std::string _text;

@@ -107,17 +107,45 @@ TEST_F(GameEntryTest, AGameEndedMidLoadLeavesTheNextStartNothingToWaitFor) {
     EXPECT_TRUE(handedOver) << "the splash still waits for its pictures";
 }
 
+// A player sees the splash at once: the window opens and the splash is drawn while the
+// services start on a thread of their own; the launch waits for them and finds the splash up.
+TEST_F(GameEntryTest, TheWindowsFirstFrameIsTheSplashDrawnWhileTheServicesStart) {
+    engine::Director* director = engine::Director::getInstance();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id servicesThread = mainThread;
+    uint64_t drawnAtLaunch = 0;
+    int sceneAtLaunch = -1;
+    GameEmbedding embedding;
+    embedding.frameWidth = 480;
+    embedding.frameHeight = 640;
+    embedding.startServices = [&] {
+        servicesThread = std::this_thread::get_id();
+        return true;
+    };
+    embedding.launch = [&](const GameEmbedding::Step&) {
+        drawnAtLaunch = director->getDrawnFrames();
+        if (const engine::Scene* running = director->getRunningScene()) sceneAtLaunch = running->getTag();
+        director->end();
+        return true;
+    };
+    EXPECT_EQ(runGame(embedding), 0);
+    EXPECT_NE(servicesThread, mainThread);
+    EXPECT_EQ(drawnAtLaunch, 1u);
+    EXPECT_EQ(sceneAtLaunch, 0);
+}
+
 TEST_F(GameEntryTest, TheFirstFailingHookEndsTheEntryWithItsStatus) {
     struct Case {
-        bool configured, launched, driven;
+        bool configured, started, launched, driven;
         int status;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {false, true, true, 2, {"configure"}},
-        {true, false, true, 2, {"configure", "launch", "frame"}},
-        {true, true, false, 1, {"configure", "launch", "frame", "drive"}},
-        {true, true, true, 0, {"configure", "launch", "frame", "drive"}},
+        {false, true, true, true, 2, {"configure"}},
+        {true, false, true, true, 2, {"configure", "services"}},
+        {true, true, false, true, 2, {"configure", "services", "launch", "frame"}},
+        {true, true, true, false, 1, {"configure", "services", "launch", "frame", "drive"}},
+        {true, true, true, true, 0, {"configure", "services", "launch", "frame", "drive"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> calls;
@@ -128,6 +156,10 @@ TEST_F(GameEntryTest, TheFirstFailingHookEndsTheEntryWithItsStatus) {
         embedding.configure = [&] {
             calls.push_back("configure");
             return c.configured;
+        };
+        embedding.startServices = [&] {
+            calls.push_back("services");
+            return c.started;
         };
         // The launch can run frames of its own before the game is handed over.
         embedding.launch = [&](const GameEmbedding::Step& step) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <limits>
 
 #include "desktop/DemoPages.h"
 #include "desktop/HostAutomation.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/pages/WebView.h"
 #include "host/HostCalls.h"
+#include "callbacks/HostQueue.h"
 #include "profile/GameHelper.h"
 #include "scenes/MakerPages.h"
 #include "social/SyncHelper.h"
@@ -55,6 +57,21 @@ TEST_F(DemoHostTest, PurchasesGoThroughAfterOneSecond) {
     RecordingHost::pump(0.25);
     EXPECT_EQ(profile()->getCoins(), 275);
     EXPECT_FALSE(profile()->isAd());
+}
+
+// A still screen sleeps until the host's next callback: the host says when that is due.
+TEST_F(DemoHostTest, TheHostSaysWhenItsNextCallbackIsDue) {
+    const double none = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(HostQueue::secondsUntilDue(), none);
+    PCStartPurchase(2);
+    EXPECT_DOUBLE_EQ(HostQueue::secondsUntilDue(), 1.0);
+    RecordingHost::pump(0.75);
+    EXPECT_DOUBLE_EQ(HostQueue::secondsUntilDue(), 0.25);
+    RecordingHost::pump(0.25);
+    EXPECT_EQ(HostQueue::secondsUntilDue(), none);
+    // A host that cannot tell is pumped every frame.
+    JniSupport::setHostClassName("com/pictoria/testhost/LimitedHost");
+    EXPECT_EQ(HostQueue::secondsUntilDue(), 0);
 }
 
 TEST_F(DemoHostTest, VideosAreAlwaysReadyAndRewardAfterTwoSeconds) {

@@ -63,6 +63,10 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
         std::count_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e->target == target; }));
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(_entries.begin(), _entries.end(), [](const auto& e) { return e->target->isRunning(); });
+}
+
 void ActionManager::update(float dt) {
     // Entries added by the steps below are not in the snapshot: they start next frame.
     std::vector<std::shared_ptr<Entry>> snapshot = _entries;

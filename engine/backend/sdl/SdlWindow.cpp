@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <optional>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/drawing/FramePacer.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/base/RedrawFlag.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -20,7 +22,9 @@ struct SdlWindow::Impl {
     std::string error;
     bool mouseDown = false;
     bool ownsMessageBoxes = false;
-    std::optional<FramePacer> pacer;  // only without vsync
+    FramePacer pacer;
+    bool vsync = false;
+    Uint32 wakeEvent = 0;
     ~Impl() {
         if (ownsMessageBoxes) MessageBox::setPresenter(nullptr);
         renderer.reset();
@@ -64,9 +68,8 @@ SdlWindow::SdlWindow(const std::string& title, int widthPixels, int heightPixels
         return;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(_impl->sdlRenderer, &info) != 0 || (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) {
-        _impl->pacer.emplace();
-    }
+    _impl->vsync = SDL_GetRendererInfo(_impl->sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    _impl->wakeEvent = SDL_RegisterEvents(1);
     _impl->renderer = std::make_unique<SdlRenderer>(_impl->sdlRenderer, designSize);
 }
 
@@ -82,10 +85,26 @@ void SdlWindow::setClearColor(const Color4B& color) {
     if (_impl->renderer) _impl->renderer->setClearColor(color);
 }
 
-void SdlWindow::paceFrame() {
-    if (!_impl->pacer) return;
-    const double wait = _impl->pacer->delayAfterFrame(elapsedSeconds());
+void SdlWindow::paceFrame(bool presented) {
+    if (presented && _impl->vsync) return;
+    const double wait = _impl->pacer.delayAfterFrame(elapsedSeconds());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+void SdlWindow::waitForEvent(double seconds) {
+    if (!(seconds < std::numeric_limits<int>::max() / 1000.0)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Rounded up: waking a millisecond early would only find the timer not yet due.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+void SdlWindow::wake() {
+    if (_impl->wakeEvent == 0 || _impl->wakeEvent == static_cast<Uint32>(-1)) return;
+    SDL_Event event{};
+    event.type = _impl->wakeEvent;
+    SDL_PushEvent(&event);
 }
 
 Size SdlWindow::displaySize() {
@@ -142,6 +161,9 @@ void SdlWindow::pollEvents(const Handlers& handlers) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && handlers.background) handlers.background();
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED && handlers.foreground) handlers.foreground();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    RedrawFlag::mark();
                 break;
             default:
                 break;

@@ -38,12 +38,18 @@ public:
 
     Renderer& renderer();
     void setClearColor(const Color4B& color);
-    // Delivers the pending window events.
+    // Delivers the pending window events. The window's picture lost or resized marks the
+    // screen for a redraw.
     void pollEvents(const Handlers& handlers);
-    // After a frame: waits out the rest of its 1/60 s when the renderer does not wait for the
-    // display itself (SDL's software fallback), so the game never spins a core drawing frames
-    // no one sees.
-    void paceFrame();
+    // Sleeps until an event arrives (left for pollEvents), wake() is called, or `seconds` pass
+    // (infinity: no limit).
+    void waitForEvent(double seconds);
+    // Ends a waitForEvent early; any thread may call it while the window lives.
+    void wake();
+    // After a frame: waits out the rest of its 1/60 s unless it was presented to a renderer
+    // that waits for the display itself, so the game never spins a core on frames no one
+    // sees.
+    void paceFrame(bool presented);
     // Seconds since the window opened, for real frame times.
     double elapsedSeconds() const;
     // Presents message boxes as system dialogs over this window while it lives.

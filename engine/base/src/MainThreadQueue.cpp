@@ -1,10 +1,22 @@
 #include "engine/base/MainThreadQueue.h"
 
+#include "engine/base/RedrawFlag.h"
+
 namespace engine {
 
 void MainThreadQueue::post(std::function<void()> work) {
+    std::function<void()> waker;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _pending.push_back(std::move(work));
+        waker = _waker;
+    }
+    if (waker) waker();
+}
+
+void MainThreadQueue::setWaker(std::function<void()> waker) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _pending.push_back(std::move(work));
+    _waker = std::move(waker);
 }
 
 void MainThreadQueue::runPending() {
@@ -13,6 +25,7 @@ void MainThreadQueue::runPending() {
         std::lock_guard<std::mutex> lock(_mutex);
         batch.swap(_pending);
     }
+    if (!batch.empty()) RedrawFlag::mark();
     for (auto& work : batch)
         if (work) work();
 }

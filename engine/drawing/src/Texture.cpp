@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/nodes/Director.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ void Texture::setImage(Image image) {
     _image = std::move(image);
     _source = nullptr;  // these pixels are made here, not read from a file
     ++_revision;
+    RedrawFlag::mark();
 }
 
 void Texture::releasePixels() const {

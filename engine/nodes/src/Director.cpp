@@ -1,6 +1,7 @@
 #include "engine/nodes/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/src/AutoreleasePool.h"
@@ -8,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TransitionScene.h"
 #include "engine/pages/WebView.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -37,15 +39,36 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::getInstance().clear();
 }
 
+double Director::secondsUntilNextFrame() const {
+    if (_mainThreadQueue.hasPending()) return 0;
+    // Stopped, only queued work runs.
+    if (!_animating) return std::numeric_limits<double>::infinity();
+    if ((_renderer && RedrawFlag::isMarked()) || _sceneChangePending || isTransitionRunning() ||
+        _actionManager.hasRunningActions())
+        return 0;
+    const double pumpDue = !_framePump ? std::numeric_limits<double>::infinity() : _framePumpDue ? _framePumpDue() : 0;
+    return std::min(pumpDue, _scheduler.secondsUntilDue());
+}
+
+void Director::passStillTime(double seconds) {
+    if (!_animating || seconds <= 0) return;
+    if (_framePump) _framePump(static_cast<float>(seconds));
+    _scheduler.update(static_cast<float>(seconds));
+    _totalTime += seconds;
+}
+
 void Director::stopAnimation() { _animating = false; }
 void Director::startAnimation() { _animating = true; }
 
 void Director::drawFrame() {
-    if (!_renderer) return;
+    if (!_renderer || !RedrawFlag::isMarked()) return;
     _renderer->beginFrame();
     for (Node* root : getDrawRoots()) root->visit(*_renderer, AffineTransform::identity());
     drawWebViews(*_renderer);
     _renderer->endFrame();
+    ++_drawnFrames;
+    // After the drawing: labels make their pictures while they draw, which is no new change.
+    RedrawFlag::clear();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -88,6 +111,7 @@ bool Director::isTransitionRunning() const {
 
 void Director::switchScene() {
     _sceneChangePending = false;
+    RedrawFlag::mark();
     RefPtr<Scene> next = _scenes.back();
     RefPtr<Scene> previous = _runningScene;
     if (next == previous) return;
@@ -120,6 +144,7 @@ std::vector<Node*> Director::getDrawRoots() const {
 
 void Director::setNotificationNode(Node* node) {
     if (_notificationNode == node) return;
+    RedrawFlag::mark();
     RefPtr<Node> previous = _notificationNode;
     _notificationNode = node;
     if (previous && previous->isRunning()) {
@@ -134,6 +159,7 @@ void Director::setNotificationNode(Node* node) {
 
 void Director::addWebView(WebView* view) {
     if (view && std::find(_webViews.begin(), _webViews.end(), view) == _webViews.end()) _webViews.push_back(view);
+    RedrawFlag::mark();
 }
 
 void Director::drawWebViews(Renderer& renderer) const {
@@ -142,15 +168,20 @@ void Director::drawWebViews(Renderer& renderer) const {
 
 void Director::removeWebView(WebView* view) {
     _webViews.erase(std::remove(_webViews.begin(), _webViews.end(), view), _webViews.end());
+    RedrawFlag::mark();
 }
 
 void Director::setDesignResolutionSize(float width, float height) { _designSize = Size(width, height); }
 
 void Director::dispatchTouch(Touch::Phase phase, int touchId, const Vec2& location) {
+    RedrawFlag::mark();
     _eventDispatcher.dispatchTouch(phase, touchId, location);
 }
 
-void Director::dispatchKey(EventKeyboard::KeyCode key, bool pressed) { _eventDispatcher.dispatchKey(key, pressed); }
+void Director::dispatchKey(EventKeyboard::KeyCode key, bool pressed) {
+    RedrawFlag::mark();
+    _eventDispatcher.dispatchKey(key, pressed);
+}
 
 void Director::reset() {
     _sceneChangePending = false;
@@ -168,6 +199,7 @@ void Director::reset() {
     _actionManager.removeAllActions();
     _scheduler.unscheduleAll();
     _framePump = nullptr;
+    _framePumpDue = nullptr;
     _eventDispatcher.removeAllEventListeners();
     _eventDispatcher.setInputBlocked(false);
     _designSize = kDefaultDesignSize;
@@ -178,6 +210,8 @@ void Director::reset() {
     _endRequested = false;
     _totalTime = 0;
     _totalFrames = 0;
+    _drawnFrames = 0;
+    RedrawFlag::mark();
 }
 
 }  // namespace engine

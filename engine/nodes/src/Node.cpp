@@ -9,6 +9,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/events/Touch.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -39,26 +40,65 @@ Node* Node::create() { return Creator::create<Node>(); }
 
 bool Node::init() { return true; }
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    RedrawFlag::mark();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    RedrawFlag::mark();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
 }
 
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    RedrawFlag::mark();
+}
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
     _scaleY = scaleY;
+    RedrawFlag::mark();
 }
 
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
+void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    RedrawFlag::mark();
+}
+
+void Node::setVisible(bool visible) {
+    _visible = visible;
+    RedrawFlag::mark();
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    _opacity = opacity;
+    RedrawFlag::mark();
+}
+
+void Node::setColor(const Color3B& color) {
+    _color = color;
+    RedrawFlag::mark();
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    _cascadeOpacity = enabled;
+    RedrawFlag::mark();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    _cascadeColor = enabled;
+    RedrawFlag::mark();
+}
 
 uint8_t Node::getDisplayedOpacity() const {
     if (!_parent || !_parent->_cascadeOpacity) return _opacity;
@@ -103,6 +143,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->_orderOfArrival = nextOrderOfArrival();
     _children.push_back(child);
     sortChildren();
+    RedrawFlag::mark();
     if (_running && !child->_running) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -121,6 +162,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     sortChildren();
+    RedrawFlag::mark();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -148,6 +190,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     _children.erase(it);
     child->_parent = nullptr;
     child->release();
+    RedrawFlag::mark();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

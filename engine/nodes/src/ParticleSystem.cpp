@@ -8,6 +8,7 @@
 #include "engine/drawing/src/Quad.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/drawing/TextureCache.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -154,11 +155,13 @@ void ParticleSystem::update(float dt) {
         for (int k = 0; k < 4; ++k) c[k] = p.startColor[k] + (p.endColor[k] - p.startColor[k]) * t;
         p.color = Color4B(channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3]));
     }
+    if (!_particles.empty()) RedrawFlag::mark();
     _particles.erase(std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.life <= 0; }),
                      _particles.end());
-    if (!_active && _particles.empty() && _autoRemove && getParent() != nullptr) {
+    if (!_active && _particles.empty()) {
+        // A spent system waits for a reset without asking for frames.
         unscheduleUpdate();
-        runAction(RemoveSelf::create());
+        if (_autoRemove && getParent() != nullptr) runAction(RemoveSelf::create());
     }
 }
 
@@ -203,6 +206,8 @@ void ParticleSystem::resetSystem() {
     _elapsed = 0;
     _emitCounter = 0;
     _particles.clear();
+    RedrawFlag::mark();
+    if (isRunning()) scheduleUpdate();
 }
 
 }  // namespace engine

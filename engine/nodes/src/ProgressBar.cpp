@@ -5,6 +5,7 @@
 #include "engine/base/Create.h"
 #include "engine/nodes/Director.h"
 #include "engine/drawing/src/Quad.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ ProgressBar* ProgressBar::create(Sprite* sprite) {
     return bar;
 }
 
-void ProgressBar::setPercentage(float percentage) { _percentage = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressBar::setPercentage(float percentage) {
+    _percentage = std::clamp(percentage, 0.0f, 100.0f);
+    RedrawFlag::mark();
+}
 
 Rect ProgressBar::getVisibleFraction() const {
     const float alpha = _percentage / 100.0f;

@@ -1,6 +1,7 @@
 #include "engine/nodes/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,18 @@ void Scheduler::unscheduleAll() {
     for (auto& timer : removed) timer->alive = false;
     std::fill(_updateTargets.begin(), _updateTargets.end(), nullptr);
     if (!_updating) _updateTargets.clear();
+}
+
+double Scheduler::secondsUntilDue() const {
+    for (const Node* target : _updateTargets)
+        if (target && target->isRunning()) return 0;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& timer : _timers) {
+        if (!timer->alive || (timer->target && !timer->target->isRunning())) continue;
+        due = std::min(due, std::max(0.0, timer->nextFire - timer->elapsed));
+        if (due <= 0) return 0;
+    }
+    return due;
 }
 
 void Scheduler::update(float dt) {

@@ -8,6 +8,7 @@
 #include "engine/drawing/src/Quad.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/drawing/TextureCache.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -106,7 +107,10 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
-void Sprite::setTexture(Texture* texture) { _texture = texture; }
+void Sprite::setTexture(Texture* texture) {
+    _texture = texture;
+    RedrawFlag::mark();
+}
 
 void Sprite::setTexture(const std::string& file) {
     Texture* texture = TextureCache::getInstance()->addImage(file);

@@ -18,6 +18,7 @@
 #include "engine/events/TapListener.h"
 #include "engine/events/Touch.h"
 #include "engine/network/UrlReference.h"
+#include "engine/base/RedrawFlag.h"
 
 namespace engine {
 
@@ -209,7 +210,10 @@ void WebView::layout() {
 
 float WebView::getMaxScroll() const { return std::max(0.0f, _pageHeight - getContentSize().height); }
 
-void WebView::setScroll(float units) { _scroll = std::clamp(units, 0.0f, getMaxScroll()); }
+void WebView::setScroll(float units) {
+    _scroll = std::clamp(units, 0.0f, getMaxScroll());
+    RedrawFlag::mark();
+}
 
 void WebView::toPage(const Vec2& local, int& x, int& y) const {
     x = static_cast<int>(std::floor(local.x / _zoom));

@@ -33,6 +33,14 @@ final class CallbackQueue {
         return entries.size();
     }
 
+    /** Whole milliseconds of game time until the earliest callback is due (0: now); -1 with none. */
+    synchronized int millisUntilNext() {
+        double earliest = Double.POSITIVE_INFINITY;
+        for (Entry entry : entries) earliest = Math.min(earliest, entry.due);
+        if (earliest == Double.POSITIVE_INFINITY) return -1;
+        return (int) Math.min(Integer.MAX_VALUE, Math.max(0, Math.ceil((earliest - now) * 1000)));
+    }
+
     synchronized void clear() {
         entries.clear();
     }

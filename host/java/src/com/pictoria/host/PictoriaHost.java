@@ -73,6 +73,14 @@ public final class PictoriaHost {
         return queue.pending();
     }
 
+    /**
+     * Milliseconds of game time until the next callback is due (0: the next pump runs it), or -1
+     * when none waits, so a game whose screen is still can sleep until then.
+     */
+    public static int millisUntilNextCallback() {
+        return queue.millisUntilNext();
+    }
+
     /** Every call received, as JSON lines. */
     public static String allCalls() {
         return log.all();
