@@ -47,9 +47,11 @@ constexpr float kCrownPause = 0.1f;
 constexpr int kPuzzleSceneTag = 2;
 const Vec2 kCrownOffsets[] = {{-40, 80}, {0, 85}, {40, 80}, {-20, 40}, {20, 40}};
 
+// A name in a sentence: isolated (U+2068 … U+2069), so that a right-to-left name neither turns
+// the sentence around nor takes the words after it into its own direction.
 std::string formatted(const char* pattern, const std::string& value) {
     char out[256];
-    std::snprintf(out, sizeof out, pattern, value.c_str());
+    std::snprintf(out, sizeof out, pattern, ("\u2068" + value + "\u2069").c_str());
     return out;
 }
 

@@ -117,7 +117,7 @@ TEST_F(DesktopHostHooksTest, ARelativeDataFolderKeepsTheInboxReadable) {
     std::filesystem::current_path(before);
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(folder / "relative-data" / "messages.plist"));
-    EXPECT_THAT(out.str(), HasSubstr("Tallowick sent you some coins!"));
+    EXPECT_THAT(out.str(), HasSubstr("Tallowick\u2069 sent you some coins!"));
 }
 
 TEST_F(DesktopHostHooksTest, AnUnknownNativeOrQueryStopsTheScriptWithItsLine) {

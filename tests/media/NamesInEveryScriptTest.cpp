@@ -118,6 +118,7 @@ TEST_F(NamesInEveryScript, AreShapedAsHarfBuzzShapesThemInTheOrderFriBidiGives) 
         {"\u0645\u062D\u0645\u062F", "Arabic: joined, right to left", true},
         {"abc \u05E9\u05DC\u05D5\u05DD", "Hebrew after Latin", false},
         {"\u05E9\u05DC\u05D5\u05DD abc 12", "Latin and digits in a Hebrew line", true},
+        {"\u2068\u0645\u062D\u0645\u062F\u2069 sent you some coins!", "an Arabic name isolated in a sentence", false},
     };
     for (const Name& name : names) {
         SCOPED_TRACE(std::string(name.script) + ": " + name.text);

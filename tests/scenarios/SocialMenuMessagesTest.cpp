@@ -48,11 +48,18 @@ Value dailyNotice() {
 
 class SocialMenuMessages : public SocialMenuScene {
 protected:
+    // A row's text as the player reads it: without the marks that isolate a name's direction.
+    static std::string asRead(std::string text) {
+        for (const std::string mark : {"\u2068", "\u2069"}) {
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, mark.size());
+        }
+        return text;
+    }
     std::vector<std::string> rowTexts() const {
         std::vector<std::string> texts;
         for (engine::Node* row : messageRows()) {
             for (engine::Label* label : labels(row))
-                if (label->getParent() == row) texts.push_back(label->getString());
+                if (label->getParent() == row) texts.push_back(asRead(label->getString()));
         }
         return texts;
     }

@@ -4,11 +4,11 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
-#include <hb-ft.h>
 #include <hb.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 namespace engine {
@@ -29,6 +29,8 @@ FT_Library library() {
     return opened;
 }
 
+constexpr size_t kMostGlyphsKept = 2048;
+
 int ceilPixels(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 int floorPixels(FT_Pos value) { return static_cast<int>(value >> 6); }
 
@@ -41,25 +43,50 @@ bool selectLargestStrike(FT_Face face) {
     return face->num_fixed_sizes > 0 && FT_Select_Size(face, best) == 0;
 }
 
+// A font file mapped once for the process and read from there by every size of every face
+// of it, FreeType's and HarfBuzz's alike: a mapping per face would count the file again each
+// time. Empty for a file that cannot be read.
+hb_blob_t* sharedFile(const std::string& path) {
+    static auto& files = *new std::map<std::string, hb_blob_t*>();
+    if (auto found = files.find(path); found != files.end()) return found->second;
+    return files[path] = hb_blob_create_from_file_or_fail(path.c_str());
+}
+
+// HarfBuzz's view of a face, shared by every size of it, so its tables are read once.
+hb_face_t* sharedShapingFace(const FontFile& file, hb_blob_t* blob) {
+    static auto& faces = *new std::map<FontFile, hb_face_t*>();
+    if (auto found = faces.find(file); found != faces.end()) return found->second;
+    return faces[file] = hb_face_create(blob, static_cast<unsigned>(file.index));
+}
+
 }  // namespace
 
 std::unique_ptr<FreeTypeFace> FreeTypeFace::open(const FontFile& file, int pixelSize, int outline) {
     std::lock_guard<std::mutex> lock(freetypeMutex());
     if (library() == nullptr) return nullptr;
+    hb_blob_t* blob = sharedFile(file.path);
+    if (blob == nullptr) return nullptr;
+    unsigned size = 0;
+    const char* data = hb_blob_get_data(blob, &size);
     FT_Face face = nullptr;
-    if (FT_New_Face(library(), file.path.c_str(), file.index, &face) != 0) return nullptr;
+    if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(size), file.index,
+                           &face) != 0) {
+        return nullptr;
+    }
     const bool sized = FT_IS_SCALABLE(face) ? FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0
                                             : selectLargestStrike(face);
     if (!sized) {
         FT_Done_Face(face);
         return nullptr;
     }
-    return std::unique_ptr<FreeTypeFace>(new FreeTypeFace(face, outline));
+    return std::unique_ptr<FreeTypeFace>(new FreeTypeFace(face, hb_font_create(sharedShapingFace(file, blob)), outline));
 }
 
-FreeTypeFace::FreeTypeFace(FT_Face face, int outline)
-    : _face(face), _shaper(hb_ft_font_create_referenced(face)), _buffer(hb_buffer_create()), _outline(outline) {
+FreeTypeFace::FreeTypeFace(FT_Face face, hb_font_t* shaper, int outline)
+    : _face(face), _shaper(shaper), _buffer(hb_buffer_create()), _outline(outline) {
     const FT_Size_Metrics& metrics = face->size->metrics;
+    // Shaped at the size FreeType draws, in 1/64 pixel, unhinted as HarfBuzz's own metrics are.
+    hb_font_set_scale(_shaper, static_cast<int>(metrics.x_ppem) * 64, static_cast<int>(metrics.y_ppem) * 64);
     _ascent = ceilPixels(metrics.ascender);
     _descent = std::max(0, -floorPixels(metrics.descender));
     _lineHeight = std::max(ceilPixels(metrics.height), _ascent + _descent);
@@ -110,6 +137,8 @@ GlyphRun FreeTypeFace::shape(const std::string& text, size_t start, size_t lengt
 
 const FreeTypeFace::Bitmap& FreeTypeFace::drawn(uint32_t glyph) const {
     if (auto found = _glyphs.find(glyph); found != _glyphs.end()) return found->second;
+    // Names use few glyphs; a text of thousands of different ones starts the face afresh.
+    if (_glyphs.size() >= kMostGlyphsKept) _glyphs.clear();
     Bitmap& bitmap = _glyphs[glyph];
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return bitmap;
     FT_Glyph image = nullptr;

@@ -44,7 +44,7 @@ private:
         std::vector<uint8_t> coverage;
     };
 
-    FreeTypeFace(FT_Face face, int outline);
+    FreeTypeFace(FT_Face face, hb_font_t* shaper, int outline);
     const Bitmap& drawn(uint32_t glyph) const;
 
     FT_Face _face;
