@@ -98,12 +98,6 @@ void SyncHelper::handleScoreDownloaded(const std::string& json) {
     if (scores->empty()) return;
     if (scores->size() > kFriendsForAchievement) PCCompleteAchievement("I_Have_5_Friends");
 
-    const std::string graph = settings().getString(GRAPH_ENDPOINT_KEY, GRAPH_ENDPOINT_DEFAULT);
-    for (const Score& score : *scores) {
-        if (AvatarFiles::keepIfUsable(score.id)) continue;
-        downloadAndSaveImage(AvatarFiles::pathFor(score.id),
-                             graph + "/" + urlPathSegment(score.id) + "/picture?width=100&height=100");
-    }
     _scores.replace(std::move(*scores));
     GameEvents::post(GameEvents::SCORE_LOADED);
 }
@@ -119,12 +113,26 @@ void SyncHelper::handleFriendsDownloaded(const std::string& json) {
 
     std::vector<Friend> friends;
     friends.reserve(invitable->size());
+    _pictureUrls.clear();
     for (HostJson::Invitable& each : *invitable) {
-        if (!each.pictureUrl.empty() && !AvatarFiles::keepIfUsable(each.person.id))
-            downloadAndSaveImage(AvatarFiles::pathFor(each.person.id), each.pictureUrl);
+        _pictureUrls[each.person.id] = std::move(each.pictureUrl);
         friends.push_back(std::move(each.person));
     }
     _friends.replace(std::move(friends));
+}
+
+void SyncHelper::fetchAvatarOf(const std::string& id) {
+    if (id == Message::kHouseId || AvatarFiles::keepIfUsable(id)) return;
+    std::string url;
+    if (auto invitable = _pictureUrls.find(id); invitable != _pictureUrls.end()) {
+        url = invitable->second;
+    } else {
+        url = settings().getString(GRAPH_ENDPOINT_KEY, GRAPH_ENDPOINT_DEFAULT) + "/" + urlPathSegment(id) +
+              "/picture?width=100&height=100";
+    }
+    if (url.empty()) return;
+    AvatarFiles::ensureFolder();
+    downloadAndSaveImage(AvatarFiles::pathFor(id), url);
 }
 
 void SyncHelper::downloadAndSaveImage(const std::string& path, const std::string& url) { _avatars.fetch(path, url); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,16 @@ public:
     // Account, friends and avatars. Another account than the one saved before starts with
     // none of that one's friends, scores, friends' messages or cool-downs.
     void handleSaveFBAccount(const std::string& id, const std::string& name);
-    // A JSON array of {"id", "score", "name"}; rewrites "scores.plist", fetches missing avatars.
-    // A list with no element that can be stored keeps the stored one.
+    // A JSON array of {"id", "score", "name"}; rewrites "scores.plist". A list with no
+    // element that can be stored keeps the stored one.
     void handleScoreDownloaded(const std::string& json);
-    // A JSON array of {"id", "name", "picture": {"data": {"url"}}}; rewrites "friends.plist".
+    // A JSON array of {"id", "name", "picture": {"data": {"url"}}}; rewrites "friends.plist"
+    // and keeps the pictures' addresses for this run.
     void handleFriendsDownloaded(const std::string& json);
+    // Fetches the avatar of the person `id` unless one that can be shown is stored: only the
+    // rows a tab shows ask, so a list of hundreds fetches a handful. An invitable friend's
+    // comes from the address their list gave (none without one), anyone else's from the graph.
+    void fetchAvatarOf(const std::string& id);
     // Fetches url in the background and saves the picture to path as JPEG; returns at once.
     void downloadAndSaveImage(const std::string& path, const std::string& url);
     // Completion of downloadAndSaveImage; `redirects` counts the hops already followed.
@@ -128,6 +134,7 @@ private:
     RecordFile<Score> _scores;
     RecordFile<Friend> _friends;
     AvatarFetcher _avatars;
+    std::map<std::string, std::string> _pictureUrls;  // of the invitable friends, by id
     std::string _tempMsgId;
     bool _dailyRewardsSeen = false;
 };

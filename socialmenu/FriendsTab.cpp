@@ -10,7 +10,6 @@
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "screen/Sounds.h"
-#include "social/AvatarFiles.h"
 #include "social/CoolDowns.h"
 #include "socialmenu/ShortName.h"
 #include "socialmenu/SocialMenu.h"
@@ -151,7 +150,7 @@ float FriendsTab::addPersonRow(int index, const std::string& id, const std::stri
     frame->setPosition(70, y);
     frame->setScale(1.06f);
     content->addChild(frame, 1);
-    engine::Sprite* avatar = _avatars.create(AvatarFiles::pathFor(id));
+    engine::Sprite* avatar = _avatars.createFor(id);
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.75f);
     avatar->setPosition(70, y);
     content->addChild(avatar, 0);

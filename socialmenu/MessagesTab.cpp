@@ -19,7 +19,6 @@
 #include "host/HostCalls.h"
 #include "profile/GameHelper.h"
 #include "screen/Sounds.h"
-#include "social/AvatarFiles.h"
 #include "socialmenu/FriendPuzzleScene.h"
 #include "socialmenu/ShortName.h"
 #include "socialmenu/SocialMenu.h"
@@ -175,8 +174,7 @@ engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message
     engine::Sprite* frame = socialui::tintedFrameSprite("avatar-frame.png", engine::Color3B(204, 204, 204));
     frame->setPosition(60, 84);
     row->addChild(frame, 1);
-    const std::string path = avatarId == Message::kHouseId ? kHouseAvatar : AvatarFiles::pathFor(avatarId);
-    engine::Sprite* avatar = _avatars.create(path);
+    engine::Sprite* avatar = avatarId == Message::kHouseId ? _avatars.create(kHouseAvatar) : _avatars.createFor(avatarId);
     avatar->setScale(engine::Director::getInstance()->getContentScaleFactor() * 0.7f);
     avatar->setPosition(60, 84);
     row->addChild(avatar, 0);

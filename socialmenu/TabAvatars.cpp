@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "social/AvatarFiles.h"
 #include "social/RoundCorneredSprite.h"
+#include "social/SyncHelper.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ engine::Sprite* TabAvatars::create(const std::string& path) {
     }
     avatar->setName(path);
     _avatars.emplace_back(avatar);
+    return avatar;
+}
+
+engine::Sprite* TabAvatars::createFor(const std::string& id) {
+    engine::Sprite* avatar = create(AvatarFiles::pathFor(id));
+    if (avatar->getTag() != SHOWN) sharedSyncHelper()->fetchAvatarOf(id);
     return avatar;
 }
 

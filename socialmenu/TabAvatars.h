@@ -23,6 +23,8 @@ public:
     // The picture at `path` as a masked, flipped sprite tagged SHOWN, or a hidden placeholder
     // ("img/mask.png") with the tab's tag; either way named `path` and kept until `clear`.
     engine::Sprite* create(const std::string& path);
+    // The same for the stored avatar of the person `id`, fetched when a placeholder shows.
+    engine::Sprite* createFor(const std::string& id);
     // Puts each picture that has arrived since on its placeholder, which keeps its place and scale.
     void showArrivedPictures();
     // The tab's nodes are gone (the content layer was cleared).

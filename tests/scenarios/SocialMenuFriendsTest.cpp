@@ -9,6 +9,7 @@
 #include "profile/GameHelper.h"
 #include "scenarios/SocialMenuScene.h"
 #include "social/SyncHelper.h"
+#include "support/CannedHttp.h"
 #include "support/RecordingHost.h"
 
 using testsupport::HostCall;
@@ -215,3 +216,19 @@ TEST_F(SocialMenuFriends, HouseFriendHasAHiddenPlaceholderThatFillsInWhenThePict
     EXPECT_EQ(placeholders[0]->getTag(), SocialMenu::AVATAR_SHOWN);
     EXPECT_TRUE(placeholders[0]->isFlippedY());
 }
+
+namespace {
+
+TEST_F(SocialMenuScene, FiveHundredFriendsAskOnlyForThePicturesOfTheRowsShown) {
+    testsupport::CannedHttp http;
+    logIn();
+    engine::Settings::getInstance()->setString("fbId", "me");
+    engine::Settings::getInstance()->setString(SyncHelper::GRAPH_ENDPOINT_KEY, "http://127.0.0.1:9");
+    writeScores(friendsWithScores(500));
+    open();
+    openFriendsTab();
+    advance(1);
+    EXPECT_EQ(http.transport().requests().size(), static_cast<size_t>(SocialMenu::MAX_FRIEND_ROWS));
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ protected:
         std::string json = "[";
         for (int i = 0; i < friends; ++i) json += (i ? ",{\"id\":\"" : "{\"id\":\"") + std::to_string(i) + "\"}";
         ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {json + "]"}));
+        showAvatars();
     }
 };
 

@@ -55,6 +55,7 @@ protected:
     void deliver(const std::string& json, const std::string& graph) {
         engine::Settings::getInstance()->setString(SyncHelper::GRAPH_ENDPOINT_KEY, graph);
         ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {json}));
+        showAvatars();
     }
 
     // Runs frames until every transfer (redirects included) has completed; bounded by the

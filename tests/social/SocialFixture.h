@@ -74,6 +74,13 @@ protected:
             }));
     }
 
+    // What a tab does for the rows it shows: asks for the avatar of every stored person.
+    void showAvatars() {
+        SyncHelper& store = *sharedSyncHelper();
+        for (const Score& score : store.scores().records()) store.fetchAvatarOf(score.id);
+        for (const Friend& person : store.friends().records()) store.fetchAvatarOf(person.id);
+    }
+
     // One frame: the completions of finished transfers run.
     void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
 

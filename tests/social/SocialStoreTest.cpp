@@ -50,7 +50,9 @@ TEST_F(SocialStore, FiveFriendsAreStoredInOrderWithTheirAvatarsRequested) {
     EXPECT_EQ(eventCount("SCORE_LOADED_NOTIFICATION"), 1);
     EXPECT_THAT(RecordingHost::calls("completeAchievement"), IsEmpty());
     EXPECT_TRUE(std::filesystem::is_directory(folder + "avatars"));
+    EXPECT_TRUE(recording->requests().empty()) << "only the rows shown ask for their pictures";
 
+    showAvatars();
     ASSERT_EQ(recording->requests().size(), 4u) << "four at a time";
     frame();
     ASSERT_EQ(recording->requests().size(), 5u);
@@ -97,6 +99,7 @@ TEST_F(SocialStore, AFriendWhosePictureIsSavedIsNotFetchedAgain) {
     AvatarFiles::ensureFolder();
     ASSERT_TRUE(engine::Image(4, 4).saveJpeg(folder + "avatars/101.jpg"));
     ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded", {scoresJson(3)}));
+    showAvatars();
     EXPECT_THAT(requestedUrls(), ElementsAre("http://graph.test/100/picture?width=100&height=100",
                                              "http://graph.test/102/picture?width=100&height=100"));
 }
@@ -110,6 +113,7 @@ TEST_F(SocialStore, InvitableFriendsAreStoredAndTheirPicturesFetchedFromTheirOwn
     ASSERT_TRUE(RecordingHost::callNative("handleFriendsDownloaded", {json}));
     EXPECT_THAT(storedList("friends.plist", "friends"),
                 ElementsAre(message({{"fbId", "7"}, {"name", "Ann"}}), message({{"fbId", "8"}, {"name", "Bob"}})));
+    showAvatars();
     EXPECT_THAT(requestedUrls(), ElementsAre("http://pics.test/ann.jpg"));
     EXPECT_EQ(recording->requests()[0].tag, folder + "avatars/7.jpg");
     EXPECT_EQ(eventCount("SCORE_LOADED_NOTIFICATION"), 0);
@@ -118,6 +122,7 @@ TEST_F(SocialStore, InvitableFriendsAreStoredAndTheirPicturesFetchedFromTheirOwn
 TEST_F(SocialStore, AnIdThatWouldLeaveTheAvatarFolderIsFetchedUnderItsEncodedName) {
     ASSERT_TRUE(RecordingHost::callNative("handleScoreDownloaded",
                                           {R"([{"id": "../../escape", "score": 1, "name": "Eve"}])"}));
+    showAvatars();
     ASSERT_EQ(recording->requests().size(), 1u);
     const auto transfer = recording->requests()[0];
     EXPECT_EQ(transfer.tag, folder + "avatars/" + AvatarFiles::fileNameFor("../../escape"));

@@ -8,6 +8,8 @@
 #include "engine/media/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/nodes/Director.h"
+#include "engine/network/HttpClient.h"
+#include "engine/recording/RecordingHttpTransport.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 #include "profile/GameHelper.h"
@@ -26,6 +28,11 @@ void GameTest::SetUp() {
     engine::Settings::getInstance()->reload();
     engine::Settings::getInstance()->clearRunValues();
     engine::Director::getInstance()->reset();
+    // No test reaches the network: a request fails as to an unreachable host unless the test
+    // answers it (CannedHttp).
+    engine::HttpClient::setInstance(std::make_unique<engine::HttpClient>(
+        std::make_unique<engine::RecordingHttpTransport>(),
+        [](std::function<void()> work) { engine::Director::getInstance()->getMainThreadQueue()->post(std::move(work)); }));
     auto recording = std::make_unique<engine::RecordingAudio>();
     audio = recording.get();
     engine::Audio::setBackend(std::move(recording));
@@ -45,6 +52,7 @@ void GameTest::TearDown() {
     LevelHelper::resetShared();
     _screen.reset();
     engine::Clock::setSource({});
+    engine::HttpClient::setInstance(nullptr);
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
     HostTest::TearDown();
