@@ -21,11 +21,12 @@ public:
     };
     using Listener = std::function<void(Trouble trouble, const std::string& path)>;
 
-    // Writes the file (FileUtils::writeFileAtomically, keeping the previous version). On
-    // failure the content waits for a retry; true when it was written now. A success also
-    // writes whatever else is waiting.
+    // Writes the file (FileUtils::writeFileAtomically, keeping the previous version), after
+    // whatever waits: files reach the disk in the order they were written. On failure the
+    // content waits for a retry; true when it was written now.
     static bool write(const std::string& path, std::string contents);
-    // Writes every waiting file again, oldest first; true when none is left waiting.
+    // Writes the waiting files again, oldest first, up to the first that fails; true when
+    // none is left waiting.
     static bool retry();
     static bool allWritten();
     // Whether the last write of the file (if any) reached the disk.

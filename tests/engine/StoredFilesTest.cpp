@@ -106,7 +106,7 @@ TEST_F(StoredFilesTest, FailedWritesWaitAndAreWrittenOnceWritesWorkTheTroubleTol
         EXPECT_EQ(told.size(), 1u) << "once a stretch";
         EXPECT_EQ(told.at(0), std::make_pair(c.told, std::string(Settings::kFileName)));
         EXPECT_EQ(StoredFiles::unwrittenPaths(),
-                  (std::vector<std::string>{path("messages.plist"), path(Settings::kFileName)}));
+                  (std::vector<std::string>{path(Settings::kFileName), path("messages.plist")}));
         EXPECT_FALSE(StoredFiles::retry());
         EXPECT_NE(coinsOnDisk(), coins);
 
@@ -119,13 +119,14 @@ TEST_F(StoredFilesTest, FailedWritesWaitAndAreWrittenOnceWritesWorkTheTroubleTol
     }
 }
 
-TEST_F(StoredFilesTest, AnyStoredFilesWriteAlsoWritesWhatWaits) {
+TEST_F(StoredFilesTest, AnyStoredFilesWriteFirstWritesWhatWaitsInTheOrderItWasWritten) {
     failWith = ENOSPC;
-    Plist::writeFile(path("scores.plist"), Value(ValueMap{{"scores", Value(ValueVector{})}}));
+    Plist::writeFile(path("savedgamestate.plist"), Value(ValueMap{{"n", Value(1)}}));
+    Plist::writeFile(path("scores.plist"), Value(ValueMap{{"n", Value(2)}}));
     failWith = 0;
     storeCoins(7);
     EXPECT_TRUE(StoredFiles::allWritten());
-    EXPECT_TRUE(fs::exists(path("scores.plist")));
+    EXPECT_EQ(writes, (std::vector<std::string>{"savedgamestate.plist", "scores.plist", Settings::kFileName}));
 }
 
 TEST_F(StoredFilesTest, ADamagedFileReadsAsItsPreviousVersionWhichIsPutBack) {

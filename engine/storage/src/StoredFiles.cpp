@@ -1,6 +1,7 @@
 #include "engine/storage/StoredFiles.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <utility>
 
 #include "engine/storage/FileUtils.h"
@@ -19,7 +20,6 @@ struct State {
     StoredFiles::Listener listener;
     // Troubles no listener has heard yet.
     std::vector<std::pair<StoredFiles::Trouble, std::string>> untold;
-    bool retrying = false;
 };
 
 State& state() {
@@ -42,44 +42,41 @@ bool writeNow(const std::string& path, const std::string& contents, int& error) 
     return false;
 }
 
-void forgetWaiting(const std::string& path) {
-    auto& waiting = state().waiting;
-    for (auto it = waiting.begin(); it != waiting.end(); ++it) {
-        if (it->path == path) {
-            waiting.erase(it);
+// Waits to be written: a path already waiting keeps its place with the newest content.
+void wait(const std::string& path, std::string contents) {
+    for (Waiting& each : state().waiting) {
+        if (each.path == path) {
+            each.contents = std::move(contents);
             return;
         }
     }
+    state().waiting.push_back({path, std::move(contents)});
 }
 
 }  // namespace
 
+// Files reach the disk in the order they were written: one that waits goes before any written
+// after it, so an action spanning two files is never on the disk with its second part alone.
 bool StoredFiles::write(const std::string& path, std::string contents) {
     State& s = state();
-    int error = 0;
-    if (writeNow(path, contents, error)) {
-        forgetWaiting(path);
-        if (!s.waiting.empty()) retry();
-        return true;
+    if (!s.waiting.empty() && !retry()) {
+        wait(path, std::move(contents));
+        return false;
     }
-    const bool firstOfStretch = s.waiting.empty();
-    forgetWaiting(path);
-    s.waiting.push_back({path, std::move(contents)});
-    if (firstOfStretch) tell(error == ENOSPC || error == EDQUOT ? Trouble::Full : Trouble::NotWritable, path);
+    int error = 0;
+    if (writeNow(path, contents, error)) return true;
+    wait(path, std::move(contents));
+    tell(error == ENOSPC || error == EDQUOT ? Trouble::Full : Trouble::NotWritable, path);
     return false;
 }
 
 bool StoredFiles::retry() {
     State& s = state();
-    if (s.retrying) return s.waiting.empty();
-    s.retrying = true;
-    std::vector<Waiting> still;
-    for (Waiting& each : s.waiting) {
-        int error = 0;
-        if (!writeNow(each.path, each.contents, error)) still.push_back(std::move(each));
-    }
-    s.waiting = std::move(still);
-    s.retrying = false;
+    size_t written = 0;
+    int error = 0;
+    while (written < s.waiting.size() && writeNow(s.waiting[written].path, s.waiting[written].contents, error))
+        ++written;
+    s.waiting.erase(s.waiting.begin(), s.waiting.begin() + static_cast<std::ptrdiff_t>(written));
     return s.waiting.empty();
 }
 
