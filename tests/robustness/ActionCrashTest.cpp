@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -231,12 +232,14 @@ protected:
 
 TEST_F(ActionCrash, AKillInsideAnyActionLeavesItUndoneOrDoneNeverHalfNeverTwice) {
     // Positions with one, two and three pictures.
+    int checked = 0;
     for (const Action& action : actions()) {
         for (int pos : {6, 7, 8}) {
             SCOPED_TRACE(std::string(action.name) + " at " + std::to_string(pos));
-            checkKills(action, pos);
+            checked += checkKills(action, pos);
         }
     }
+    std::printf("%d kills checked\n", checked);
 }
 
 // A long run: PICTORIA_ACTION_KILLS=10000 plays random actions at random positions until that
