@@ -99,6 +99,7 @@ bool SocialMenu::init() {
     const float N = topOffset();
 
     _dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+    _dim->setName("dim");
     addChild(_dim);
 
     _panel = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), W, H);
@@ -109,6 +110,7 @@ bool SocialMenu::init() {
     _dim->addChild(_panel);
 
     _back = socialui::frameSprite("back.png");
+    _back->setName("back");
     _back->setColor(engine::Color3B::black());
     _back->setPosition(50, H - 56 - N);
     // Above the content, which scrolls under it.

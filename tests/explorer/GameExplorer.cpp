@@ -27,6 +27,7 @@
 #include "engine/base/Clock.h"
 #include "engine/nodes/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpTransport.h"
@@ -40,11 +41,14 @@
 #include "engine/platform/UrlOpener.h"
 #include "callbacks/HostCallbacks.h"
 #include "callbacks/SocialCallbacks.h"
+#include "engine/pages/WebView.h"
 #include "engine/storage/StoredFiles.h"
 #include "profile/GameHelper.h"
 #include "puzzle/GameScene.h"
+#include "screen/ScreenState.h"
 #include "screen/Strings.h"
 #include "social/SyncHelper.h"
+#include "socialmenu/SocialMenu.h"
 
 namespace {
 
@@ -99,6 +103,27 @@ bool isDialogOf(DIALOG id, engine::Node* node) {
     }
 }
 
+// Whether the node is a dialog of any kind.
+bool isDialog(engine::Node* node) {
+    for (int id = DIALOG_HINTS; id <= DIALOG_DATA_SETTINGS; ++id)
+        if (isDialogOf(static_cast<DIALOG>(id), node)) return true;
+    return false;
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+// What a claimant of a touch belongs to that may cover the scene's buttons: a dialog, the
+// social overlay or a page; null for anything else.
+engine::Node* coverOf(engine::Node* claimant) {
+    for (engine::Node* node = claimant; node; node = node->getParent())
+        if (isDialog(node) || dynamic_cast<SocialMenu*>(node) || dynamic_cast<engine::WebView*>(node)) return node;
+    return nullptr;
+}
+
 engine::Node* findNamed(engine::Node* root, const std::string& name) {
     engine::Node* found = nullptr;
     walk(root, [&](engine::Node* node) {
@@ -107,9 +132,62 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
     return found;
 }
 
+// The first shown node of that type under root.
+template <class T>
+T* findShown(engine::Node* root) {
+    T* found = nullptr;
+    walk(root, [&](engine::Node* node) {
+        if (!found && dynamic_cast<T*>(node) && isShown(node)) found = dynamic_cast<T*>(node);
+    });
+    return found;
+}
+
 engine::Vec2 centreOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+// Whether the node shows on the screen as something to tap: not shrunk to nothing, and not
+// faded out with a dim layer (a closed dialog kept for later, the overlay's dim while its
+// panel is closed).
+bool isOnScreen(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Rect box = node->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+    if (box.size.width <= 0 || box.size.height <= 0) return false;
+    for (; node; node = node->getParent())
+        if (node->getName() == "dim" && node->getOpacity() == 0) return false;
+    return true;
+}
+
+bool listensForTouches(const engine::Node* node) {
+    for (const engine::EventListener* listener : director().getEventDispatcher()->getListenersForTarget(node))
+        if (listener->getType() == engine::EventListener::Type::TouchOneByOne) return true;
+    return false;
+}
+
+// Who would take a touch at `at`: a touch offered there and taken back, without anything
+// acting on it.
+std::vector<engine::Node*> probe(const engine::Vec2& at) {
+    engine::EventDispatcher* dispatcher = director().getEventDispatcher();
+    dispatcher->dispatchTouch(engine::Touch::Phase::Began, kProbeTouch, at);
+    std::vector<engine::Node*> claimants = dispatcher->getTouchClaimants(kProbeTouch);
+    dispatcher->dispatchTouch(engine::Touch::Phase::Cancelled, kProbeTouch, at);
+    return claimants;
+}
+
+// Whether `control` is shown and takes a tap at its centre itself.
+bool takesATap(engine::Node* control) {
+    if (!control || !isShown(control)) return false;
+    for (engine::Node* claimant : probe(centreOf(control)))
+        if (claimant == control) return true;
+    return false;
+}
+
+std::string describe(const engine::Node* node) {
+    const engine::Vec2 at = centreOf(node);
+    const std::string name = node->getName().empty() ? "a node tagged " + std::to_string(node->getTag())
+                                                     : "\"" + node->getName() + "\"";
+    return name + " at (" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")";
 }
 
 void waitForLoads() {
@@ -326,8 +404,9 @@ void GameExplorer::host(ExplorerAction::HostEvent event, uint32_t argument) {
 }
 
 std::string GameExplorer::check(const ExplorerAction& action, const Ledger& before) const {
-    for (const std::string& broken : {checkSceneDump(), checkOpenDialog(), checkLedger(action, before, ledger()),
-                                      checkRightRowIsPaid(), checkWritesCaughtUp(action)}) {
+    for (const std::string& broken :
+         {checkSceneDump(), checkOpenDialog(), checkShownDialogsReact(), checkLedger(action, before, ledger()),
+          checkRightRowIsPaid(), checkWritesCaughtUp(action)}) {
         if (!broken.empty()) return broken;
     }
     return "";
@@ -355,16 +434,25 @@ std::string GameExplorer::checkOpenDialog() const {
         engine::Node* close = findNamed(dialog, "close");
         if (!close) continue;
         if (isSettling(close)) return "";  // opening: the next step looks again
-        // A touch offered and taken back: who would take it, without anything acting on it.
-        engine::EventDispatcher* dispatcher = director().getEventDispatcher();
-        const engine::Vec2 at = centreOf(close);
-        dispatcher->dispatchTouch(engine::Touch::Phase::Began, kProbeTouch, at);
-        const std::vector<engine::Node*> claimants = dispatcher->getTouchClaimants(kProbeTouch);
-        dispatcher->dispatchTouch(engine::Touch::Phase::Cancelled, kProbeTouch, at);
-        for (engine::Node* claimant : claimants)
-            if (claimant == close) return "";
+        if (takesATap(close)) return "";
     }
     return named + " names a dialog whose close control does not take a tap";
+}
+
+std::string GameExplorer::checkShownDialogsReact() const {
+    if (director().isTransitionRunning() || director().isSceneChangePending()) return "";
+    std::string broken;
+    walk(director().getRunningScene(), [&](engine::Node* node) {
+        if (!broken.empty() || !isDialog(node) || !isShown(node)) return;
+        engine::Node* close = findNamed(node, "close");
+        engine::Node* dim = findNamed(node, "dim");
+        // Opening or closing, or closed and kept for later: only a dialog at rest on screen counts.
+        if (!close || !dim || isSettling(close) || isSettling(dim) || !isOnScreen(close) || !isOnScreen(dim)) return;
+        if (!takesATap(close))
+            broken = "a dialog on screen (" + describe(node) + ") does not take a tap on its close control, with the open-dialog value " +
+                     std::to_string(ScreenState::current().openDialog());
+    });
+    return broken;
 }
 
 std::string GameExplorer::checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const {
@@ -424,4 +512,79 @@ std::string GameExplorer::backsReachHomeOrQuit() {
     engine::Scene* running = director().getRunningScene();
     return "eight Backs left the game on scene " + std::to_string(running ? running->getTag() : -1) +
            " with the open-dialog value " + std::to_string(ScreenState::current().openDialog());
+}
+
+void GameExplorer::settle() {
+    if (_background) run({ExplorerAction::Kind::Foreground, 0, 0});
+    // Slides, flights and hand-overs end; a page or dialog they bring is on screen by then.
+    frames(120);
+    for (int i = 0; i < 600 && (director().isTransitionRunning() || director().isSceneChangePending()); ++i) frames(1);
+}
+
+std::string GameExplorer::everyButtonReacts() {
+    if (director().isEndRequested()) return "";
+    settle();
+    for (engine::Node* node : tappableNodes()) {
+        if (!isWithin(node, director().getRunningScene()) || !listensForTouches(node) || !isOnScreen(node)) continue;
+        const std::string broken = probeButton(node);
+        if (!broken.empty())
+            return broken + " on scene " + std::to_string(director().getRunningScene()->getTag()) +
+                   " with the open-dialog value " + std::to_string(ScreenState::current().openDialog());
+    }
+    return "";
+}
+
+std::string GameExplorer::probeButton(engine::Node* node) const {
+    const std::vector<engine::Node*> claimants = probe(centreOf(node));
+    if (claimants.empty()) return describe(node) + " takes no tap";
+    engine::Node* top = claimants.front();
+    if (isWithin(top, node) || isWithin(node, top)) return "";
+    engine::Node* cover = coverOf(top);
+    if (dynamic_cast<engine::WebView*>(cover)) return "";  // a page over everything, closed by Back
+    if (auto* overlay = dynamic_cast<SocialMenu*>(cover)) {
+        // The panel and its dim are the overlay's cover; its tabs are buttons of its own.
+        if (!isWithin(top, findNamed(overlay, "dim"))) return isOnScreen(top) ? "" : describe(node) + " gives its tap to the overlay's hidden " + describe(top);
+        if (ScreenState::current().isOverlayShowing(overlay) && takesATap(findNamed(overlay, "back"))) return "";
+        return describe(node) + " is covered by the social overlay, whose back arrow takes no tap";
+    }
+    if (cover) {
+        if (isDialogOf(ScreenState::current().openDialog(), cover) && takesATap(findNamed(cover, "close"))) return "";
+        return describe(node) + " is covered by a dialog that is not the open one or whose close control takes no tap";
+    }
+    // Another button lying over it takes the tap: the tap still does something.
+    return isOnScreen(top) ? "" : describe(node) + " gives its tap to " + describe(top) + ", which is not on screen";
+}
+
+std::string GameExplorer::playOpensThePuzzle() {
+    if (director().isEndRequested()) return "";
+    settle();
+    engine::Scene* running = director().getRunningScene();
+    if (!running || running->getTag() != 1) return "";
+    // What the home scene shows over its buttons is closed first, as the player would.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const DIALOG open = ScreenState::current().openDialog();
+        engine::Node* close = nullptr;
+        if (open != DIALOG_NONE) {
+            walk(running, [&](engine::Node* node) {
+                if (!close && isDialogOf(open, node) && isShown(node)) close = findNamed(node, "close");
+            });
+        }
+        if (close) {
+            tap(centreOf(close));
+        } else if (ScreenState::current().isOverlayShowing() || findShown<engine::WebView>(running)) {
+            run({ExplorerAction::Kind::Back, 0, 0});
+        } else {
+            break;
+        }
+        frames(30);
+    }
+    engine::Node* play = findNamed(running, "play");
+    if (!play || !isShown(play)) return "the home scene shows no Play button";
+    tap(centreOf(play));
+    frames(60);
+    engine::Scene* next = director().getRunningScene();
+    if (next && dynamic_cast<GameScene*>(next->getChildByName("parent"))) return "";
+    return "Play on the home scene did not open the puzzle (open-dialog value " +
+           std::to_string(ScreenState::current().openDialog()) + ", the overlay " +
+           (ScreenState::current().isOverlayShowing() ? "showing" : "closed") + ")";
 }

@@ -21,7 +21,8 @@ struct Vec2;
 //
 // After every action it checks that
 // - the scene dump is valid JSON;
-// - an open-dialog value names a dialog of the running scene whose close control takes a tap;
+// - an open-dialog value names a dialog of the running scene whose close control takes a tap,
+//   and every dialog at rest on the running scene is the open one (its close takes a tap);
 // - the position moves by at most one, and the coins only by the game's amounts, a solved
 //   puzzle paying its reward exactly once (a cloud restore excepted, which sets both);
 // - a right row on the puzzle scene is paid already (committed in the frame it is judged);
@@ -44,6 +45,14 @@ public:
     // From where the game stands, at most eight Backs (the game brought to the foreground
     // first) reach the home scene or quit: "" or what broke.
     std::string backsReachHomeOrQuit();
+    // Once the game has settled, every visible button of the running scene takes a probe tap
+    // (a touch offered at its centre and taken back): its own listener claims it, or what
+    // covers it is a shown dialog, the overlay's open panel or a page, and the dialog's or the
+    // panel's own close control takes a tap. "" or what broke.
+    std::string everyButtonReacts();
+    // From the home scene (a dialog or the panel on it closed first), Play opens the puzzle.
+    // "" or what broke; "" too when the game is not on the home scene.
+    std::string playOpensThePuzzle();
 
 private:
     struct Ledger {
@@ -53,6 +62,8 @@ private:
 
     void boot();
     void shutDown();
+    // Brings the game to the foreground and lets every slide, flight and scene change end.
+    void settle();
     void run(const ExplorerAction& action);
     void host(ExplorerAction::HostEvent event, uint32_t argument);
     void frames(int count);
@@ -64,9 +75,13 @@ private:
     std::string check(const ExplorerAction& action, const Ledger& before) const;
     std::string checkOpenDialog() const;
     std::string checkSceneDump() const;
+    // Every dialog at rest on the running scene takes a tap on its close control.
+    std::string checkShownDialogsReact() const;
     std::string checkLedger(const ExplorerAction& action, const Ledger& before, const Ledger& after) const;
     std::string checkRightRowIsPaid() const;
     std::string checkWritesCaughtUp(const ExplorerAction& action) const;
+    // Why the probe tap at `node` finds nothing that reacts, or "".
+    std::string probeButton(engine::Node* node) const;
 
     std::string _folder;
     uint32_t _seed;

@@ -72,15 +72,20 @@ class GameExplorerTest : public testsupport::HostTest {};
 RC_GTEST_FIXTURE_PROP(GameExplorerTest, RandomPlayNeverFreezesLosesOrPaysTwice, ()) {
     GameExplorer game(*rc::gen::arbitrary<uint32_t>());
     rc::state::check(ExplorerModel{}, game, rc::state::gen::execOneOfWithArgs<Play>());
-    const std::string stuck = game.backsReachHomeOrQuit();
-    if (!stuck.empty()) RC_FAIL(stuck);
+    for (const auto& check : {&GameExplorer::everyButtonReacts, &GameExplorer::backsReachHomeOrQuit,
+                              &GameExplorer::playOpensThePuzzle}) {
+        const std::string broken = (game.*check)();
+        if (!broken.empty()) RC_FAIL(broken);
+    }
 }
 
 // Sequences the explorer once shrank to, played as they were found.
 void expectClean(const std::vector<ExplorerAction>& actions) {
     GameExplorer game(0);
     for (const ExplorerAction& action : actions) EXPECT_EQ(game.step(action), "") << action;
+    EXPECT_EQ(game.everyButtonReacts(), "");
     EXPECT_EQ(game.backsReachHomeOrQuit(), "");
+    EXPECT_EQ(game.playOpensThePuzzle(), "");
 }
 
 TEST_F(GameExplorerTest, BackInTheBackgroundBuildsTheHomeSceneWithItsDailyRewardBeforeItRuns) {
