@@ -134,7 +134,8 @@ public:
     EventDispatcher* getEventDispatcher() { return &_eventDispatcher; }
     MainThreadQueue* getMainThreadQueue() { return &_mainThreadQueue; }
 
-    // Touch and key input from the platform, in design units; ignored during transitions.
+    // Touch and key input from the platform, in design units; ignored during transitions. A
+    // touch is ignored too while the loop is stopped (the application in the background).
     void dispatchTouch(Touch::Phase phase, int touchId, const Vec2& location);
     void dispatchKey(EventKeyboard::KeyCode key, bool pressed);
 

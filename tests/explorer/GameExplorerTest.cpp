@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "explorer/GameExplorer.h"
+#include "screen/ScreenState.h"
 #include "support/HostTest.h"
 
 // The random-input explorer: RapidCheck plays random sequences of actions on the whole game
@@ -133,6 +134,18 @@ TEST_F(GameExplorerTest, AMoreAppsPageOpenedDuringAHintChoiceHandOverCoversNoDia
                  secondTap,
                  {Kind::TapPoint, 320, 568},
                  {Kind::Wait, 21, 0}});
+}
+
+TEST_F(GameExplorerTest, ATapWhileTheGameIsInTheBackgroundLeavesTheCoinStoreAsItWas) {
+    GameExplorer game(0);
+    for (const ExplorerAction& action : std::vector<ExplorerAction>{{Kind::TapPoint, 320, 306},  // the coin store
+                                                                    {Kind::Wait, 11, 0},  // still bouncing open
+                                                                    {Kind::Background, 0, 0},
+                                                                    {Kind::TapPoint, 320, 568}})  // its dim
+        EXPECT_EQ(game.step(action), "") << action;
+    // Taken there, the tap closed the store while it stood frozen: on screen, with none open.
+    EXPECT_EQ(ScreenState::current().openDialog(), DIALOG_COINS);
+    EXPECT_EQ(game.everyButtonReacts(), "");
 }
 
 }  // namespace

@@ -174,6 +174,9 @@ void Director::removeWebView(WebView* view) {
 void Director::setDesignResolutionSize(float width, float height) { _designSize = Size(width, height); }
 
 void Director::dispatchTouch(Touch::Phase phase, int touchId, const Vec2& location) {
+    // Nothing is drawn and nothing moves then: a touch would act on a screen the player does not
+    // see, and leave what it starts (a dialog closing) standing half done until the loop runs.
+    if (!_animating) return;
     RedrawFlag::mark();
     _eventDispatcher.dispatchTouch(phase, touchId, location);
 }
