@@ -1,5 +1,7 @@
 #include "app/GameEntry.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "engine/recording/RecordingAudio.h"
 #include "engine/nodes/Scene.h"
 #include "engine/drawing/TextureCache.h"
+#include "scenes/HomeScene.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -132,6 +135,39 @@ TEST_F(GameEntryTest, TheWindowsFirstFrameIsTheSplashDrawnWhileTheServicesStart)
     EXPECT_NE(servicesThread, mainThread);
     EXPECT_EQ(drawnAtLaunch, 1u);
     EXPECT_EQ(sceneAtLaunch, 0);
+}
+
+// The window's Escape is the phone's Back key: on the title screen, with nothing open, it ends
+// the game as Back does there.
+TEST_F(GameEntryTest, EscapeInTheWindowIsBackAndEndsTheGameOnTheTitleScreen) {
+    engine::Director* director = engine::Director::getInstance();
+    GameEmbedding embedding;
+    embedding.frameWidth = 480;
+    embedding.frameHeight = 640;
+    // In place of the splash the window shows first.
+    embedding.launch = [director](const GameEmbedding::Step&) {
+        director->replaceScene(HomeScene::createScene());
+        return true;
+    };
+    bool ended = false;
+    int sceneTag = -1;
+    embedding.drive = [&](const GameEmbedding::Controls& game) {
+        for (int frame = 0; frame < 5; ++frame) game.step(1.0f / 60);
+        sceneTag = director->getRunningScene()->getTag();
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&key);
+        }
+        for (int frame = 0; frame < 5 && !director->isEndRequested(); ++frame) game.step(1.0f / 60);
+        ended = director->isEndRequested();
+        director->end();  // the window's loop must not run on when the key did nothing
+        return true;
+    };
+    EXPECT_EQ(runGame(embedding), 0);
+    EXPECT_EQ(sceneTag, HomeScene::kSceneTag);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(GameEntryTest, TheFirstFailingHookEndsTheEntryWithItsStatus) {
