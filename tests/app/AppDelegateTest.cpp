@@ -33,7 +33,6 @@ protected:
 TEST_F(AppDelegateTest, LaunchSetsTheScreenClassFolderAndScaleFromTheFrame) {
     launch(1080, 2340);
     engine::Director* director = engine::Director::getInstance();
-    GameHelper* profile = GameHelper::sharedGame();
     EXPECT_EQ(ScreenState::current().screenClass(), SCREEN_1136);
     EXPECT_TRUE(ScreenState::current().isTallScreen());
     EXPECT_FLOAT_EQ(director->getVisibleSize().width, 640);

@@ -117,7 +117,6 @@ TEST_F(HelpSceneActions, AvatarAppearsWhenItsPictureArrives) {
 
 TEST_F(HelpSceneActions, DialogsOfTheSlideMenuCloseWithTheBackKey) {
     HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 2);
-    GameHelper* profile = GameHelper::sharedGame();
     auto* menu = dynamic_cast<SlideMenu*>(scene->getChildByName("slideMenu"));
     ASSERT_NE(menu, nullptr);
 
