@@ -205,7 +205,7 @@ void SlideMenu::chooseRow(int tag) {
             return;
         case MENU_HOME:
             hideSlideMenu(false);
-            later("go_home", [this] {
+            later("go_home", [] {
                 Sounds::play("Kivo_ButtonClick");
                 PCShowFullscreenAd();
                 if (engine::Scene* home = HomeScene::createScene())

@@ -113,7 +113,7 @@ void FriendsTab::load() {
         const float y = addPersonRow(rows++, person.id, person.name);
         const std::string id = person.id;
         engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), Vec2(205, y - 18),
-                                           SocialMenu::INVITE_TO_PLAY, id, [this, id] {
+                                           SocialMenu::INVITE_TO_PLAY, id, [id] {
                                                PCInviteFriend(id.c_str());
                                                Sounds::play("Kivo_ButtonClick");
                                            });
@@ -136,7 +136,7 @@ void FriendsTab::addCoolDownButton(const Vec2& at, SocialAction action, const st
                                    const std::string& caption, std::function<void()> hostCall) {
     const bool allowed = canRequest(key, SocialMenu::COOL_DOWN_MINUTES);
     engine::Sprite* button = addButton(socialui::tintedFrameSprite("send-coins.png", allowed ? kAllowedYellow : kBlockedGrey),
-                                       at, action, id, [this, key, hostCall = std::move(hostCall)] {
+                                       at, action, id, [key, hostCall = std::move(hostCall)] {
                                            if (canRequest(key, SocialMenu::COOL_DOWN_MINUTES)) hostCall();
                                            Sounds::play("Kivo_ButtonClick");
                                        });
