@@ -83,7 +83,7 @@ std::unique_ptr<FreeTypeFace> FreeTypeFace::open(const FontFile& file, int pixel
 }
 
 FreeTypeFace::FreeTypeFace(FT_Face face, hb_font_t* shaper, int outline)
-    : _face(face), _shaper(shaper), _buffer(hb_buffer_create()), _outline(outline) {
+    : _face(face), _shaper(shaper), _buffer(hb_buffer_create()) {
     const FT_Size_Metrics& metrics = face->size->metrics;
     // Shaped at the size FreeType draws, in 1/64 pixel, unhinted as HarfBuzz's own metrics are.
     hb_font_set_scale(_shaper, static_cast<int>(metrics.x_ppem) * 64, static_cast<int>(metrics.y_ppem) * 64);

@@ -51,7 +51,6 @@ private:
     hb_font_t* _shaper;
     hb_buffer_t* _buffer;
     FT_Stroker _stroker = nullptr;
-    int _outline;
     int _lineHeight = 0;
     int _ascent = 0;
     int _descent = 0;

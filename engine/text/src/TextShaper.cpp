@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Utf8.h"
 #include "engine/text/FontProvider.h"
@@ -100,7 +101,7 @@ void reorder(std::vector<Run>& runs, const std::vector<FriBidiLevel>& levels) {
     if (runs.empty()) return;
     const auto levelOf = [&](const Run& run) { return levels[run.first]; };
     FriBidiLevel highest = 0;
-    FriBidiLevel lowestOdd = 255;
+    FriBidiLevel lowestOdd = std::numeric_limits<FriBidiLevel>::max();
     for (const Run& run : runs) {
         highest = std::max(highest, levelOf(run));
         if (levelOf(run) % 2 == 1) lowestOdd = std::min(lowestOdd, levelOf(run));
