@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/LevelHelper.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/OpenDialog.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -258,6 +259,13 @@ void HelpScene::populateQuestion() {
         return;
     }
     _questionBox->setVisible(true);
+    if (!_catalogue->hasPuzzle(_level)) {
+        // Its level file could not be read: nothing to solve or send.
+        _questionLabel->setString(DialogLook::withLineBreak(Strings::text("puzzle_not_loaded")));
+        fitQuestion(_questionLabel, _questionBox);
+        _inputReady = true;
+        return;
+    }
     _questionLabel->setString(_catalogue->getDataString(_level, "answer"));
     fitQuestion(_questionLabel, _questionBox);
     loadAnswerFrame();

@@ -133,6 +133,19 @@ TEST_F(HelpSceneTest, LevelsOutsideTheCatalogueShowTheUpdateBoxAndAnEmptyBoard) 
     }
 }
 
+TEST_F(HelpSceneTest, AFriendsPuzzleWhoseLevelFileCannotBeReadSaysSoAndOffersNothingToSend) {
+    std::filesystem::remove(_assets / "levels" / "data1.json");
+    HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 5);
+    advance(1);
+    EXPECT_EQ(labelText(scene, "question"), "This puzzle could\nnot be loaded.");
+    EXPECT_THAT(scene->getKeypadTiles(), IsEmpty());
+    EXPECT_THAT(scene->getSlotStates(), IsEmpty());
+    EXPECT_FALSE(scene->getButton()->isVisible());
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(helpIsRunning()) << "Back still leads home";
+}
+
 TEST_F(HelpSceneTest, BothScenesKeepThePuzzlesExcludedDecoysOffTheKeypad) {
     // Every decoy but 100 … 119 excluded: a keypad that ignored the list would almost surely
     // draw outside them.
