@@ -43,7 +43,7 @@ bool writeNow(const std::string& path, const std::string& contents, int& error) 
 }
 
 // Waits to be written: a path already waiting keeps its place with the newest content.
-void wait(const std::string& path, std::string contents) {
+void keepWaiting(const std::string& path, std::string contents) {
     for (Waiting& each : state().waiting) {
         if (each.path == path) {
             each.contents = std::move(contents);
@@ -60,12 +60,12 @@ void wait(const std::string& path, std::string contents) {
 bool StoredFiles::write(const std::string& path, std::string contents) {
     State& s = state();
     if (!s.waiting.empty() && !retry()) {
-        wait(path, std::move(contents));
+        keepWaiting(path, std::move(contents));
         return false;
     }
     int error = 0;
     if (writeNow(path, contents, error)) return true;
-    wait(path, std::move(contents));
+    keepWaiting(path, std::move(contents));
     tell(error == ENOSPC || error == EDQUOT ? Trouble::Full : Trouble::NotWritable, path);
     return false;
 }
