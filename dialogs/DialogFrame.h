@@ -23,7 +23,7 @@ class Touch;
 // of the screen class), an invisible blocker under the panel ("blocker") that swallows taps
 // which hit no control, a square close hotspot in the panel's top-right corner ("close"), the
 // touch rule, the show and hide animations with their sounds, and the reports to OpenDialog,
-// which keeps the profile's open-dialog value.
+// which keeps the screen state's open-dialog value.
 //
 // Touch rule: the dim layer, the blocker, the close hotspot and each control get a swallowing
 // one-touch listener that claims a touch only inside the target and only while the profile's
@@ -74,7 +74,7 @@ public:
 
     // Adds the dim layer (transparent) and the box (centred on the visible area, scale 0)
     // to `dialog`, the blocker to the dim layer and the close hotspot to the box. The box size
-    // follows the profile's screen class. False when the panel picture cannot be loaded.
+    // follows the screen class. False when the panel picture cannot be loaded.
     bool build(engine::Node* dialog, DIALOG id, const Box& box);
     // The same with the default panel.
     bool build(engine::Node* dialog, DIALOG id);

@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
 #include "host/HostCalls.h"
+#include "profile/GameHelper.h"
 #include "puzzle/HintBoard.h"
 #include "profile/BoardHints.h"
 #include "screen/Sounds.h"

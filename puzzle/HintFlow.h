@@ -4,7 +4,6 @@
 
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
-#include "profile/GameHelper.h"
 
 class HintBoard;
 

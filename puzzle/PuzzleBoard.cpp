@@ -23,7 +23,6 @@
 #include "engine/events/TapListener.h"
 #include "engine/drawing/TextureCache.h"
 #include "engine/events/Touch.h"
-#include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
 #include "scenes/SlideMenu.h"

@@ -5,8 +5,8 @@
 #include "dialogs/DataSettings.h"
 #include "dialogs/FBLogin.h"
 #include "dialogs/Settings.h"
-#include "profile/GameHelper.h"
 #include "scenes/SlideMenu.h"
+#include "screen/ScreenState.h"
 
 namespace {
 

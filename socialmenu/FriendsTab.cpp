@@ -8,7 +8,6 @@
 #include "engine/storage/Settings.h"
 #include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
-#include "profile/GameHelper.h"
 #include "screen/Sounds.h"
 #include "social/CoolDowns.h"
 #include "socialmenu/ShortName.h"
