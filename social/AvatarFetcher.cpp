@@ -7,6 +7,7 @@
 #include "engine/media/ImageSize.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/network/UrlReference.h"
+#include "engine/nodes/Director.h"
 #include "social/AvatarFiles.h"
 #include "social/SocialRequest.h"
 #include "social/SyncHelper.h"
@@ -55,17 +56,37 @@ void AvatarFetcher::onAnswer(const engine::HttpResponse& response, int redirects
             return;
         }
     }
-    const bool saved = response.succeeded && response.statusCode >= 200 && response.statusCode <= 299 && save(response);
-    if (_running.erase(response.tag) > 0) startWaiting();
+    if (!response.succeeded || response.statusCode < 200 || response.statusCode > 299) return finish(response.tag);
+    _arrived.emplace_back(response.tag, response.body);
+    if (_arrived.size() == 1) saveInNextFrame();  // else a frame is asked for already
+}
+
+void AvatarFetcher::saveInNextFrame() {
+    engine::Director::getInstance()->getMainThreadQueue()->post([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.expired()) saveNext();
+    });
+}
+
+void AvatarFetcher::saveNext() {
+    if (_arrived.empty()) return;
+    auto [path, body] = std::move(_arrived.front());
+    _arrived.pop_front();
+    const bool saved = save(path, body);
+    if (!_arrived.empty()) saveInNextFrame();
+    finish(path);
     if (saved && _onSaved) _onSaved();
 }
 
-bool AvatarFetcher::save(const engine::HttpResponse& response) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
-    const std::optional<engine::ImageSize> size = engine::ImageSize::read(bytes, response.body.size());
+void AvatarFetcher::finish(const std::string& path) {
+    if (_running.erase(path) > 0) startWaiting();
+}
+
+bool AvatarFetcher::save(const std::string& path, const std::string& body) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
+    const std::optional<engine::ImageSize> size = engine::ImageSize::read(bytes, body.size());
     if (!size || size->width > kMaxSide || size->height > kMaxSide) return false;
-    auto image = engine::Image::decode(bytes, response.body.size());
+    auto image = engine::Image::decode(bytes, body.size());
     if (!image) return false;
     AvatarFiles::ensureFolder();
-    return image->saveJpeg(response.tag);
+    return image->saveJpeg(path);
 }

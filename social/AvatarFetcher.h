@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,8 +22,9 @@ struct HttpResponse;
 // at once (the rest wait their turn, each path once), a body may hold no more than the largest
 // picture kept (kMaxSide pixels a side) could need, refused by its Content-Length before it
 // arrives and by its header's dimensions before it is decoded, and a transfer ends after
-// kTotalTimeoutSeconds however slowly its bytes trickle in. So at most kMaxInFlight ×
-// kMaxBodyBytes of pictures are ever in memory.
+// kTotalTimeoutSeconds however slowly its bytes trickle in. A picture that arrived is saved
+// in a later frame, one a frame (each save waits for the disk), and keeps its transfer's
+// place until then. So at most kMaxInFlight × kMaxBodyBytes of pictures are ever in memory.
 class AvatarFetcher {
 public:
     static constexpr int kMaxRedirects = 10;
@@ -40,18 +42,21 @@ public:
     // One answer for the file `response.tag`, after `redirects` hops.
     void onAnswer(const engine::HttpResponse& response, int redirects);
 
-    // Transfers running and fetches waiting for one.
-    int inFlight() const { return static_cast<int>(_running.size()); }
-    int waiting() const { return static_cast<int>(_waiting.size()); }
-
 private:
     void send(const std::string& path, const std::string& url, int redirects);
-    // The answer's picture, saved; false when it is none or too large.
-    bool save(const engine::HttpResponse& response);
+    // Saves the first picture that arrived, frees its place and asks for the next frame
+    // while more wait.
+    void saveNext();
+    void saveInNextFrame();
+    // The picture `body`, saved at `path`; false when it is none or too large.
+    static bool save(const std::string& path, const std::string& body);
+    void finish(const std::string& path);
     void startWaiting();
 
     std::function<void()> _onSaved;
     std::set<std::string> _running;  // paths
     std::deque<std::pair<std::string, std::string>> _waiting;  // path, url
     std::set<std::string> _waitingPaths;
+    std::deque<std::pair<std::string, std::string>> _arrived;  // path, body
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the frames asked for
 };

@@ -44,14 +44,16 @@ TEST_F(AvatarBounds, AtMostFourTransfersRunAtOnceEachBoundedInSizeAndTime) {
     for (int i = 0; i < 30; ++i) recording->respond(urlOf(std::to_string(i)), 200, pictureBytes(8, 8));
     deliver(30);
     deliver(30);  // the same list again asks for nothing twice
-    size_t answered = 0;
-    for (int frames = 0; frames < 20 && recording->requests().size() < 30; ++frames) {
-        EXPECT_LE(recording->requests().size() - answered, 4u);
-        answered = recording->requests().size();
+    const auto saved = [] {
+        size_t count = 0;
+        for (int i = 0; i < 30; ++i) count += AvatarFiles::exists(std::to_string(i)) ? 1 : 0;
+        return count;
+    };
+    for (int frames = 0; frames < 200 && saved() < 30; ++frames) {
+        EXPECT_LE(recording->requests().size() - saved(), 4u) << "transfers running or waiting to be saved";
         frame();
     }
     ASSERT_EQ(recording->requests().size(), 30u);
-    frame();
     for (const auto& transfer : recording->requests()) {
         EXPECT_EQ(transfer.maxBodyBytes, AvatarFetcher::kMaxBodyBytes);
         EXPECT_EQ(transfer.totalTimeoutSeconds, AvatarFetcher::kTotalTimeoutSeconds);
@@ -65,7 +67,7 @@ TEST_F(AvatarBounds, APictureLargerThanItCanBeIsNotSaved) {
     recording->respond(urlOf("1"), 200, pictureBytes(side + 1, 1));  // by its header, before decoding
     recording->respond(urlOf("2"), 200, std::string(AvatarFetcher::kMaxBodyBytes + 1, 'x'));  // by its length
     deliver(3);
-    frame();
+    settle();
     EXPECT_TRUE(AvatarFiles::exists("0"));
     EXPECT_FALSE(AvatarFiles::exists("1"));
     EXPECT_FALSE(AvatarFiles::exists("2"));
@@ -86,7 +88,7 @@ TEST_F(AvatarBounds, AStoredAvatarThatCannotBeShownIsDeletedAndFetchedAgain) {
 
     EXPECT_FALSE(AvatarFiles::read(avatars + "3.jpg")) << "never read through a link";
     deliver(6);
-    for (int i = 0; i < 3; ++i) frame();
+    settle();
     EXPECT_THAT(requestedUrls(), testing::UnorderedElementsAre(urlOf("0"), urlOf("1"), urlOf("2"), urlOf("3"), urlOf("4")));
     for (int i = 0; i < 6; ++i) {
         const std::string path = avatars + std::to_string(i) + ".jpg";

@@ -65,8 +65,9 @@ protected:
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             frame();
-        } while (engine::HttpClient::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < deadline);
-        frame();
+        } while ((engine::HttpClient::getInstance()->pendingCount() > 0 ||
+                  engine::Director::getInstance()->getMainThreadQueue()->hasPending()) &&
+                 std::chrono::steady_clock::now() < deadline);
     }
 
     static bool isJpeg(const std::string& path) {

@@ -12,10 +12,6 @@ namespace {
 class AvatarRedirect : public SocialFixture {
 protected:
     void hop(const std::string& from, const std::string& headers) { recording->respond(from, 302, "", headers); }
-    // Runs frames until no transfer is pending (each hop completes on the next frame).
-    void settle() {
-        for (int i = 0; i < 50 && engine::HttpClient::getInstance()->pendingCount() > 0; ++i) frame();
-    }
 };
 
 TEST_F(AvatarRedirect, TakesTheFirstLocationLineWithoutItsBlanks) {

@@ -81,6 +81,16 @@ protected:
         for (const Friend& person : store.friends().records()) store.fetchAvatarOf(person.id);
     }
 
+    // Runs frames until no transfer and no work for the main thread is pending: each hop
+    // completes on the next frame, and arrived pictures are saved one a frame.
+    void settle() {
+        engine::Director* director = engine::Director::getInstance();
+        for (int i = 0; i < 500 && (engine::HttpClient::getInstance()->pendingCount() > 0 ||
+                                    director->getMainThreadQueue()->hasPending());
+             ++i)
+            frame();
+    }
+
     // One frame: the completions of finished transfers run.
     void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
 
