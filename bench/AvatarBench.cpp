@@ -186,6 +186,7 @@ private:
 struct DownloadRun {
     double worstFrameMs = 0;
     double seconds = 0;
+    int saved = 0;
 };
 
 // In a process of its own (so that its peak memory is its own): every friend's picture
@@ -202,13 +203,15 @@ DownloadRun downloadAll(int friends, const char* kind) {
         store.downloadAndSaveImage(AvatarFiles::pathFor(std::to_string(i)), server.url(std::string("/") + kind + "/" + std::to_string(i)));
     engine::Director* director = engine::Director::getInstance();
     DownloadRun run;
-    while (engine::HttpClient::getInstance()->pendingCount() > 0 && secondsSince(start) < 300) {
+    while ((engine::HttpClient::getInstance()->pendingCount() > 0 || director->getMainThreadQueue()->hasPending()) &&
+           secondsSince(start) < 300) {
         const auto frame = Clock::now();
         director->mainLoop(1.0f / 60);
         run.worstFrameMs = std::max(run.worstFrameMs, secondsSince(frame) * 1e3);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     run.seconds = secondsSince(start);
+    for (int i = 0; i < friends; ++i) run.saved += AvatarFiles::exists(std::to_string(i)) ? 1 : 0;
     return run;
 }
 
@@ -239,6 +242,7 @@ void BM_AvatarDownloadsPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
     state.counters["worst_frame_ms"] = run.worstFrameMs;
     state.counters["seconds"] = run.seconds;
+    state.counters["saved"] = run.saved;
 }
 BENCHMARK(BM_AvatarDownloadsPeakMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,6 +1,8 @@
 // An avatar download's response: a status byte pair, the raw headers and the body, separated
-// by NUL bytes. Redirects, "Location:" headers and bodies that are not pictures.
+// by NUL bytes. Redirects, "Location:" headers, bodies that are not pictures and pictures past
+// the fetcher's bounds; the frame after it saves what arrived.
 #include "engine/network/HttpResponse.h"
+#include "engine/nodes/Director.h"
 #include "fuzz/FuzzGame.h"
 #include "social/AvatarFiles.h"
 #include "social/SyncHelper.h"
@@ -18,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     response.tag = AvatarFiles::pathFor("fuzz");
     response.url = "http://avatars.invalid/fuzz";
     sharedSyncHelper()->onImageDownloadCompleted(nullptr, response, data[0] >> 1 & 15);
+    engine::Director::getInstance()->getMainThreadQueue()->runPending();
     return 0;
 }
