@@ -2,8 +2,6 @@
 // and what hostile picture servers can make a download of every friend's picture cost.
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -33,6 +31,7 @@
 #include "social/AvatarFiles.h"
 #include "social/SyncHelper.h"
 #include "socialmenu/SocialMenu.h"
+#include "tests/media/LoopbackHttpServer.h"
 
 namespace {
 
@@ -124,17 +123,7 @@ BENCHMARK(BM_FriendsTabAvatarsArrive)->Iterations(5)->Unit(benchmark::kMilliseco
 class PictureServer {
 public:
     explicit PictureServer(std::string picture) : _picture(std::move(picture)) {
-        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_listener, 64);
-        socklen_t length = sizeof address;
-        ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+        _listener = LoopbackHttpServer::listenOnLoopback(64, _port);
         std::thread([this] {
             while (true) {
                 const int client = ::accept(_listener, nullptr, nullptr);

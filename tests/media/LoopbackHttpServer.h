@@ -23,18 +23,24 @@ class LoopbackHttpServer {
 public:
     explicit LoopbackHttpServer(std::map<std::string, std::string> routes, std::set<std::string> trickled = {})
         : _routes(std::move(routes)), _trickled(std::move(trickled)) {
-        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        _listener = listenOnLoopback(16, _port);
+        _acceptor = std::thread([this] { acceptLoop(); });
+    }
+
+    // A socket listening on 127.0.0.1 at a port the system picks, which `port` receives.
+    static int listenOnLoopback(int backlog, int& port) {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
-        ::setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_listener, 16);
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener, backlog);
         socklen_t length = sizeof address;
-        ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _acceptor = std::thread([this] { acceptLoop(); });
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        return listener;
     }
 
     ~LoopbackHttpServer() {
