@@ -59,6 +59,7 @@ public:
     // Asked before every atomic write with its path: 0 lets it go on, an errno value makes it
     // fail with that error before anything is touched. For tests of a full or read-only
     // folder and of a crash between two writes; empty (the default) lets every write go on.
+    // Set it only while no other thread writes.
     using WriteProbe = std::function<int(const std::string& path)>;
     static void setWriteProbe(WriteProbe probe);
     static bool removeFile(const std::string& path);
