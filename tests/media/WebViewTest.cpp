@@ -246,6 +246,14 @@ TEST_F(WebViewTest, FollowsRedirectsAndShowsANoticeForAPageItCannotGet) {
     frame();
     EXPECT_EQ(view->getPageState(), WebView::PageState::Failed);
     EXPECT_NE(view->getPageText().find("could not be loaded"), std::string::npos) << view->getPageText();
+
+    // A redirect leads only to web pages.
+    http->respond(kSite + "local", 302, "", "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n");
+    http->respond("file:///etc/passwd", 200, page("<p>secret</p>"));
+    view->loadURL(kSite + "local");
+    frame();
+    frame();
+    EXPECT_EQ(view->getPageState(), WebView::PageState::Failed);
 }
 
 TEST_F(WebViewTest, AnOversizedFontAndAnEndlessWordAreLaidOutButNotDrawnAsAHugePicture) {
