@@ -1,5 +1,7 @@
 #include "app/GameEntry.h"
 
+#include <sys/resource.h>
+
 #include <future>
 #include <memory>
 #include <string>
@@ -18,6 +20,9 @@
 namespace {
 
 using Step = GameEmbedding::Step;
+
+// The nice value of the services' thread beside the window (Linux sets it per thread).
+constexpr int kServicesNice = 10;
 
 std::unique_ptr<engine::AudioBackend> platformAudio(bool window) {
     if (!window) return nullptr;
@@ -56,7 +61,12 @@ int runHeadless(const GameEmbedding& embedding, AppDelegate& app, const Step& st
 // the splash before the launch's slow work, not after it.
 int runWindow(const GameEmbedding& embedding, AppDelegate& app, const Step& step, int frameWidth, int frameHeight,
               FrameLog& log) {
-    std::future<bool> services = std::async(std::launch::async, [&embedding] { return startServices(embedding); });
+    std::future<bool> services = std::async(std::launch::async, [&embedding] {
+        // What starts here (the Java VM and the threads it makes) yields the core to the frames:
+        // on a busy or single core the window and the splash come first.
+        setpriority(PRIO_PROCESS, 0, kServicesNice);
+        return startServices(embedding);
+    });
     const bool configured = configure(embedding);
     const bool sized = embedding.windowWidth > 0 && embedding.windowHeight > 0;
     engine::Director* director = engine::Director::getInstance();
