@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/SoftwareScreen.h"
 #include "puzzle/Emoji.h"
 #include "puzzle/GameScene.h"
+#include "screen/ScreenState.h"
 
 namespace {
 
@@ -35,15 +36,26 @@ void tapAt(const engine::Node* node) {
     director->dispatchTouch(engine::Touch::Phase::Ended, 1, at);
 }
 
+// The first node of that name under `root` that is on screen (it and every parent visible).
+engine::Node* shownNamed(engine::Node* root, const std::string& name) {
+    if (root == nullptr || !root->isVisible()) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = shownNamed(child, name)) return found;
+    return nullptr;
+}
+
 GameScene* runningPuzzle() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     return running ? dynamic_cast<GameScene*>(running->getChildByName("parent")) : nullptr;
 }
 
 // Seconds each frame took, and those of the frames whose continue tap built the next puzzle
-// (also in CPU time of the main thread: what is left is waiting, for the disk mostly).
+// (also in CPU time of the main thread: what is left is waiting, for the disk mostly); and the
+// dialogs the bot closed on the way (the rate prompt after the 14th puzzle).
 struct FrameTimes {
     std::vector<double> all, continueTaps, continueTapsCpu;
+    int dialogsClosed = 0;
 };
 
 double threadCpuSeconds() {
@@ -52,8 +64,9 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Plays up to `count` puzzles from the running puzzle scene; calls `afterContinue` after each
-// continue tap's frame. Returns how many it solved.
+// Plays up to `count` puzzles from the running puzzle scene, closing a dialog that opens as a
+// player would (its close control); calls `afterContinue` after each continue tap's frame.
+// Returns how many it solved.
 int playPuzzles(int count, FrameTimes& times, const std::function<void()>& afterContinue = nullptr) {
     engine::Director* director = engine::Director::getInstance();
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
@@ -70,6 +83,14 @@ int playPuzzles(int count, FrameTimes& times, const std::function<void()>& after
     for (long frames = 0; solved < count && frames < 5000L * count; ++frames) {
         GameScene* scene = runningPuzzle();
         if (scene == nullptr || scene->isCompletedShown()) break;
+        if (ScreenState::current().openDialog() != DIALOG_NONE) {
+            engine::Node* close = shownNamed(director->getRunningScene(), "close");
+            if (close == nullptr) break;
+            ++times.dialogsClosed;
+            frame([close] { tapAt(close); });
+            for (int k = 0; k < 30; ++k) frame(nullptr);  // it slides away
+            continue;
+        }
         if (scene->isAwaitingContinue()) {
             engine::Node* next = scene->getChildByName("continue");
             if (next == nullptr) break;
@@ -131,6 +152,7 @@ void BM_BotPlaysEveryPuzzle(benchmark::State& state) {
         const int solved = playPuzzles(total, times);
         const double seconds = secondsSince(start);
         state.counters["puzzles"] = solved;
+        state.counters["dialogs_closed"] = times.dialogsClosed;
         // Where the catalogue ended up: every puzzle solved moves it to the end.
         state.counters["final_pos"] = LevelHelper::sharedLevelHelper()->getPos();
         state.counters["puzzles_per_s"] = seconds > 0 ? solved / seconds : 0;
@@ -161,6 +183,7 @@ void BM_ResidentMemoryAfter200MorePuzzles(benchmark::State& state) {
         const int solved = playPuzzles(200, times, [&] { screen.drawFrame(director->getDrawRoots()); });
         const double after = benchgame::residentMegabytes();
         state.counters["puzzles"] = solved;
+        state.counters["dialogs_closed"] = times.dialogsClosed;
         state.counters["resident_MB"] = before;
         state.counters["growth_MB"] = after - before;
         director->reset();
