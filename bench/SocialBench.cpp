@@ -1,9 +1,6 @@
 // The social store under load: requests arriving one by one, a send to every friend
-// confirmed at once, and one inbox change set against the plain write underneath it.
+// confirmed at once, and one inbox change set against a crash-safe write of the same list.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +10,7 @@
 #include <plist/plist.h>
 
 #include "bench/BenchGame.h"
+#include "bench/CrashSafeWrite.h"
 #include "social/SyncHelper.h"
 
 namespace {
@@ -65,9 +63,10 @@ void BM_SendToAllConfirmed(benchmark::State& state) {
 }
 BENCHMARK(BM_SendToAllConfirmed)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// What any durable write of the same list must at least pay: the dictionaries built with
-// libplist's own calls, its XML, one write and one fsync.
-void directLibplistWrite(const std::string& path, const std::deque<Message>& messages) {
+// What a crash-safe replace of the same list pays done straight on libplist: the dictionaries
+// built with libplist's own calls, then its atomic write (temporary file, fsync, rename, folder
+// fsync).
+void crashSafeLibplistReplace(const std::string& folder, const std::string& path, const std::deque<Message>& messages) {
     plist_t list = plist_new_array();
     for (const Message& message : messages) {
         plist_t entry = plist_new_dict();
@@ -81,45 +80,45 @@ void directLibplistWrite(const std::string& path, const std::deque<Message>& mes
     }
     plist_t root = plist_new_dict();
     plist_dict_set_item(root, "messages", list);
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(root, &xml, &length);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-        benchmark::DoNotOptimize(::write(fd, xml, length));
-        ::fsync(fd);
-        ::close(fd);
-    }
-    free(xml);
+    crashsafe::writeLibplist(root, folder, path);
     plist_free(root);
 }
 
 // One inbox change with N messages stored (a message arrives, or one is deleted, in turn)
-// against the direct write of the list it leaves, timed side by side in the same iterations.
-void BM_InboxChangeVersusDirectLibplistWrite(benchmark::State& state) {
+// against the crash-safe replace of the list it leaves. Each is timed alone, in a run of its
+// own with the disk settled before it, so neither pays the journal of the other's writes.
+void BM_InboxChangeVersusCrashSafeLibplistReplace(benchmark::State& state) {
     SyncHelper& store = freshStore();
     Inbox& inbox = store.inbox();
     for (int64_t k = 0; k < state.range(0); ++k) inbox.add(askFrom(k));
-    const std::string rawPath = benchgame::writable() + "raw-messages";
+    const std::string folder = benchgame::writable();
+    const std::string plainPath = folder + "plain-messages.plist";
     const Message extra = askFrom(state.range(0));
     double ours = 0, plain = 0;
-    bool adding = true;
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        if (adding) {
-            inbox.add(extra);
-        } else {
-            inbox.removeFirst([](const Message&) { return true; });
+        for (int k = 0; k < crashsafe::kRunLength; ++k) {
+            Clock::time_point start = Clock::now();
+            if (k % 2 == 0) {
+                inbox.add(extra);
+            } else {
+                inbox.removeFirst([](const Message&) { return true; });
+            }
+            ours += secondsSince(start);
         }
-        ours += secondsSince(start);
-
-        start = Clock::now();
-        directLibplistWrite(rawPath, inbox.messages());
-        plain += secondsSince(start);
-        adding = !adding;
+        state.PauseTiming();
+        crashsafe::settle(folder);
+        state.ResumeTiming();
+        for (int k = 0; k < crashsafe::kRunLength; ++k) {
+            Clock::time_point start = Clock::now();
+            crashSafeLibplistReplace(folder, plainPath, inbox.messages());
+            plain += secondsSince(start);
+        }
+        state.PauseTiming();
+        crashsafe::settle(folder);
+        state.ResumeTiming();
     }
-    benchgame::reportRatio(state, ours, plain, 1e6, "us");
+    benchgame::reportRatio(state, ours / crashsafe::kRunLength, plain / crashsafe::kRunLength, 1e6, "us");
 }
-BENCHMARK(BM_InboxChangeVersusDirectLibplistWrite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxChangeVersusCrashSafeLibplistReplace)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,17 +2,15 @@
 // timed side by side in the same iterations so that the ratio holds on a noisy machine.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <plist/plist.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include <rapidjson/document.h>
 
 #include "bench/BenchGame.h"
+#include "bench/CrashSafeWrite.h"
 #include "catalogue/LevelFile.h"
 #include "catalogue/LevelHelper.h"
 #include "engine/storage/FileUtils.h"
@@ -23,15 +21,6 @@ namespace {
 
 using benchgame::Clock;
 using benchgame::secondsSince;
-
-// Writes the bytes to a file and fsyncs it: what any durable write must at least pay.
-void rawWriteAndSync(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-    ::fsync(fd);
-    ::close(fd);
-}
 
 // LevelFile::parse (what the catalogue does with a level file) against RapidJSON's own parse
 // of the same bytes into a bare document.
@@ -58,7 +47,10 @@ void BM_LevelFileVersusRapidJson(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFileVersusRapidJson)->Unit(benchmark::kMicrosecond);
 
-// A settings change and flush, with as many keys as a player's store holds after a while.
+// A settings change and flush, with as many keys as a player's store holds after a while,
+// against one raw write and fsync of the same bytes, and against a crash-safe libplist write of
+// the same tree (what a flush has to be). Each is timed alone, in a run of its own with the
+// disk settled before it, so none pays the journal of another's writes.
 void BM_SettingsFlushVersusRawWrite(benchmark::State& state) {
     benchgame::prepare();
     engine::Settings& settings = *engine::Settings::getInstance();
@@ -66,47 +58,46 @@ void BM_SettingsFlushVersusRawWrite(benchmark::State& state) {
     settings.flush();
     const std::string path = benchgame::writable() + engine::Settings::kFileName;
     const std::string rawPath = benchgame::writable() + "raw-settings";
-    double ours = 0, plain = 0;
+    double ours = 0, plain = 0, crashSafe = 0;
     int coins = 0;
+    std::string bytes;
+    const std::string crashSafePath = benchgame::writable() + "crash-safe-settings.plist";
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        settings.setInt("coins", ++coins);
-        settings.flush();
-        ours += secondsSince(start);
-
+        for (int k = 0; k < crashsafe::kRunLength; ++k) {
+            Clock::time_point start = Clock::now();
+            settings.setInt("coins", ++coins);
+            settings.flush();
+            ours += secondsSince(start);
+        }
         state.PauseTiming();
-        std::string bytes;
         engine::FileUtils::readFile(path, bytes);
+        crashsafe::settle(benchgame::writable());
         state.ResumeTiming();
-        start = Clock::now();
-        rawWriteAndSync(rawPath, bytes);
-        plain += secondsSince(start);
+        for (int k = 0; k < crashsafe::kRunLength; ++k) {
+            Clock::time_point start = Clock::now();
+            crashsafe::writeAndSync(rawPath, bytes);
+            plain += secondsSince(start);
+        }
+        state.PauseTiming();
+        crashsafe::settle(benchgame::writable());
+        plist_t root = nullptr;
+        plist_from_xml(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+        state.ResumeTiming();
+        for (int k = 0; k < crashsafe::kRunLength; ++k) {
+            Clock::time_point start = Clock::now();
+            crashsafe::writeLibplist(root, benchgame::writable(), crashSafePath);
+            crashSafe += secondsSince(start);
+        }
+        state.PauseTiming();
+        plist_free(root);
+        crashsafe::settle(benchgame::writable());
+        state.ResumeTiming();
     }
-    benchgame::reportRatio(state, ours, plain, 1e6, "us");
+    benchgame::reportRatio(state, ours / crashsafe::kRunLength, plain / crashsafe::kRunLength, 1e6, "us");
+    state.counters["crash_safe_us"] = crashSafe * 1e6 / crashsafe::kRunLength / static_cast<double>(state.iterations());
+    state.counters["ratio_crash_safe"] = crashSafe > 0 ? ours / crashSafe : 0;
 }
 BENCHMARK(BM_SettingsFlushVersusRawWrite)->Unit(benchmark::kMillisecond);
-
-// One atomic write of a property list straight on libplist: its XML of the tree, a temporary
-// file written and fsynced, renamed over the file, the folder fsynced.
-void atomicLibplistWrite(plist_t root, const std::string& folder, const std::string& path) {
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(root, &xml, &length);
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-        benchmark::DoNotOptimize(::write(fd, xml, length));
-        ::fsync(fd);
-        ::close(fd);
-        ::rename(temp.c_str(), path.c_str());
-    }
-    free(xml);
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
 
 // What a solve stores (the position, the coin, the free-solve counter and the streak, as the
 // puzzle scene commits them, in one transaction) against one atomic libplist write of the same
@@ -147,7 +138,7 @@ void BM_SolveStorageVersusOneLibplistWrite(benchmark::State& state) {
         plist_from_xml(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
         state.ResumeTiming();
         start = Clock::now();
-        atomicLibplistWrite(root, folder, plainPath);
+        crashsafe::writeLibplist(root, folder, plainPath);
         plain += secondsSince(start);
         state.PauseTiming();
         plist_free(root);
