@@ -108,7 +108,7 @@ int playPuzzles(int count, FrameTimes& times, const std::function<void()>& after
             continue;
         }
         const int pos = catalogue->getPos();
-        const auto& tiles = scene->getKeypadTiles();
+        const auto& tiles = scene->board().getKeypadTiles();
         const int placed = static_cast<int>(
             std::count_if(tiles.begin(), tiles.end(), [](const auto& tile) { return tile->getPlaced(); }));
         if (placed < catalogue->getNoOfEmojis(pos)) {

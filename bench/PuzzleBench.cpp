@@ -19,7 +19,7 @@ GameScene* openPuzzle(int position) {
 
 void tapNextTile(GameScene* scene, int frame) {
     if (frame % 6 != 0) return;
-    const auto& tiles = scene->getKeypadTiles();
+    const auto& tiles = scene->board().getKeypadTiles();
     if (tiles.empty()) return;
     Emoji* tile = tiles[static_cast<size_t>(frame / 6) % tiles.size()].get();
     engine::Size size = tile->getContentSize();

@@ -44,7 +44,7 @@ void BM_PuzzleFrameHeadless(benchmark::State& state) {
     for (auto _ : state) {
         puzzlebench::tapNextTile(scene, frame++);
         director->mainLoop(puzzlebench::kFrame);
-        for (const auto& tile : scene->getKeypadTiles()) placements += tile->getPlaced();
+        for (const auto& tile : scene->board().getKeypadTiles()) placements += tile->getPlaced();
     }
     benchgame::reportBudget(state);
     // Tile-frames spent in a slot: shows the taps really move tiles.

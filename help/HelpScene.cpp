@@ -9,23 +9,19 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/nodes/Director.h"
-#include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
-#include "engine/events/Touch.h"
-#include "engine/nodes/TransitionSlideInL.h"
 #include "host/HostCalls.h"
 #include "profile/GameEvents.h"
 #include "profile/GameHelper.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/QuestionFit.h"
-#include "scenes/HomeScene.h"
+#include "puzzle/SceneLabel.h"
 #include "screen/ScreenState.h"
 #include "screen/Sounds.h"
 #include "screen/Strings.h"
@@ -40,8 +36,6 @@ using engine::Vec2;
 namespace {
 
 const char* const kFont = "fonts/Gotham-Rounded-Bold.ttf";
-const Color3B kQuestionColour{4, 66, 89};
-constexpr float kHomeSlideSeconds = 0.25f;
 constexpr float kAvatarScale = 0.56f;
 const Vec2 kAvatarOffset{582, -190};  // x, and y below the header row
 // The question box picture's corners: its rounding, border and shadow.
@@ -80,7 +74,7 @@ HelpRows helpRows(int screenType, bool tallScreen) {
 
 }  // namespace
 
-HelpScene::HelpScene() : PuzzleBoard(DecoyRule::helpScene()) {}
+HelpScene::HelpScene() : BoardScene(DecoyRule::helpScene()) {}
 
 bool HelpScene::init(HELP_ACTION helpMode, int helpLevel, std::string friendAccount, std::string message) {
     _mode = helpMode;
@@ -121,26 +115,22 @@ BoardLayout HelpScene::layoutFor(int screenType, bool tallScreen, float width, f
 }
 
 bool HelpScene::init() {
-    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    if (!initWithColor(Color4B(255, 255, 255, 255), visible.width, visible.height)) return false;
-
-    _profile = GameHelper::sharedGame();
-    _catalogue = LevelHelper::sharedLevelHelper();
-    _inputReady = false;
-    initBoard(layoutFor(ScreenState::current().screenClass(), ScreenState::current().isTallScreen(), visible.width, visible.height));
+    if (!initLayer()) return false;
+    const engine::Size visible = getContentSize();
+    _board.initBoard(
+        layoutFor(ScreenState::current().screenClass(), ScreenState::current().isTallScreen(), visible.width, visible.height));
 
     addBackground();
 
     SceneHeader::Style style;
     style.levelWordSize = 10;
     style.levelNumberDrop = 5;
-    _header = SceneHeader::build(this, _layout, style, _profile->getCoinsGrouped(),
-                                Strings::text("level"));
+    addHeader(style);
     buildQuestion();
     fitQuestionBoxBelow(buildFriendMessage());
-    addChild(_answerContainer);
-    addChild(_keypadContainer);
-    addOverlays([this](SlideMenu::EventType event) { slideMenuActionCallback(event); });
+    addChild(_board.getAnswerContainer());
+    addChild(_board.getKeypadContainer());
+    addOverlays();
 
     addKeyListener();
 
@@ -151,7 +141,7 @@ bool HelpScene::init() {
 }
 
 void HelpScene::buildQuestion() {
-    const float q = _layout.questionRowY;
+    const float q = _board.getLayout().questionRowY;
     if (auto* box = engine::Scale9Sprite::createWithSpriteFrameName("question-box.png", engine::Rect())) {
         // The rounded corners stay as drawn when the box is lower than its picture.
         const engine::Size picture = box->getOriginalSize();
@@ -177,7 +167,7 @@ void HelpScene::buildQuestion() {
 }
 
 engine::Node* HelpScene::buildFriendMessage() {
-    const float y = _layout.headerRowY;
+    const float y = _board.getLayout().headerRowY;
     engine::Sprite* box = frameSprite("solve-message-box.png");
     box->setPosition(350, y - 110);
     box->setName("friendMessage");
@@ -207,10 +197,10 @@ engine::Node* HelpScene::buildFriendMessage() {
 }
 
 void HelpScene::fitQuestionBoxBelow(const engine::Node* message) {
-    const float q = _layout.questionRowY;
+    const float q = _board.getLayout().questionRowY;
     // The message's tail hangs at its right end, beside the box: the box stays below its body.
     const float messageBody = message->getBoundingBox().getMinY() + kMessageTailHeight;
-    const float answerTop = _layout.answerRowY + _layout.answerAreaHeight / 2;
+    const float answerTop = _board.getLayout().answerRowY + _board.getLayout().answerAreaHeight / 2;
     const float halfRoom = std::min(messageBody - kQuestionBoxGap - q, q - answerTop - kQuestionBoxGap);
     const engine::Size picture = _questionBox->getContentSize();
     _questionBox->setContentSize(engine::Size(picture.width, std::clamp(2 * halfRoom, 0.0f, picture.height)));
@@ -231,7 +221,7 @@ bool HelpScene::showAvatarPicture() {
 
 void HelpScene::loadSendOrOKScreen() {
     _button = frameSprite("button-with-shadow.png");
-    _button->setPosition(_layout.width / 2, _layout.keypadRowY);
+    _button->setPosition(_board.getLayout().width / 2, _board.getLayout().keypadRowY);
     _button->setVisible(false);
     _button->setName(_mode == SOLVE_FOR_FRIEND ? "send" : "ok");
     const engine::Size size = _button->getContentSize();
@@ -243,10 +233,6 @@ void HelpScene::loadSendOrOKScreen() {
 
 bool HelpScene::isPuzzleLevel() const {
     return _level >= 0 && _level < _catalogue->getTotalQuestions();
-}
-
-void HelpScene::updateProgress() {
-    _header.showProgress(_catalogue->getPos(), _catalogue->getTotalQuestions());
 }
 
 void HelpScene::populateQuestion() {
@@ -263,50 +249,53 @@ void HelpScene::populateQuestion() {
         // Its level file could not be read: nothing to solve or send.
         _questionLabel->setString(DialogLook::withLineBreak(Strings::text("puzzle_not_loaded")));
         fitQuestion(_questionLabel, _questionBox);
-        _inputReady = true;
+        _board.setInputReady(true);
         return;
     }
     _questionLabel->setString(_catalogue->getDataString(_level, "answer"));
     fitQuestion(_questionLabel, _questionBox);
-    loadAnswerFrame();
-    loadEmojiKeyPad();
+    // The friend's answer goes back slot by slot, whatever the puzzle allows.
+    _board.loadAnswerFrame(_level, true);
+    _board.loadEmojiKeyPad();
     if (_mode == VIEW_FRIEND_SOLUTION) populateAnswer();
-    _inputReady = true;
+    _board.setInputReady(true);
 }
 
 void HelpScene::checkCorrectAnswer() {
-    if (!_board.isRowFull()) return;
-    if (!_board.isRowRight()) {
+    const BoardModel& model = _board.getBoard();
+    if (!model.isRowFull()) return;
+    if (!model.isRowRight()) {
         Sounds::play("Kivo_Incorrect");
         return;
     }
-    _inputReady = false;
+    _board.setInputReady(false);
     Sounds::play("Kivo_Correct");
     showButton();
 }
 
 void HelpScene::showButton() {
-    freezeTiles();
+    _board.freezeTiles();
     _button->setVisible(true);
-    _inputReady = true;
+    _board.setInputReady(true);
 }
 
 void HelpScene::populateAnswer() {
-    for (int s : _board.openSlots()) {
-        const auto& tiles = _board.tiles();
+    const BoardModel& model = _board.getBoard();
+    for (int s : model.openSlots()) {
+        const auto& tiles = model.tiles();
         auto match = std::find_if(tiles.begin(), tiles.end(), [&](const BoardModel::Tile& tile) {
-            return tile.id == _board.slots()[s].answer && !tile.placed();
+            return tile.id == model.slots()[s].answer && !tile.placed();
         });
-        if (match != tiles.end()) solveEmojiOneByOne(tileSprite(static_cast<int>(match - tiles.begin())), s);
+        if (match != tiles.end()) solveEmojiOneByOne(_board.tileSprite(static_cast<int>(match - tiles.begin())), s);
     }
     showButton();
 }
 
 void HelpScene::solveEmojiOneByOne(Emoji* tile, int slot) {
-    if (!putInSlot(tile, slot, false)) return;
-    tile->setPosition(_board.slots()[slot].centre);
-    tile->setScale(slotTileScale());
-    stillShadow(slot)->runAction(
+    if (!_board.putInSlot(tile, slot, false)) return;
+    tile->setPosition(_board.getBoard().slots()[slot].centre);
+    tile->setScale(_board.slotTileScale());
+    _board.stillShadow(slot)->runAction(
         engine::Sequence::create({engine::DelayTime::create(0.36f), engine::ScaleTo::create(0.15f, 1)}));
 }
 
@@ -324,51 +313,31 @@ void HelpScene::handleButtonClick() {
 }
 
 void HelpScene::onEnter() {
-    PuzzleBoard::onEnter();
+    BoardScene::onEnter();
     ScreenState::current().sceneStarted(this);
-    addHeaderTouchEvents();
+    addHeaderTouchEvents({_button});
     addEventListeners();
-    _header.showCoins(_profile->getCoinsGrouped());
+    showHeaderCoins();
     PCShowAd();
 }
 
 void HelpScene::onExit() {
     removeEventListeners();
     PCHideAd();
-    PuzzleBoard::onExit();
+    BoardScene::onExit();
 }
 
-void HelpScene::addHeaderTouchEvents() {
-    addTapListeners({_header.rightArea, _header.coinCounterBackground, _header.leftArea, _button});
-}
-
-bool HelpScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return isTapAllowed(event->getCurrentTarget(), touch);
-}
-
-void HelpScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    engine::Node* node = event->getCurrentTarget();
-    if (!engine::hitTest(node, touch)) return;
-    if (node == _header.rightArea) {
-        // The slide menu opens itself from its own area over the menu icon.
-        Sounds::play("Kivo_Window_Appear");
-    } else if (node == _header.coinCounterBackground) {
-        showCoins();
-    } else if (node == _header.leftArea) {
-        goHome(true);
-    } else if (node == _button) {
-        handleButtonClick();
-    }
+void HelpScene::onButtonTapped(engine::Node* button) {
+    if (button == _button) handleButtonClick();
 }
 
 void HelpScene::addEventListeners() {
-    _coinsChangedListener =
-        GameEvents::listen(GameEvents::COINS_CHANGED, [this] { _header.showCoins(_profile->getCoinsGrouped()); });
+    _coinsChangedListener = GameEvents::listen(GameEvents::COINS_CHANGED, [this] { showHeaderCoins(); });
     _imageDownloadedListener = GameEvents::listen(GameEvents::IMAGE_DOWNLOADED, [this] { onImageDownloaded(); });
     _solvedFinishedListener = GameEvents::listen(GameEvents::SOLVED_FINISHED, [this] { goHome(true); });
     // The header shows the player's own coins and level, which a restored profile replaces.
     _profileRestoredListener = GameEvents::listen(GameEvents::PROFILE_RESTORED, [this] {
-        _header.showCoins(_profile->getCoinsGrouped());
+        showHeaderCoins();
         updateProgress();
     });
 }
@@ -383,30 +352,4 @@ void HelpScene::removeEventListeners() {
 
 void HelpScene::onImageDownloaded() {
     if (_avatar && !_avatar->isVisible()) showAvatarPicture();
-}
-
-void HelpScene::showCoins() { _dialogs.showCoins(); }
-
-void HelpScene::showSettings() { _dialogs.showSettings(); }
-
-void HelpScene::showDailyCoins() { _dialogs.showDailyRewards(); }
-
-void HelpScene::slideMenuActionCallback(SlideMenu::EventType event) { _dialogs.onSlideMenuChoice(event); }
-
-void HelpScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
-    if (key != engine::EventKeyboard::KeyCode::Back) return;
-    const int open = ScreenState::current().openDialog();
-    if (_dialogs.closeForBack(open) || open != DIALOG_NONE) return;
-    // The overlay and the menu take this key themselves while they are in the way.
-    if (overlaysAtRest()) goHome(true);
-}
-
-void HelpScene::goHome(bool withSound) {
-    if (_leaving) return;
-    engine::Scene* home = HomeScene::createScene();
-    if (!home) return;
-    _leaving = true;
-    engine::Director::getInstance()->replaceScene(engine::TransitionSlideInL::create(kHomeSlideSeconds, home));
-    if (withSound) Sounds::play("Kivo_ButtonClick");
-    PCShowFullscreenAd();
 }

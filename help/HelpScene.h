@@ -3,13 +3,8 @@
 #include <string>
 
 #include "engine/base/Create.h"
-#include "puzzle/PuzzleBoard.h"
-#include "puzzle/SceneDialogs.h"
-#include "puzzle/SceneHeader.h"
+#include "puzzle/BoardScene.h"
 #include "socialmenu/FriendPuzzleScene.h"
-
-class GameHelper;
-class LevelHelper;
 
 namespace engine {
 class EventCustom;
@@ -24,7 +19,7 @@ class Scene;
 // VIEW_FRIEND_SOLUTION the answer is shown in place with an OK button that goes home. The
 // header shows the player's own level and coins; the friend's avatar and message sit above
 // the puzzle.
-class HelpScene : public PuzzleBoard {
+class HelpScene : public BoardScene {
 public:
     static constexpr int kSceneTag = 4;
 
@@ -48,25 +43,15 @@ public:
     // Builds the friend's puzzle; a level outside the catalogue shows the "Update" box and
     // leaves the board empty.
     void populateQuestion();
-    void resetPuzzleConfig() { resetBoard(); }
-    void updateProgress();
+    void resetPuzzleConfig() { _board.resetBoard(); }
     // VIEW_FRIEND_SOLUTION: every answer tile straight into its slot, then the button.
     void populateAnswer();
     void solveEmojiOneByOne(Emoji* tile, int slot);
     // The end of the puzzle phase: spare tiles hidden, tiles inert, the button shown.
     void showButton();
-    void checkCorrectAnswer() override;
+    void checkCorrectAnswer();
     void handleButtonClick();
-    void placeEmojiBack(Emoji* tile, bool animate) { PuzzleBoard::placeEmojiBack(tile, animate, true); }
-
-    void showCoins();
-    void showSettings();
-    void showDailyCoins();
-    // The slide menu's choice (a SlideMenu::EventType value).
-    void slideMenuActionCallback(SlideMenu::EventType event);
-    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void placeEmojiBack(Emoji* tile, bool animate) { _board.placeEmojiBack(tile, animate, true); }
 
     HELP_ACTION getMode() const { return _mode; }
     int getLevel() const { return _level; }
@@ -78,9 +63,9 @@ public:
 protected:
     friend class engine::Creator;
     HelpScene();
-    int boardPosition() const override { return _level; }
-    // The friend's answer goes back slot by slot, whatever the puzzle allows.
-    bool isAnswerOrdered() const override { return true; }
+    void rowFilled() override { checkCorrectAnswer(); }
+    // The send or OK button.
+    void onButtonTapped(engine::Node* button) override;
 
     void buildQuestion();
     // The friend's message box, with the avatar beside it; returns the box.
@@ -88,15 +73,11 @@ protected:
     // Gives the question box the height the rows leave between the friend's message and the
     // answer slots (at most its picture's), so that neither overlaps it.
     void fitQuestionBoxBelow(const engine::Node* message);
-    void addHeaderTouchEvents();
     void addEventListeners();
     void removeEventListeners();
     void onImageDownloaded();
     // Shows the avatar picture on the avatar sprite when its file is there; false if not.
     bool showAvatarPicture();
-    // Replaces the scene by the home scene (slide in from the left), with the full-screen ad;
-    // withSound plays the button click as well.
-    void goHome(bool withSound);
     // Whether the level names a puzzle of the catalogue.
     bool isPuzzleLevel() const;
 
@@ -105,18 +86,11 @@ protected:
     std::string _friendId;
     std::string _messageId;
 
-    GameHelper* _profile = nullptr;
-    LevelHelper* _catalogue = nullptr;
-    bool _leaving = false;
-
     // Nodes of the screen, children of this layer (the scene graph owns them).
-    SceneHeader _header;
     engine::Node* _questionBox = nullptr;  // nine-slice, sized to the room by fitQuestionBoxBelow
     engine::Label* _questionLabel = nullptr;
     engine::Sprite* _avatar = nullptr;
     engine::Sprite* _button = nullptr;
-
-    SceneDialogs _dialogs{this};
 
     // Registered while the scene is on screen.
     engine::EventListenerCustom* _coinsChangedListener = nullptr;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/HintChoose.h"
 #include "dialogs/Hints.h"
 #include "engine/base/Create.h"
+#include "puzzle/BoardScene.h"
+#include "puzzle/CorrectScreen.h"
+#include "puzzle/GameCompletedScreen.h"
 #include "puzzle/HintBoard.h"
 #include "puzzle/HintFlow.h"
-#include "puzzle/PuzzleBoard.h"
-#include "puzzle/SceneDialogs.h"
-#include "puzzle/SceneHeader.h"
+#include "puzzle/HintMoves.h"
+#include "puzzle/QuestionRow.h"
 
 class Rate;
 
@@ -21,14 +26,13 @@ class Node;
 class Scene;
 }  // namespace engine
 
-class GameHelper;
-class LevelHelper;
-
 // The main puzzle scene: the header with the coin counter and the level progress, the phrase,
 // the ask-friends and use-a-hint buttons, and the board. A right answer pays the reward,
 // advances the position and waits for continue; a half-built board is saved when the scene
-// leaves and restored when the same puzzle is shown again.
-class GameScene : public PuzzleBoard, private HintBoard {
+// leaves and restored when the same puzzle is shown again. The end-of-game screen and the
+// hints' tile moves are parts of their own (CorrectScreen, GameCompletedScreen, HintFlow,
+// HintMoves).
+class GameScene : public BoardScene, private HintBoard {
 public:
     static constexpr int kSceneTag = 2;
 
@@ -43,10 +47,9 @@ public:
     // Shows the puzzle at the catalogue's position, or the end-of-game screen after the last.
     void populateQuestion();
     void resetPuzzleConfig();
-    void updateProgress();
     void loadYouAreCorrectScreen();
 
-    void checkCorrectAnswer() override;
+    void checkCorrectAnswer();
     void showYouAreCorrect(float delay);
     void showYouAreIncorrect(float ignored);
     void showContinueButton();
@@ -78,25 +81,19 @@ public:
     void onClickExpose(bool paid);
     void onClickRemove(bool paid);
     void onClickSolve(bool paid);
-    // The expose hint's tile flies into its slot, and the hint is paid.
+    // The expose hint's tile flies into its slot, and the hint is paid. These five are the
+    // scene's HintMoves.
     void exposeEmoji(Emoji* tile, int slot, bool paid);
     // The keypad tiles that are not part of the answer, shuffled.
-    std::vector<engine::RefPtr<Emoji>> findIncorrectEmojis();
+    std::vector<engine::RefPtr<Emoji>> findIncorrectEmojis() const;
     void removeIncorrectEmoji(Emoji* tile);
     void solveEmojiOneByOne(Emoji* tile, int slot);
     // The tile whose placed position is the slot, or null.
     Emoji* findEmojiFromPlaced(int slot) const;
 
-    // Dialogs of the scene, created on first use with z-order 2 (the daily rewards dialog anew
-    // each time, with tag 6).
-    void showCoins(float ignored);
-    void showSettings();
-    void showDailyCoins();
-    // The slide menu's choice.
-    void slideMenuActionCallback(SlideMenu::EventType event);
-    // Back to the home scene, with the full-screen ad.
-    void goHome();
-    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    // The end-of-game screen's buttons.
+    void onClickCongratsButtons(engine::Touch* touch, engine::Event* event);
+
     void coinsChangedCallback();
     void goingBackgroundCallback();
     // The host restored a profile ahead of the device: the counter shows its coins, and a
@@ -108,50 +105,40 @@ public:
 
     int getCurrentPos() const { return _currentPos; }
     bool isAwaitingContinue() const { return _awaitingContinue; }
-    bool isCompletedShown() const { return _completedShown; }
+    bool isCompletedShown() const { return _completed.isShown(); }
     bool isHintUsed() const { return _hintUsed; }
 
 protected:
     friend class engine::Creator;
     GameScene();
-    int boardPosition() const override { return _currentPos; }
-    bool isAnswerOrdered() const override;
-    bool tileTouchAllowed() const override { return !_awaitingContinue; }
+    bool isAnswerOrdered() const;
+    void rowFilled() override { checkCorrectAnswer(); }
+    // Waiting for continue: the tiles take no touch meanwhile.
+    void awaitContinue(bool waiting);
 
-    // Touch handling of the header areas, the coin counter, the two buttons and the continue
-    // button (one swallowing listener each, registered on entering).
-    void addHeaderTouchEvents();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void addCongratsButton(engine::Node* button);
-    // Shrinks an end-of-game text that lies beside the social overlay's tabs to the width
-    // they leave free, so that no letter is covered.
-    void keepClearOfTheTabs(engine::Label* label);
-    bool onCongratsTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onClickCongratsButtons(engine::Touch* touch, engine::Event* event);
+    // The ask-friends and use-a-hint buttons and the continue button.
+    void onButtonTapped(engine::Node* button) override;
+    bool closeOwnDialog(int dialogInfo) override;
 
-    void buildQuestionAndButtons();
     // The scene's own listeners on entering: the coin and background events (kept until
     // leaving) and the free-hint event (kept for the scene's life).
     void addSceneEventListeners();
     void removeSceneEventListeners();
-    // What the header, the coin counter and the two buttons do when tapped.
-    void onHeaderTapped(engine::Node* node);
-    // The first keypad tile of the answer picture of the slot that no hint has placed, or null.
-    Emoji* answerTileFor(int slot) const;
     // The puzzle on screen has been solved and paid: the catalogue has moved past it.
     bool isPuzzlePaid() const;
     // Hints help only while a puzzle is being solved.
-    bool canUseHint() const { return !_completedShown && _board.slotCount() > 0 && !isPuzzlePaid(); }
+    bool canUseHint() const {
+        return !_completed.isShown() && _board.getBoard().slotCount() > 0 && !isPuzzlePaid();
+    }
 
     // The board as the hint flow sees it.
     bool acceptsHint() const override { return canUseHint(); }
     int hintPosition() const override { return _currentPos; }
-    void exposeRandomSlot(bool paid) override;
-    void removeDecoys(int count) override;
-    void solveOpenSlots() override;
+    void exposeRandomSlot(std::function<void()> exposed) override { _moves.exposeRandomSlot(std::move(exposed)); }
+    void removeDecoys(int count) override { _moves.removeDecoys(count); }
+    void solveOpenSlots() override { _moves.solveOpenSlots(); }
     void markHintUsed() override { _hintUsed = true; }
-    bool isRowRight() const override { return _board.isRowRight(); }
+    bool isRowRight() const override { return _board.getBoard().isRowRight(); }
     void judgeRow() override { checkCorrectAnswer(); }
     void startCorrectScreen(float delay) override { showYouAreCorrect(delay); }
     void saveBoard(const SavedGameState::Hint& hint) override {
@@ -160,32 +147,22 @@ protected:
     }
     void openCoinStore() override { showCoins(0); }
 
-    GameHelper* _profile = nullptr;
-    LevelHelper* _catalogue = nullptr;
-
     int _currentPos = 0;
     bool _awaitingContinue = false;
-    bool _completedShown = false;
     bool _hintUsed = false;
     SavedGameState::Hint _boardHint;  // the last hint that changed this puzzle's board
     int _solvedStreak = 0;
     int _puzzleReward = 1;
 
     // Nodes of the screen, children of this layer (the scene graph owns them).
-    SceneHeader _header;
-    engine::Sprite* _questionBox = nullptr;
-    engine::Label* _questionLabel = nullptr;
-    engine::Sprite* _askFriendsButton = nullptr;
-    engine::Sprite* _useHintButton = nullptr;
-    engine::Label* _correctBanner = nullptr;
-    engine::Sprite* _continueButton = nullptr;
-    engine::Label* _rewardLabel = nullptr;
-    engine::Sprite* _rewardCoin = nullptr;
+    QuestionRow _question;
 
     // Dialogs, created on first use and added with z-order 2.
     Rate* _rateDialog = nullptr;
-    SceneDialogs _dialogs{this};
     HintFlow _hints{this, *this};
+    HintMoves _moves{_board};
+    CorrectScreen _correct{this, _board};
+    GameCompletedScreen _completed{this, _board};
 
     // Registered while the scene is on screen.
     engine::EventListenerCustom* _coinsChangedListener = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "profile/SavedGameState.h"
 
 // What the hint flow may see and do of the puzzle on screen. The puzzle scene provides it; the
@@ -18,9 +20,8 @@ public:
     virtual int hintPosition() const = 0;
 
     // Flies the answer tile of a random open slot into it (a player's tile there goes home
-    // first, 0.2 s earlier) and reports through HintFlow::tileExposed once it is in; nothing
-    // when no slot is open.
-    virtual void exposeRandomSlot(bool paid) = 0;
+    // first, 0.2 s earlier) and runs `exposed` once it is in; nothing when no slot is open.
+    virtual void exposeRandomSlot(std::function<void()> exposed) = 0;
     // Takes up to `count` random decoys off the board, those in slots too.
     virtual void removeDecoys(int count) = 0;
     // Flies every open slot's answer tile into it, at once (0.3 s).

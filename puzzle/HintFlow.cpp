@@ -104,7 +104,7 @@ void HintFlow::onFreeHint(const std::string& placement) {
 }
 
 void HintFlow::expose(bool paid) {
-    if (_board.acceptsHint()) _board.exposeRandomSlot(paid);
+    if (_board.acceptsHint()) _board.exposeRandomSlot([this, paid] { tileExposed(paid); });
 }
 
 // The board with the tile in is written at once, before the commit of the coins at the end of

@@ -10,12 +10,10 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/nodes/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerKeyboard.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/nodes/HitTest.h"
 #include "engine/actions/JumpTo.h"
 #include "engine/base/Rect.h"
-#include "engine/nodes/LayerGradient.h"
 #include "engine/base/Random.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -25,10 +23,8 @@
 #include "engine/events/Touch.h"
 #include "puzzle/FrameSprite.h"
 #include "puzzle/KeypadShuffle.h"
-#include "scenes/SlideMenu.h"
 #include "screen/ScreenState.h"
 #include "screen/Sounds.h"
-#include "socialmenu/SocialMenu.h"
 
 using engine::Vec2;
 
@@ -44,39 +40,6 @@ void PuzzleBoard::initBoard(const BoardLayout& boardLayout) {
     _keypadContainer->setName("keypad");
 }
 
-void PuzzleBoard::addBackground() {
-    const float W = _layout.width;
-    const float H = _layout.height;
-    auto* background = engine::LayerGradient::create(engine::Color4B(101, 213, 255, 255),
-                                                     engine::Color4B(255, 255, 255, 255));
-    background->setContentSize(engine::Size(W, H - H / 3));
-    background->setPosition(0, H / 3);
-    addChild(background);
-}
-
-void PuzzleBoard::addKeyListener() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
-void PuzzleBoard::addOverlays(std::function<void(SlideMenu::EventType)> onChoice) {
-    constexpr int kOverlayZOrder = 1;
-    if (SocialMenu* social = SocialMenu::createSocialMenu()) addChild(social, kOverlayZOrder, "socialMenu");
-    if (SlideMenu* menu = SlideMenu::create(true)) {
-        menu->registerCallback([onChoice](SlideMenu::EventType event) { onChoice(event); });
-        addChild(menu, kOverlayZOrder, "slideMenu");
-    }
-}
-
-bool PuzzleBoard::overlaysAtRest() const {
-    auto* social = dynamic_cast<SocialMenu*>(getChildByName("socialMenu"));
-    auto* menu = dynamic_cast<SlideMenu*>(getChildByName("slideMenu"));
-    return !(social && social->getSliding()) && !(menu && menu->isOpenOrJustHidden());
-}
-
 float PuzzleBoard::keypadTileScale() const {
     return BoardLayout::tileScale(BoardLayout::kKeypadTileWidth,
                                   engine::Director::getInstance()->getContentScaleFactor());
@@ -88,7 +51,7 @@ float PuzzleBoard::slotTileScale() const {
 }
 
 void PuzzleBoard::runAfter(float delay, std::function<void()> fn) {
-    runAction(engine::Sequence::create(
+    _layer->runAction(engine::Sequence::create(
         {engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))}));
 }
 
@@ -146,9 +109,10 @@ void PuzzleBoard::resetBoard() {
     _keypadContainer->removeAllChildren();
 }
 
-void PuzzleBoard::loadAnswerFrame() {
+void PuzzleBoard::loadAnswerFrame(int position, bool ordered) {
+    _position = position;
+    _ordered = ordered;
     LevelHelper* catalogue = LevelHelper::sharedLevelHelper();
-    const int position = boardPosition();
     const int n = catalogue->getNoOfEmojis(position);
     std::vector<BoardModel::Slot> slots;
     for (int i = 0; i < n; ++i) {
@@ -164,7 +128,7 @@ void PuzzleBoard::loadAnswerFrame() {
         _answerContainer->addChild(shadow);
         _slotShadows.emplace_back(shadow);
     }
-    _board = BoardModel(std::move(slots), isAnswerOrdered());
+    _board = BoardModel(std::move(slots), _ordered);
 }
 
 Emoji* PuzzleBoard::addTileSprite(const std::string& name) {
@@ -177,7 +141,7 @@ Emoji* PuzzleBoard::addTileSprite(const std::string& name) {
 }
 
 void PuzzleBoard::loadEmojiKeyPad() {
-    for (const std::string& name : keypadPictures(boardPosition(), engine::Random::generator())) addTileSprite(name);
+    for (const std::string& name : keypadPictures(_position, engine::Random::generator())) addTileSprite(name);
     shuffleKeypad(_keypadTiles);
     for (size_t j = 0; j < _keypadTiles.size(); ++j) {
         const Vec2 home = _layout.keypadHome(static_cast<int>(j));
@@ -245,7 +209,7 @@ bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
     const Vec2 bottomLeft = _keypadContainer->convertToNodeSpace(Vec2(0, 0));
     const engine::Rect screen(bottomLeft, engine::Size(_layout.width, _layout.height));
     if (!liesOnScreen(saved, screen)) return false;
-    std::optional<BoardModel> restored = BoardModel::fromSaved(saved, _board.slots(), isAnswerOrdered(), isEmojiPicture);
+    std::optional<BoardModel> restored = BoardModel::fromSaved(saved, _board.slots(), _ordered, isEmojiPicture);
     if (!restored) return false;
     _board = std::move(*restored);
     for (int k = 0; k < _board.tileCount(); ++k) {
@@ -254,7 +218,7 @@ bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
             // Without a sprite for every tile the board could not be shown as it is.
             for (auto& sprite : _keypadTiles) sprite->removeFromParent();
             _keypadTiles.clear();
-            _board = BoardModel(_board.slots(), isAnswerOrdered());
+            _board = BoardModel(_board.slots(), _ordered);
             return false;
         }
         tile->setPosition(saved.tiles[k].position);
@@ -281,17 +245,9 @@ void PuzzleBoard::removeTouchEventsFromEmojis() {
     for (auto& tile : _keypadTiles) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(tile.get());
 }
 
-bool PuzzleBoard::isTapAllowed(const engine::Node* node, const engine::Touch* touch) const {
-    return engine::hitTest(node, touch) && _inputReady && ScreenState::current().openDialog() == DIALOG_NONE;
-}
-
-void PuzzleBoard::addTapListeners(const std::vector<engine::Node*>& nodes) {
-    engine::addTapListeners(nodes, {[this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-                                    [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); }});
-}
-
 bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return isTapAllowed(event->getCurrentTarget(), touch) && tileTouchAllowed();
+    return engine::hitTest(event->getCurrentTarget(), touch) && _inputReady && !_tilesLocked &&
+           ScreenState::current().openDialog() == DIALOG_NONE;
 }
 
 void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
@@ -309,7 +265,7 @@ void PuzzleBoard::placeEmoji(Emoji* tile) {
     const int s = _board.firstFreeSlot();
     if (s < 0 || !flyIntoSlot(tile, s, false)) return;
     Sounds::play("Kivo_Letter_Add");
-    checkCorrectAnswer();
+    if (_board.isRowFull()) _listener.rowFilled();
 }
 
 bool PuzzleBoard::putInSlot(Emoji* tile, int s, bool exposed) {

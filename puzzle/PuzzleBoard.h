@@ -1,37 +1,43 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <random>
 #include <vector>
 
-#include "engine/nodes/LayerColor.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/base/Vec2.h"
 #include "puzzle/BoardLayout.h"
+#include "puzzle/BoardListener.h"
 #include "puzzle/BoardModel.h"
 #include "puzzle/DecoyRule.h"
 #include "puzzle/Emoji.h"
-#include "scenes/SlideMenu.h"
 
 namespace engine {
 class Event;
+class Node;
 class Touch;
 }  // namespace engine
 
-// The board that the puzzle scene and the help scene share: the row of answer slots, the keypad
+// The board that the puzzle scene and the help scene hold: the row of answer slots, the keypad
 // of 16 tiles, and the placing and sending back of tiles between them. What the board holds is
-// its BoardModel; the tile sprites, the slot markers and the shadows only show it. A scene
-// derives from it, says which catalogue position the board shows, how its keypad draws decoys and
-// whether the row counts in order, and judges the full row its own way (checkCorrectAnswer).
-class PuzzleBoard : public engine::LayerColor {
+// its BoardModel; the tile sprites, the slot markers and the shadows only show it. The scene
+// says which catalogue position the board shows, how its keypad draws decoys, whether the row
+// counts in order and when its tiles are locked; the board tells it when a tap fills the row
+// (BoardListener). Its two containers and their tiles are children of the scene's layer, on
+// which its timed steps run too.
+class PuzzleBoard {
 public:
     using SlotState = BoardModel::SlotState;
     static constexpr SlotState SLOT_FREE = BoardModel::SLOT_FREE;
     static constexpr SlotState SLOT_PLAYER = BoardModel::SLOT_PLAYER;
     static constexpr SlotState SLOT_EXPOSED = BoardModel::SLOT_EXPOSED;
+
+    PuzzleBoard(engine::Node* sceneLayer, DecoyRule rule, BoardListener& listener)
+        : _layer(sceneLayer), _decoyRule(rule), _listener(listener) {}
+    PuzzleBoard(const PuzzleBoard&) = delete;
+    PuzzleBoard& operator=(const PuzzleBoard&) = delete;
 
     // What tests and the other parts of a scene read.
     const BoardLayout& getLayout() const { return _layout; }
@@ -46,38 +52,22 @@ public:
     // Per slot: SLOT_FREE, SLOT_PLAYER or SLOT_EXPOSED.
     std::vector<int> getSlotStates() const;
     int getPlacedCount() const { return _board.placedCount(); }
+
+    // Whether taps are taken now: false while a tile flies and while the scene judges or waits.
     bool isInputReady() const { return _inputReady; }
-
-protected:
-    explicit PuzzleBoard(DecoyRule rule) : _decoyRule(rule) {}
-
-    // The catalogue position whose puzzle the board shows.
-    virtual int boardPosition() const = 0;
-    // Whether a full row must hold each slot's own picture (else any answer picture will do).
-    virtual bool isAnswerOrdered() const = 0;
-    // Judges the row after every placement.
-    virtual void checkCorrectAnswer() = 0;
-    // A further condition for a tile to take a touch (beyond being hit, visible, input ready
-    // and no dialog open).
-    virtual bool tileTouchAllowed() const { return true; }
+    void setInputReady(bool ready) { _inputReady = ready; }
+    // Locked tiles take no touch (the scene waits for continue), whatever else allows it.
+    void setTilesLocked(bool locked) { _tilesLocked = locked; }
 
     // Reads the layout for the running screen class and makes the two containers; the scene
     // adds them where its drawing order wants them.
     void initBoard(const BoardLayout& boardLayout);
 
-    // The sky gradient behind the upper two thirds of the screen.
-    void addBackground();
-    // Key releases go to this layer's onKeyReleased for as long as it lives.
-    void addKeyListener();
-    // The social overlay ("socialMenu") and the slide menu with drag allowed ("slideMenu"), both
-    // at z-order 1; the menu's choices go to onChoice.
-    void addOverlays(std::function<void(SlideMenu::EventType)> onChoice);
-    // Neither the slide menu nor the social overlay is open or moving: the Back key is the scene's.
-    bool overlaysAtRest() const;
-
     // Empties the slots, the keypad and the board.
     void resetBoard();
-    void loadAnswerFrame();
+    // The row of slots for the puzzle at a catalogue position, counted in order or not; the
+    // keypad and a saved board that follow are that puzzle's.
+    void loadAnswerFrame(int position, bool ordered);
     void loadEmojiKeyPad();
     // The pictures of a position's keypad before the shuffle: its answers, then the decoys that
     // `generator` draws.
@@ -93,7 +83,6 @@ protected:
     void addTouchEventsToEmojis();
     void removeTouchEventsFromEmojis();
 
-    bool onEmojiTouchBegan(engine::Touch* touch, engine::Event* event);
     void onClickEmoji(engine::Touch* touch, engine::Event* event);
     void placeEmoji(Emoji* tile);
     // A keypad tile into a free slot, as the player's or exposed by a hint: the slot's marker hides
@@ -118,22 +107,30 @@ protected:
     // The slot's shadow with its animations stopped, back under the slot's centre.
     engine::Sprite* stillShadow(int slot) const;
 
-    // Whether a touch on a header area or button may start a tap: it hits the node (which a
-    // hidden node never is), input is ready and no dialog is open.
-    bool isTapAllowed(const engine::Node* node, const engine::Touch* touch) const;
-    // One swallowing touch listener per node, each going to this layer's onTouchBegan and
-    // onTouchEnded.
-    void addTapListeners(const std::vector<engine::Node*>& nodes);
     engine::Node* slotMarker(int slot) const;
     float keypadTileScale() const;
     float slotTileScale() const;
-    // Runs fn on this layer after delay seconds of virtual time.
+    // Runs fn on the scene's layer after delay seconds of virtual time.
     void runAfter(float delay, std::function<void()> fn);
     // The same, but only while the board on screen is still the one shown now.
     void runAfterOnThisBoard(float delay, std::function<void()> fn);
 
+private:
+    // A tile sprite at the keypad size on the keypad container, appended to keypadTiles.
+    Emoji* addTileSprite(const std::string& name);
+    // Sets the sprite's placed, exposed and home members from its board tile.
+    void mirror(int tile);
+    // Whether a touch may start a tap on a tile: it hits the tile, input is ready, the tiles are
+    // not locked and no dialog is open.
+    bool onEmojiTouchBegan(engine::Touch* touch, engine::Event* event);
+
+    engine::Node* _layer;
     BoardLayout _layout;
     DecoyRule _decoyRule;
+    BoardListener& _listener;
+    int _position = 0;
+    bool _ordered = true;
+    bool _tilesLocked = false;
     engine::Sprite* _answerContainer = nullptr;  // children of the scene, which owns them
     engine::Sprite* _keypadContainer = nullptr;
     bool _inputReady = false;
@@ -143,10 +140,4 @@ protected:
     std::vector<engine::RefPtr<engine::Sprite>> _slotShadows;
     // One sprite per board tile, in the same order.
     std::vector<engine::RefPtr<Emoji>> _keypadTiles;
-
-private:
-    // A tile sprite at the keypad size on the keypad container, appended to keypadTiles.
-    Emoji* addTileSprite(const std::string& name);
-    // Sets the sprite's placed, exposed and home members from its board tile.
-    void mirror(int tile);
 };

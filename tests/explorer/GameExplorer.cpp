@@ -483,7 +483,7 @@ std::string GameExplorer::checkLedger(const ExplorerAction& action, const Ledger
 std::string GameExplorer::checkRightRowIsPaid() const {
     engine::Scene* running = director().getRunningScene();
     auto* game = running ? dynamic_cast<GameScene*>(running->getChildByName("parent")) : nullptr;
-    if (!game || !game->getBoard().isRowRight()) return "";
+    if (!game || !game->board().getBoard().isRowRight()) return "";
     if (LevelHelper::sharedLevelHelper()->getPos() > game->getCurrentPos()) return "";
     return "the right row of position " + std::to_string(game->getCurrentPos()) + " is on the board unpaid";
 }

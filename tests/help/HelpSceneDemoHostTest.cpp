@@ -85,6 +85,6 @@ TEST_F(HelpSceneDemoHost, AFriendsAskIsSolvedAndSentAndTheirSolutionIsShown) {
     EXPECT_EQ(scene->getMode(), VIEW_FRIEND_SOLUTION);
     EXPECT_EQ(scene->getLevel(), 12);
     EXPECT_EQ(scene->getFriendId(), kSolver);
-    EXPECT_EQ(scene->getPlacedCount(), static_cast<int>(fixturePuzzle(12).images.size()));
+    EXPECT_EQ(scene->board().getPlacedCount(), static_cast<int>(fixturePuzzle(12).images.size()));
     EXPECT_TRUE(scene->getButton()->isVisible());
 }

@@ -30,8 +30,8 @@ TEST_F(HelpSceneTest, TheMessageAvatarQuestionAndSlotsDoNotOverlapOnEveryScreenC
             EXPECT_LE(box.getMaxY(), message.getMinY() + kMessageTail - 12);
             EXPECT_FALSE(avatar.intersectsRect(box));
             EXPECT_GT(box.getMinX(), worldBox(testsupport::findNamed(scene, "friendsTab")).getMaxX());
-            for (int slot = 0; slot < static_cast<int>(scene->getSlotStates().size()); ++slot)
-                EXPECT_LT(worldBox(scene->getAnswerContainer()->getChildByTag(slot)).getMaxY(), box.getMinY());
+            for (int slot = 0; slot < static_cast<int>(scene->board().getSlotStates().size()); ++slot)
+                EXPECT_LT(worldBox(scene->board().getAnswerContainer()->getChildByTag(slot)).getMaxY(), box.getMinY());
             EXPECT_TRUE(liesInside(worldBox(scene->getChildByName("question")), box));
             leaveScene();
         }

@@ -38,7 +38,7 @@ TEST_F(HelpSceneTest, ViewModeShowsTheAnswerInPlaceAtOnceWithTheButton) {
     startAt(40);
     HelpScene* scene = openHelp(VIEW_FRIEND_SOLUTION, 2);
     const Puzzle puzzle = fixturePuzzle(2);
-    ASSERT_EQ(scene->getPlacedTiles().size(), puzzle.images.size());
+    ASSERT_EQ(scene->board().getPlacedTiles().size(), puzzle.images.size());
     for (size_t s = 0; s < puzzle.images.size(); ++s) {
         Emoji* placed = helpTile(puzzle.images[s], true);
         ASSERT_NE(placed, nullptr);
@@ -47,12 +47,12 @@ TEST_F(HelpSceneTest, ViewModeShowsTheAnswerInPlaceAtOnceWithTheButton) {
         EXPECT_TRUE(placed->isVisible());
         EXPECT_EQ(placed->getNumberOfRunningActions(), 0u) << "set in its slot without a flight";
     }
-    EXPECT_EQ(scene->getSlotStates(), std::vector<int>(3, PuzzleBoard::SLOT_PLAYER));
-    for (const auto& tile : scene->getKeypadTiles()) {
+    EXPECT_EQ(scene->board().getSlotStates(), std::vector<int>(3, PuzzleBoard::SLOT_PLAYER));
+    for (const auto& tile : scene->board().getKeypadTiles()) {
         EXPECT_EQ(tile->isVisible(), tile->getPlaced()) << tile->getId();
     }
     EXPECT_TRUE(scene->getButton()->isVisible());
-    EXPECT_TRUE(scene->isInputReady());
+    EXPECT_TRUE(scene->board().isInputReady());
     EXPECT_EQ(labelText(scene, "question"), "Puzzle\nNumber\n2");
     // The level shown is the player's own.
     auto* levelNumber = dynamic_cast<engine::Label*>(findNamed(scene, "levelNumber"));
@@ -84,8 +84,8 @@ TEST_F(HelpSceneTest, SolveModeJudgesEveryPuzzleInOrderWithoutShaking) {
     EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 0);
     EXPECT_FALSE(scene->getButton()->isVisible());
     // No shake: every tile rests in its slot, and the next tap is taken at once.
-    EXPECT_EQ(scene->getPlacedCount(), 3);
-    EXPECT_TRUE(scene->isInputReady());
+    EXPECT_EQ(scene->board().getPlacedCount(), 3);
+    EXPECT_TRUE(scene->board().isInputReady());
     Emoji* last = helpTile(puzzle.images[0], true);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->getNumberOfRunningActions(), 0u);
@@ -96,12 +96,12 @@ TEST_F(HelpSceneTest, SolveModeJudgesEveryPuzzleInOrderWithoutShaking) {
         tap(centreOf(helpTile(id, true)));
         advance(0.15f);
     }
-    EXPECT_EQ(scene->getPlacedCount(), 0);
+    EXPECT_EQ(scene->board().getPlacedCount(), 0);
     EXPECT_EQ(countOf(sounds(), "Kivo_Letter_Remove"), 3);
     for (const std::string& id : puzzle.images) placeTile(id);
     EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 1);
     EXPECT_TRUE(scene->getButton()->isVisible());
-    for (const auto& tile : scene->getKeypadTiles()) EXPECT_EQ(tile->isVisible(), tile->getPlaced());
+    for (const auto& tile : scene->board().getKeypadTiles()) EXPECT_EQ(tile->isVisible(), tile->getPlaced());
 
     // Nothing of the puzzle scene's reward or saving happens.
     EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 25);
@@ -117,9 +117,9 @@ TEST_F(HelpSceneTest, LevelsOutsideTheCatalogueShowTheUpdateBoxAndAnEmptyBoard) 
         HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, level);
         ASSERT_NE(scene, nullptr);
         EXPECT_THAT(messageBoxes(), ElementsAre("Update|update!"));
-        EXPECT_THAT(scene->getKeypadTiles(), IsEmpty());
-        EXPECT_THAT(scene->getSlotStates(), IsEmpty());
-        EXPECT_FALSE(scene->isInputReady());
+        EXPECT_THAT(scene->board().getKeypadTiles(), IsEmpty());
+        EXPECT_THAT(scene->board().getSlotStates(), IsEmpty());
+        EXPECT_FALSE(scene->board().isInputReady());
         EXPECT_FALSE(scene->getChildByName("questionBox")->isVisible());
         EXPECT_FALSE(scene->getButton()->isVisible());
 
@@ -138,8 +138,8 @@ TEST_F(HelpSceneTest, AFriendsPuzzleWhoseLevelFileCannotBeReadSaysSoAndOffersNot
     HelpScene* scene = openHelp(SOLVE_FOR_FRIEND, 5);
     advance(1);
     EXPECT_EQ(labelText(scene, "question"), "This puzzle could\nnot be loaded.");
-    EXPECT_THAT(scene->getKeypadTiles(), IsEmpty());
-    EXPECT_THAT(scene->getSlotStates(), IsEmpty());
+    EXPECT_THAT(scene->board().getKeypadTiles(), IsEmpty());
+    EXPECT_THAT(scene->board().getSlotStates(), IsEmpty());
     EXPECT_FALSE(scene->getButton()->isVisible());
     backKey();
     advance(0.5f);
@@ -164,8 +164,8 @@ TEST_F(HelpSceneTest, BothScenesKeepThePuzzlesExcludedDecoysOffTheKeypad) {
         }
         return decoys;
     };
-    const std::vector<int> puzzleDecoys = decoysOf(openScene());
-    const std::vector<int> helpDecoys = decoysOf(openHelp(SOLVE_FOR_FRIEND, 0));
+    const std::vector<int> puzzleDecoys = decoysOf(&openScene()->board());
+    const std::vector<int> helpDecoys = decoysOf(&openHelp(SOLVE_FOR_FRIEND, 0)->board());
     for (const std::vector<int>* decoys : {&puzzleDecoys, &helpDecoys}) {
         EXPECT_EQ(decoys->size(), 15u);
         for (int d : *decoys) {

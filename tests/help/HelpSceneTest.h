@@ -25,10 +25,10 @@ protected:
     bool helpIsRunning() const;
 
     // The help scene's first keypad tile of the picture, in a slot or not.
-    Emoji* helpTile(const std::string& id, bool placed = false) const { return tileOn(help(), id, placed); }
+    Emoji* helpTile(const std::string& id, bool placed = false) const { return tileOn(&help()->board(), id, placed); }
     // Taps the keypad tile of the picture and waits for its flight to end (0.5 s,
     // less than the puzzle scene's pause after a wrong row).
-    void placeTile(const std::string& id) { placeOn(help(), id); }
+    void placeTile(const std::string& id) { placeOn(&help()->board(), id); }
     void backKey();
     // Taps the centre of the first visible label under the node showing the text.
     void tapLabel(engine::Node* root, const std::string& text);

@@ -74,7 +74,7 @@ TEST_F(GameSceneHintsTest, EachHintIsPaidWhenTheBalanceCoversItElseTheCoinStoreO
                 advance(0.3f);
             } else {
                 // A hint that completes the answer has also earned the puzzle's coin by now.
-                const int reward = game->getBoard().isRowRight() ? 1 : 0;
+                const int reward = game->board().getBoard().isRowRight() ? 1 : 0;
                 EXPECT_EQ(profile()->getCoins(), coins - h.price + reward);
                 EXPECT_EQ(coinLabel(game), std::to_string(coins - h.price));
                 EXPECT_TRUE(game->isHintUsed());
@@ -91,7 +91,7 @@ TEST_F(GameSceneHintsTest, ExposeIntoASlotHoldingAWrongTileSendsItHomeAndFliesIn
     GameScene* game = openScene();
     const std::string answer = fixturePuzzle(kOnePicture).images[0];
     Emoji* decoy = nullptr;
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         if (t->getId() != answer) decoy = t.get();
     }
     place(decoy->getId());
@@ -107,7 +107,7 @@ TEST_F(GameSceneHintsTest, ExposeIntoASlotHoldingAWrongTileSendsItHomeAndFliesIn
     advance(2.0f / 60);
     EXPECT_TRUE(exposed->getPlaced());
     EXPECT_TRUE(exposed->getExposed());
-    EXPECT_EQ(game->getSlotStates()[0], 2);
+    EXPECT_EQ(game->board().getSlotStates()[0], 2);
     EXPECT_THAT(sounds(), Contains("Kivo_Power_ExposeLetter"));
     EXPECT_THAT(RecordingHost::calls("completeAchievement"), Contains(HostCall{"completeAchievement", {"Exposed"}}));
 
@@ -128,10 +128,10 @@ TEST_F(GameSceneHintsTest, ExposingAMisplacedAnswerTileMovesItToItsOwnSlot) {
     chooseHint(EXPOSE);
     seedSoThatNextSlotIs(1, 2);
     tap(centreOf(node("coinsButton")));
-    EXPECT_EQ(game->getSlotStates()[0], 0);
+    EXPECT_EQ(game->board().getSlotStates()[0], 0);
     EXPECT_EQ(misplaced->getPlacedPosition(), 1);
     EXPECT_TRUE(misplaced->getExposed());
-    EXPECT_EQ(game->getPlacedCount(), 1);
+    EXPECT_EQ(game->board().getPlacedCount(), 1);
     advance(0.5f);
     EXPECT_TRUE(node("answers")->getChildByTag(0)->isVisible());
     EXPECT_FALSE(game->isAwaitingContinue());
@@ -143,21 +143,21 @@ TEST_F(GameSceneHintsTest, RemoveTakesEightToTwelveDecoysNeverAnAnswerTileAndFre
     GameScene* game = openScene();
     const std::string answer = fixturePuzzle(kOnePicture).images[0];
     std::string decoyId;
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         if (t->getId() != answer) decoyId = t->getId();
     }
     place(decoyId);
     advance(0.5f);
 
     payWithCoins(REMOVE);
-    const size_t left = game->getKeypadTiles().size();
+    const size_t left = game->board().getKeypadTiles().size();
     EXPECT_GE(left, 16u - 12u);
     EXPECT_LE(left, 16u - 8u);
     EXPECT_NE(tile(answer), nullptr);
     EXPECT_EQ(profile()->getLastLetterRemovedPos(), kOnePicture);
     advance(0.2f);
     EXPECT_EQ(node("keypad")->getChildrenCount(), left);
-    EXPECT_TRUE(game->isInputReady());
+    EXPECT_TRUE(game->board().isInputReady());
 
     // The removal is saved at once.
     engine::ValueMap saved = engine::Plist::loadMap(savedBoardPath().string());
@@ -170,21 +170,21 @@ TEST_F(GameSceneHintsTest, ARemoveWithFewerDecoysThanItDrawsTakesThemAllAndStops
     GameScene* game = openScene();
     payWithCoins(REMOVE);
     advance(0.5f);
-    ASSERT_GT(game->getKeypadTiles().size(), 3u);
+    ASSERT_GT(game->board().getKeypadTiles().size(), 3u);
     const std::vector<std::string> answer = fixturePuzzle(kThreePictures).images;
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         if (std::find(answer.begin(), answer.end(), t->getId()) == answer.end()) {
             place(t->getId());
             break;
         }
     }
-    ASSERT_EQ(game->getSlotStates()[0], 1);
+    ASSERT_EQ(game->board().getSlotStates()[0], 1);
     rewardVideo("RemoveEmoji");  // a second remove finds at most five decoys left
-    EXPECT_EQ(game->getKeypadTiles().size(), 3u);
-    EXPECT_EQ(game->getSlotStates()[0], 0);
-    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getKeypadTiles().size(), 3u);
+    EXPECT_EQ(game->board().getSlotStates()[0], 0);
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
     EXPECT_TRUE(node("answers")->getChildByTag(0)->isVisible());
-    for (const auto& t : game->getKeypadTiles()) EXPECT_THAT(answer, Contains(t->getId()));
+    for (const auto& t : game->board().getKeypadTiles()) EXPECT_THAT(answer, Contains(t->getId()));
 }
 
 TEST_F(GameSceneHintsTest, SolveOnAnUnorderedPuzzleFillsEachSlotWithItsListedPicture) {
@@ -227,7 +227,7 @@ TEST_F(GameSceneHintsTest, FreeHintsComeFromTheHostsVideoRewardAndTheRulesKeysCh
         EXPECT_FALSE(game->isHintUsed());  // nothing until the host says the video was watched
         rewardVideo(c.placement);
         EXPECT_TRUE(game->isHintUsed());
-        EXPECT_EQ(profile()->getCoins(), game->getBoard().isRowRight() ? 1 : 0) << "nothing paid but the puzzle's coin";
+        EXPECT_EQ(profile()->getCoins(), game->board().getBoard().isRowRight() ? 1 : 0) << "nothing paid but the puzzle's coin";
         EXPECT_FALSE(profile()->isFreeVideoHintEnabled(c.placement));
         advance(1.0f);
     }
@@ -287,9 +287,9 @@ TEST_F(GameSceneHintsTest, AVideoRewardArrivingOnTheCorrectScreenChangesNothing)
     startAt(kOnePicture);
     GameScene* game = openScene();
     solve();
-    const size_t tiles = game->getKeypadTiles().size();
+    const size_t tiles = game->board().getKeypadTiles().size();
     for (const char* placement : {"ExposeAnEmoji", "RemoveEmoji", "SolveTheQuestion", "Other"}) rewardVideo(placement);
-    EXPECT_EQ(game->getKeypadTiles().size(), tiles);
+    EXPECT_EQ(game->board().getKeypadTiles().size(), tiles);
     EXPECT_FALSE(game->isHintUsed());
 }
 

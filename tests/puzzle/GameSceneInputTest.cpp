@@ -133,12 +133,12 @@ TEST_F(GameSceneInputTest, WithADialogOpenTheHeaderAndTilesRefuseTaps) {
     RecordingHost::reset();
     clearSounds();
     for (const char* name : {"coins", "useHint", "askFriends", "backArea"}) tap(centreOf(node(name)));
-    tap(centreOf(game->getKeypadTiles().front().get()));
+    tap(centreOf(game->board().getKeypadTiles().front().get()));
     advance(0.5f);
     EXPECT_EQ(openDialog(), DIALOG_SETTINGS);
     EXPECT_EQ(game->getChildByName("coinsDialog"), nullptr);
     EXPECT_EQ(game->getChildByName("hintsDialog"), nullptr);
-    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
     EXPECT_TRUE(sceneIsStill(game));
     EXPECT_THAT(RecordingHost::calls(), IsEmpty());
     EXPECT_THAT(sounds(), IsEmpty());
@@ -180,11 +180,11 @@ TEST_F(GameSceneInputTest, WhileATileFliesTheHeaderDoesNotReact) {
     GameScene* game = open();
     place(fixturePuzzle(kPosition).images[0].c_str());
     Emoji* keypadTile = nullptr;
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         if (!t->getPlaced()) keypadTile = t.get();
     }
     tap(centreOf(keypadTile));
-    ASSERT_FALSE(game->isInputReady());
+    ASSERT_FALSE(game->board().isInputReady());
     tap(centreOf(node("coins")));
     tap(centreOf(node("useHint")));
     EXPECT_EQ(openDialog(), DIALOG_NONE);

@@ -44,16 +44,16 @@ TEST_F(PuzzleSceneTest, ShowsThePuzzleAtThePosition) {
     EXPECT_EQ(game->getCurrentPos(), 5);
     EXPECT_EQ(labelText(game, "question"), "A\nPiece Of\nCake\n5");
     EXPECT_EQ(game->getChildByName("question")->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
-    EXPECT_EQ(game->getSlotStates(), std::vector<int>(3, 0));
-    ASSERT_EQ(game->getKeypadTiles().size(), 16u);
+    EXPECT_EQ(game->board().getSlotStates(), std::vector<int>(3, 0));
+    ASSERT_EQ(game->board().getKeypadTiles().size(), 16u);
     for (const std::string& id : puzzle.images) EXPECT_NE(tile(id), nullptr) << id;
     std::set<std::pair<float, float>> homes;
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         EXPECT_EQ(t->getPosition(), t->getInitialPosition());
         homes.insert({t->getPosition().x, t->getPosition().y});
     }
     EXPECT_EQ(homes.size(), 16u);
-    EXPECT_TRUE(game->isInputReady());
+    EXPECT_TRUE(game->board().isInputReady());
     EXPECT_EQ(labelText(game, "coinCount"), "25");
 }
 
@@ -82,12 +82,12 @@ TEST_F(PuzzleSceneTest, PuzzleSolvedInOrderPaysAndAdvances) {
     EXPECT_EQ(engine::Settings::getInstance()->getInt(
                   "solved_puzzles_without_hints_for_free_solve_hint", 15), 16);
     // Only the answer stays on the board, and no tile takes a touch any more.
-    for (const auto& t : game->getKeypadTiles()) EXPECT_EQ(t->isVisible(), t->getPlaced()) << t->getId();
+    for (const auto& t : game->board().getKeypadTiles()) EXPECT_EQ(t->isVisible(), t->getPlaced()) << t->getId();
     clearSounds();
     tap(centreOf(tile(puzzle.images[0], true)));
     advance(0.3f);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_EQ(game->getPlacedCount(), 3);
+    EXPECT_EQ(game->board().getPlacedCount(), 3);
 
     // The counter keeps the old balance until the flying coin lands, 0.4 s after continue.
     EXPECT_EQ(labelText(game, "coinCount"), "25");
@@ -100,8 +100,8 @@ TEST_F(PuzzleSceneTest, PuzzleSolvedInOrderPaysAndAdvances) {
     advance(0.04f);
     EXPECT_EQ(labelText(game, "coinCount"), "26");
     EXPECT_FALSE(game->getChildByName("rewardCoin")->isVisible());
-    EXPECT_EQ(game->getKeypadTiles().size(), 16u);
-    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getKeypadTiles().size(), 16u);
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
 }
 
 TEST_F(PuzzleSceneTest, UnorderedPuzzleTakesItsPicturesInAnyOrder) {
@@ -124,7 +124,7 @@ TEST_F(PuzzleSceneTest, OrderedPuzzleInAnotherOrderShakesAndStays) {
     tap(centreOf(tile(puzzle.images[2])));
     Emoji* last = tile(puzzle.images[2], true);
     const engine::Vec2 slot = last->getParent()->convertToNodeSpace(
-        centreOf(game->getAnswerContainer()->getChildByTag(2)));
+        centreOf(game->board().getAnswerContainer()->getChildByTag(2)));
     advance(0.5f);  // judged after 0.45 s; the shake runs 0.2 s from there
     EXPECT_NEAR(last->getPosition().x, slot.x - 7.5f, 1);
     advance(0.4f);
@@ -133,12 +133,12 @@ TEST_F(PuzzleSceneTest, OrderedPuzzleInAnotherOrderShakesAndStays) {
     EXPECT_EQ(countOf(sounds(), "Kivo_Incorrect"), 1);
     EXPECT_EQ(countOf(sounds(), "Kivo_Correct"), 0);
     EXPECT_FALSE(game->isAwaitingContinue());
-    EXPECT_EQ(game->getPlacedCount(), 3);
-    EXPECT_TRUE(game->isInputReady());
+    EXPECT_EQ(game->board().getPlacedCount(), 3);
+    EXPECT_TRUE(game->board().isInputReady());
 
     // A full row takes no further tile, silently.
     clearSounds();
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         if (!t->getPlaced()) {
             tap(centreOf(t.get()));
             break;
@@ -146,7 +146,7 @@ TEST_F(PuzzleSceneTest, OrderedPuzzleInAnotherOrderShakesAndStays) {
     }
     advance(0.5f);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_EQ(game->getPlacedCount(), 3);
+    EXPECT_EQ(game->board().getPlacedCount(), 3);
 
     // The player takes tiles out by tapping them and tries again.
     tap(centreOf(tile(puzzle.images[1], true)));
@@ -168,15 +168,15 @@ TEST_F(PuzzleSceneTest, ATileSentBackFreesItsSlotForTheNextTile) {
     place(puzzle.images[1]);
     Emoji* first = tile(puzzle.images[0], true);
     tap(centreOf(first));
-    EXPECT_EQ(game->getSlotStates(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(game->board().getSlotStates(), (std::vector<int>{0, 1, 0}));
     EXPECT_FALSE(first->getPlaced());
     EXPECT_THAT(sounds(), Contains("Kivo_Letter_Remove"));
     advance(0.2f);
     EXPECT_EQ(first->getPosition(), first->getInitialPosition());
     place(puzzle.images[2]);
     EXPECT_EQ(tile(puzzle.images[2], true)->getPlacedPosition(), 0);
-    EXPECT_EQ(game->getSlotStates(), (std::vector<int>{1, 1, 0}));
-    EXPECT_EQ(game->getPlacedCount(), 2);
+    EXPECT_EQ(game->board().getSlotStates(), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(game->board().getPlacedCount(), 2);
 }
 
 TEST_F(PuzzleSceneTest, TouchesAreRefusedDuringAFlightAndWhileADialogIsOpen) {
@@ -186,10 +186,10 @@ TEST_F(PuzzleSceneTest, TouchesAreRefusedDuringAFlightAndWhileADialogIsOpen) {
     tap(centreOf(tile(puzzle.images[0])));
     advance(0.4f);
     tap(centreOf(tile(puzzle.images[1])));
-    EXPECT_EQ(game->getPlacedCount(), 1) << "refused during the 0.45 s flight";
+    EXPECT_EQ(game->board().getPlacedCount(), 1) << "refused during the 0.45 s flight";
     advance(0.06f);
     tap(centreOf(tile(puzzle.images[1])));
-    EXPECT_EQ(game->getPlacedCount(), 2);
+    EXPECT_EQ(game->board().getPlacedCount(), 2);
     advance(0.5f);
 
     clearSounds();
@@ -197,11 +197,11 @@ TEST_F(PuzzleSceneTest, TouchesAreRefusedDuringAFlightAndWhileADialogIsOpen) {
     tap(centreOf(tile(puzzle.images[2])));
     tap(centreOf(tile(puzzle.images[0], true)));
     advance(0.5f);
-    EXPECT_EQ(game->getPlacedCount(), 2);
+    EXPECT_EQ(game->board().getPlacedCount(), 2);
     EXPECT_TRUE(sounds().empty());
     hints.close();
     place(puzzle.images[2]);
-    EXPECT_EQ(game->getPlacedCount(), 3);
+    EXPECT_EQ(game->board().getPlacedCount(), 3);
 }
 
 TEST_F(PuzzleSceneTest, FinishingALevelRainsConfetti) {
@@ -277,7 +277,7 @@ TEST_F(PuzzleSceneTest, TheLastPuzzleLeadsToTheEndOfTheGame) {
     tapContinue();
     EXPECT_TRUE(game->isCompletedShown());
     EXPECT_NE(game->getChildByName("congratulations"), nullptr);
-    EXPECT_TRUE(game->getKeypadTiles().empty());
+    EXPECT_TRUE(game->board().getKeypadTiles().empty());
     EXPECT_THAT(sounds(), Contains("Kivo_LevelUp"));
     advance(0.5f);
     clearSounds();
@@ -301,7 +301,7 @@ TEST_F(PuzzleSceneTest, OpeningAfterTheLastPuzzleShowsTheEndAtOnce) {
     const engine::Color4B ink = solved->getTextColor();
     EXPECT_LT(ink.r + ink.g + ink.b, 3 * 100) << "dark enough to read on a pale blue";
     EXPECT_FALSE(game->getChildByName("questionBox")->isVisible());
-    EXPECT_TRUE(game->getKeypadTiles().empty());
+    EXPECT_TRUE(game->board().getKeypadTiles().empty());
     leaveScene();
     EXPECT_FALSE(std::filesystem::exists(savedBoardPath()));
 }
@@ -333,7 +333,7 @@ TEST_F(PuzzleSceneTest, APuzzleWhoseLevelFileCannotBeReadIsNeverJudgedOrPaid) {
             advance(2);
             EXPECT_EQ(static_cast<engine::Label*>(game->getChildByName("question"))->getString(),
                       "This puzzle could\nnot be loaded.");
-            EXPECT_TRUE(game->getKeypadTiles().empty());
+            EXPECT_TRUE(game->board().getKeypadTiles().empty());
             EXPECT_FALSE(game->getChildByName("continue")->isVisible());
             for (const char* button : {"askFriends", "useHint"})
                 EXPECT_FALSE(findNamed(game, button)->isVisible()) << button;
@@ -348,7 +348,7 @@ TEST_F(PuzzleSceneTest, APuzzleWhoseLevelFileCannotBeReadIsNeverJudgedOrPaid) {
         std::ofstream(file) << good;
         restart();
         GameScene* game = openScene();
-        EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+        EXPECT_EQ(game->board().getKeypadTiles().size(), 16u);
         EXPECT_TRUE(findNamed(game, "useHint")->isVisible());
         leaveScene();
     }
@@ -358,7 +358,7 @@ TEST_F(PuzzleSceneTest, AStoredPositionOutsideTheCatalogueShowsAPlayablePuzzleOr
     startAt(-5);
     GameScene* game = openScene();
     EXPECT_EQ(game->getCurrentPos(), 0);
-    EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+    EXPECT_EQ(game->board().getKeypadTiles().size(), 16u);
     solve();
     EXPECT_EQ(LevelHelper::sharedLevelHelper()->getPos(), 1);
     leaveScene();
@@ -382,7 +382,7 @@ struct TileSnapshot {
 
 std::vector<TileSnapshot> snapshot(const GameScene* game) {
     std::vector<TileSnapshot> tiles;
-    for (const auto& t : game->getKeypadTiles()) {
+    for (const auto& t : game->board().getKeypadTiles()) {
         tiles.push_back({t->getId(), t->getPosition(), t->getInitialPosition(), t->getPlaced(),
                          t->getPlacedPosition()});
     }
@@ -405,10 +405,10 @@ TEST_F(PuzzleSceneTest, AHalfBuiltBoardComesBackAfterLeavingAndAfterARestart) {
         if (visit == 1) restart();
         GameScene* game = openScene();
         EXPECT_EQ(snapshot(game), before) << "visit " << visit;
-        EXPECT_EQ(game->getSlotStates(), (std::vector<int>{1, 1, 0}));
-        EXPECT_EQ(game->getPlacedCount(), 2);
-        EXPECT_FALSE(game->getAnswerContainer()->getChildByTag(0)->isVisible());
-        EXPECT_TRUE(game->getAnswerContainer()->getChildByTag(2)->isVisible());
+        EXPECT_EQ(game->board().getSlotStates(), (std::vector<int>{1, 1, 0}));
+        EXPECT_EQ(game->board().getPlacedCount(), 2);
+        EXPECT_FALSE(game->board().getAnswerContainer()->getChildByTag(0)->isVisible());
+        EXPECT_TRUE(game->board().getAnswerContainer()->getChildByTag(2)->isVisible());
         EXPECT_FALSE(game->isHintUsed());
         leaveScene();
     }
@@ -425,7 +425,7 @@ TEST_F(PuzzleSceneTest, ABoardLeftDuringAFlightComesBackWithTheTileInItsSlot) {
     const std::string id = fixturePuzzle(2).images[0];
     tap(centreOf(tile(id)));
     const engine::Vec2 slot = tile(id, true)->getParent()->convertToNodeSpace(
-        centreOf(game->getAnswerContainer()->getChildByTag(0)));
+        centreOf(game->board().getAnswerContainer()->getChildByTag(0)));
     advance(0.1f);
     leaveScene();
     openScene();
@@ -457,7 +457,7 @@ TEST_F(PuzzleSceneTest, NoBoardIsSavedWhileTheCorrectScreenIsUp) {
     restart();
     GameScene* game = openScene();
     EXPECT_EQ(game->getCurrentPos(), 3);
-    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
 }
 
 TEST_F(PuzzleSceneTest, ASavedBoardThatDoesNotApplyIsIgnored) {
@@ -515,16 +515,16 @@ TEST_F(PuzzleSceneTest, ASavedBoardThatDoesNotApplyIsIgnored) {
         c.spoil(spoiled.asValueMap());
         ASSERT_TRUE(engine::Plist::writeFile(savedBoardPath().string(), spoiled)) << c.what;
         GameScene* game = openScene();
-        EXPECT_EQ(game->getPlacedCount(), 0) << c.what;
-        EXPECT_EQ(game->getKeypadTiles().size(), 16u) << c.what;
+        EXPECT_EQ(game->board().getPlacedCount(), 0) << c.what;
+        EXPECT_EQ(game->board().getKeypadTiles().size(), 16u) << c.what;
         for (const std::string& id : puzzle.images) EXPECT_NE(tile(id), nullptr) << c.what;
         leaveScene();
     }
 
     std::ofstream(savedBoardPath()) << "<?xml this is not a property list";
     GameScene* game = openScene();
-    EXPECT_EQ(game->getPlacedCount(), 0);
-    EXPECT_EQ(game->getKeypadTiles().size(), 16u);
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getKeypadTiles().size(), 16u);
 }
 
 TEST_F(PuzzleSceneTest, AnExposedTileComesBackExposedAndCountsAsAHint) {
@@ -541,11 +541,11 @@ TEST_F(PuzzleSceneTest, AnExposedTileComesBackExposedAndCountsAsAHint) {
     ASSERT_TRUE(engine::Plist::writeFile(savedBoardPath().string(), root));
 
     GameScene* game = openScene();
-    EXPECT_EQ(game->getSlotStates(), (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(game->board().getSlotStates(), (std::vector<int>{2, 0, 0}));
     EXPECT_TRUE(game->isHintUsed());
     tap(centreOf(tile(puzzle.images[0], true)));
     advance(0.5f);
-    EXPECT_EQ(game->getPlacedCount(), 1) << "an exposed tile ignores taps";
+    EXPECT_EQ(game->board().getPlacedCount(), 1) << "an exposed tile ignores taps";
     place(puzzle.images[1]);
     place(puzzle.images[2]);
     advance(0.5f);
@@ -564,7 +564,7 @@ TEST_F(PuzzleSceneTest, KeypadDecoysFollowTheRuleOnEveryPuzzle) {
         std::vector<int> answers;
         for (const std::string& id : puzzle.images) answers.push_back(Emoji::indexOfName(id));
         std::set<int> seen;
-        for (const auto& t : game->getKeypadTiles()) {
+        for (const auto& t : game->board().getKeypadTiles()) {
             EXPECT_TRUE(seen.insert(t->getIdx()).second) << "repeat " << t->getIdx();
             if (std::find(puzzle.images.begin(), puzzle.images.end(), t->getId()) != puzzle.images.end()) continue;
             for (int a : answers) EXPECT_GT(std::abs(t->getIdx() - a), 10) << t->getId();
@@ -703,7 +703,7 @@ TEST_F(PuzzleSceneTest, LayoutForEachScreenClass) {
         EXPECT_NEAR(game->getChildByName("reward")->getPositionY(), c.keypadY + 96, 0.01);
         // Slots at 216, 320 and 424 across, on the answer row.
         for (int i = 0; i < 3; ++i) {
-            engine::Vec2 slot = centreOf(game->getAnswerContainer()->getChildByTag(i));
+            engine::Vec2 slot = centreOf(game->board().getAnswerContainer()->getChildByTag(i));
             EXPECT_NEAR(slot.x, 216 + 104 * i, 0.01);
             EXPECT_NEAR(slot.y, c.answerY, 0.01);
         }
@@ -711,7 +711,7 @@ TEST_F(PuzzleSceneTest, LayoutForEachScreenClass) {
         const float h = 32.5f + (c.keypadArea - 130) / 3;
         std::set<float> xs;
         std::set<int> ys;
-        for (const auto& t : game->getKeypadTiles()) {
+        for (const auto& t : game->board().getKeypadTiles()) {
             engine::Vec2 at = centreOf(t.get());
             xs.insert(std::round(at.x * 10) / 10);
             ys.insert(static_cast<int>(std::lround((at.y - (c.keypadY - c.keypadArea / 2)) * 10)));

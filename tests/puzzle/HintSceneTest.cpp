@@ -69,7 +69,7 @@ void HintSceneTest::pressBack() {
 }
 
 Emoji* HintSceneTest::tileInSlot(int slot) const {
-    for (const auto& tile : scene()->getPlacedTiles()) {
+    for (const auto& tile : scene()->board().getPlacedTiles()) {
         if (tile->getPlacedPosition() == slot) return tile.get();
     }
     return nullptr;

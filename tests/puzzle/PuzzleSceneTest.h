@@ -62,8 +62,8 @@ protected:
     // Taps the board's keypad tile of the picture and waits for its flight to end (0.5 s).
     void placeOn(const PuzzleBoard* board, const std::string& id);
     // The same on the puzzle scene.
-    Emoji* tile(const std::string& id, bool placed = false) const { return tileOn(scene(), id, placed); }
-    void place(const std::string& id) { placeOn(scene(), id); }
+    Emoji* tile(const std::string& id, bool placed = false) const { return tileOn(&scene()->board(), id, placed); }
+    void place(const std::string& id) { placeOn(&scene()->board(), id); }
     // Places the current puzzle's pictures in order and waits until continue is offered.
     void solve();
     void tapContinue();

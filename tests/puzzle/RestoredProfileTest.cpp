@@ -33,8 +33,8 @@ TEST_F(PuzzleSceneTest, ACopyRestoredDuringAPuzzleShowsTheRestoredPuzzleAndPaysF
     EXPECT_EQ(game->getCurrentPos(), kRestoredPosition);
     const std::string restoredQuestion = LevelHelper::sharedLevelHelper()->getDataString(kRestoredPosition, "answer");
     EXPECT_EQ(labelText(game, "question"), restoredQuestion);
-    EXPECT_EQ(game->getPlacedCount(), 0);
-    EXPECT_EQ(game->getBoard().slotCount(), static_cast<int>(fixturePuzzle(kRestoredPosition).images.size()));
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getBoard().slotCount(), static_cast<int>(fixturePuzzle(kRestoredPosition).images.size()));
     EXPECT_EQ(labelText(game, "coinCount"), "900");
     auto* level = dynamic_cast<engine::Label*>(testsupport::findNamed(game, "levelNumber"));
     ASSERT_NE(level, nullptr);
@@ -69,7 +69,7 @@ TEST_F(PuzzleSceneTest, AWrongRowsShakeDueAfterARestoreIsDroppedWithItsBoard) {
     restoreCopyAt(kRestoredPosition, 900);
     advance(0.5f);
     EXPECT_TRUE(sounds().empty()) << "no wrong-answer sound over the restored puzzle";
-    EXPECT_TRUE(scene()->isInputReady());
+    EXPECT_TRUE(scene()->board().isInputReady());
 }
 
 TEST_F(PuzzleSceneTest, ACopyRestoredWhileAnotherSceneCoversThePuzzleIsShownOnReturn) {

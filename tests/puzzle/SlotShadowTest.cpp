@@ -3,7 +3,7 @@
 namespace {
 
 // The shadow under a slot, drawn centred under it in the answer container.
-const engine::Node* shadowOf(const GameScene* game, int slot) { return game->getSlotShadows()[slot].get(); }
+const engine::Node* shadowOf(const GameScene* game, int slot) { return game->board().getSlotShadows()[slot].get(); }
 
 }  // namespace
 
@@ -15,7 +15,7 @@ TEST_F(PuzzleSceneTest, AShakeCutShortByATapLeavesTheSlotsShadowCentred) {
     place(puzzle.images[0]);
     tap(centreOf(tile(puzzle.images[2])));  // a full row in the wrong order: it shakes from 0.45 s
     advance(0.6f);                           // halfway back from the shake's left end
-    const float centre = game->getLayout().slotCentreX(0, 3);
+    const float centre = game->board().getLayout().slotCentreX(0, 3);
     ASSERT_NE(shadowOf(game, 0)->getPositionX(), centre) << "the tap must land during the shake";
     tap(centreOf(tile(puzzle.images[1], true)));
     advance(0.5f);

@@ -97,7 +97,7 @@ TEST_F(SolvedPuzzleTest, LeavingRightAfterTheLastRightTileLosesNothing) {
         GameScene* game = openScene();
         EXPECT_EQ(game->getCurrentPos(), kPosition + 1);
         EXPECT_EQ(GameHelper::sharedGame()->getCoins(), 26);
-        EXPECT_EQ(game->getPlacedCount(), 0);
+        EXPECT_EQ(game->board().getPlacedCount(), 0);
         leaveScene();
     }
 }

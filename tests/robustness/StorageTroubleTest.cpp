@@ -148,7 +148,7 @@ TEST_F(StorageTrouble, APaidExposeIsOnTheSavedBoardAtOnce) {
     for (const SavedGameState::Tile& tile : board.tiles) exposed += tile.exposed && tile.placed;
     EXPECT_EQ(exposed, 1);
     GameScene* game = openScene();
-    EXPECT_EQ(game->getPlacedCount(), 1);
+    EXPECT_EQ(game->board().getPlacedCount(), 1);
 }
 
 TEST_F(StorageTrouble, ADamagedOrBlockedSettingsFileNeverResetsThePlayerInSilence) {

@@ -58,9 +58,9 @@ TEST_F(SocialMenuClaim, OnThePuzzleSceneATapOnADimmedTilePlacesNothing) {
     useScreen();
     claimTheGiftOn(GameScene::createScene());
     auto* game = static_cast<GameScene*>(scene->getChildByName("parent"));
-    for (const auto& tile : game->getKeypadTiles()) tapNode(tile.get());
+    for (const auto& tile : game->board().getKeypadTiles()) tapNode(tile.get());
     advance(0.5f);
-    EXPECT_EQ(game->getPlacedCount(), 0);
+    EXPECT_EQ(game->board().getPlacedCount(), 0);
     EXPECT_TRUE(ScreenState::current().isOverlayShowing());
 }
 

@@ -39,17 +39,17 @@ protected:
     void expectThePuzzleTakesTaps() {
         ASSERT_EQ(sceneTag(), GameScene::kSceneTag);
         ASSERT_NE(game(), nullptr);
-        const int placed = game()->getPlacedCount();
-        const bool rowFull = placed == static_cast<int>(game()->getSlotStates().size());
+        const int placed = game()->board().getPlacedCount();
+        const bool rowFull = placed == static_cast<int>(game()->board().getSlotStates().size());
         const Emoji* tile = nullptr;
-        for (const auto& candidate : game()->getKeypadTiles()) {
+        for (const auto& candidate : game()->board().getKeypadTiles()) {
             if (candidate->getPlaced() != rowFull) continue;
             if (!tile || std::abs(centreOf(candidate.get()).x - 320) < std::abs(centreOf(tile).x - 320)) tile = candidate.get();
         }
         ASSERT_NE(tile, nullptr);
         tap(centreOf(tile));
         advance(0.5f);
-        EXPECT_NE(game()->getPlacedCount(), placed);
+        EXPECT_NE(game()->board().getPlacedCount(), placed);
     }
     // From the puzzle scene Back goes home, and there Back quits.
     void expectBackReachesHomeAndQuits() {
