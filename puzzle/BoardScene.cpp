@@ -6,7 +6,6 @@
 #include "engine/events/TapListener.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Director.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/nodes/LayerGradient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TransitionSlideInL.h"
@@ -75,7 +74,7 @@ bool BoardScene::overlaysAtRest() const {
 void BoardScene::addHeaderTouchEvents(const std::vector<engine::Node*>& buttons) {
     std::vector<engine::Node*> nodes{_header.rightArea, _header.coinCounterBackground, _header.leftArea};
     nodes.insert(nodes.end(), buttons.begin(), buttons.end());
-    engine::addTapListeners(nodes, {[this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+    engine::addNodeTapListeners(nodes, {[this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
                                     [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); }});
 }
 
@@ -83,14 +82,12 @@ void BoardScene::showHeaderCoins() { _header.showCoins(_profile->getCoinsGrouped
 
 void BoardScene::updateProgress() { _header.showProgress(_catalogue->getPos(), _catalogue->getTotalQuestions()); }
 
-bool BoardScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return engine::hitTest(event->getCurrentTarget(), touch) && _board.isInputReady() &&
-           ScreenState::current().openDialog() == DIALOG_NONE;
+bool BoardScene::onTouchBegan(engine::Touch*, engine::Event*) {
+    return _board.isInputReady() && ScreenState::current().openDialog() == DIALOG_NONE;
 }
 
-void BoardScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+void BoardScene::onTouchEnded(engine::Touch*, engine::Event* event) {
     engine::Node* node = event->getCurrentTarget();
-    if (!engine::hitTest(node, touch)) return;
     if (node == _header.rightArea) {
         // The slide menu opens itself from its own area over the menu icon.
         Sounds::play("Kivo_Window_Appear");

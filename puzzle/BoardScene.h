@@ -40,8 +40,8 @@ public:
     void goHome(bool withSound = true);
 
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
-    // A touch on a header area or a button of the scene may start a tap when it hits the node
-    // (which a hidden node never is), input is ready and no dialog is open.
+    // A touch on a header area or a button of the scene may start a tap while input is ready
+    // and no dialog is open; a tap that ends on it does what the node is for.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

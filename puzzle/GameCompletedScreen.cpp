@@ -5,7 +5,6 @@
 #include "dialogs/DialogLook.h"
 #include "engine/base/Rect.h"
 #include "engine/events/TapListener.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/ScaleToFit.h"
 #include "engine/text/Label.h"
@@ -111,18 +110,16 @@ void GameCompletedScreen::keepClearOfTheTabs(engine::Label* label) {
 }
 
 void GameCompletedScreen::addCongratsButton(engine::Node* button) {
-    engine::addTapListeners({button}, {[this](engine::Touch* t, engine::Event* e) { return onCongratsTouchBegan(t, e); },
+    engine::addNodeTapListeners({button}, {[this](engine::Touch* t, engine::Event* e) { return onCongratsTouchBegan(t, e); },
                                        [this](engine::Touch* t, engine::Event* e) { onClickCongratsButtons(t, e); }});
 }
 
-bool GameCompletedScreen::onCongratsTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return engine::hitTest(event->getCurrentTarget(), touch) && _board.isInputReady() &&
-           ScreenState::current().openDialog() == DIALOG_NONE && _shown;
+bool GameCompletedScreen::onCongratsTouchBegan(engine::Touch*, engine::Event*) {
+    return _board.isInputReady() && ScreenState::current().openDialog() == DIALOG_NONE && _shown;
 }
 
-void GameCompletedScreen::onClickCongratsButtons(engine::Touch* touch, engine::Event* event) {
+void GameCompletedScreen::onClickCongratsButtons(engine::Touch*, engine::Event* event) {
     engine::Node* button = event->getCurrentTarget();
-    if (!engine::hitTest(button, touch)) return;
     const std::string& name = button->getName();
     if (name == "rate") PCRateApp();
     else if (name == "share") PCFBShare();

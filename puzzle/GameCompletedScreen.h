@@ -20,6 +20,7 @@ public:
     // Adds the texts and the buttons (once).
     void show();
     bool isShown() const { return _shown; }
+    // A tap that ended on one of the buttons.
     void onClickCongratsButtons(engine::Touch* touch, engine::Event* event);
 
 private:

@@ -11,7 +11,6 @@
 #include "engine/nodes/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/actions/JumpTo.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Random.h"
@@ -237,7 +236,7 @@ bool PuzzleBoard::showSavedBoard(const SavedGameState& saved) {
 void PuzzleBoard::addTouchEventsToEmojis() {
     std::vector<engine::Node*> tiles;
     for (auto& tile : _keypadTiles) tiles.push_back(tile.get());
-    engine::addTapListeners(tiles, {[this](engine::Touch* t, engine::Event* e) { return onEmojiTouchBegan(t, e); },
+    engine::addNodeTapListeners(tiles, {[this](engine::Touch* t, engine::Event* e) { return onEmojiTouchBegan(t, e); },
                                     [this](engine::Touch* t, engine::Event* e) { onClickEmoji(t, e); }});
 }
 
@@ -245,15 +244,14 @@ void PuzzleBoard::removeTouchEventsFromEmojis() {
     for (auto& tile : _keypadTiles) engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(tile.get());
 }
 
-bool PuzzleBoard::onEmojiTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return engine::hitTest(event->getCurrentTarget(), touch) && _inputReady && !_tilesLocked &&
-           ScreenState::current().openDialog() == DIALOG_NONE;
+bool PuzzleBoard::onEmojiTouchBegan(engine::Touch*, engine::Event*) {
+    return _inputReady && !_tilesLocked && ScreenState::current().openDialog() == DIALOG_NONE;
 }
 
-void PuzzleBoard::onClickEmoji(engine::Touch* touch, engine::Event* event) {
+void PuzzleBoard::onClickEmoji(engine::Touch*, engine::Event* event) {
     auto* tile = static_cast<Emoji*>(event->getCurrentTarget());
     const int k = tileIndex(tile);
-    if (k < 0 || !engine::hitTest(tile, touch) || _board.tiles()[k].exposed) return;
+    if (k < 0 || _board.tiles()[k].exposed) return;
     if (_board.tiles()[k].placed()) {
         placeEmojiBack(tile, true, true);
     } else {

@@ -83,6 +83,8 @@ public:
     void addTouchEventsToEmojis();
     void removeTouchEventsFromEmojis();
 
+    // A tap that ended on a tile: a keypad tile flies into the first free slot, a placed one
+    // goes home; an exposed tile stays.
     void onClickEmoji(engine::Touch* touch, engine::Event* event);
     void placeEmoji(Emoji* tile);
     // A keypad tile into a free slot, as the player's or exposed by a hint: the slot's marker hides
@@ -120,8 +122,8 @@ private:
     Emoji* addTileSprite(const std::string& name);
     // Sets the sprite's placed, exposed and home members from its board tile.
     void mirror(int tile);
-    // Whether a touch may start a tap on a tile: it hits the tile, input is ready, the tiles are
-    // not locked and no dialog is open.
+    // Whether a touch on a tile may start a tap there: input is ready, the tiles are not locked
+    // and no dialog is open.
     bool onEmojiTouchBegan(engine::Touch* touch, engine::Event* event);
 
     engine::Node* _layer;

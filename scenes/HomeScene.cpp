@@ -9,7 +9,6 @@
 #include "engine/nodes/Director.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/LayerGradient.h"
 #include "engine/nodes/Scene.h"
@@ -147,14 +146,10 @@ void HomeScene::onEnter() {
     ScreenState::current().sceneStarted(this);
     // While the social overlay slides, a choice made in it (the daily reward) is on its way;
     // the buttons wait, so no page or dialog of theirs lands on top of it.
-    _touchListener = engine::addTapListeners(
+    _touchListener = engine::addNodeTapListeners(
         {_soundButton, _playButton, _moreAppsButton, _coinButton, _trophyButton, _shareButton},
-        {[this](engine::Touch* touch, engine::Event* event) {
-             return !(_socialMenu && _socialMenu->getSliding()) && engine::hitTest(event->getCurrentTarget(), touch);
-         },
-         [this](engine::Touch* touch, engine::Event* event) {
-             if (engine::Node* button = engine::tappedTarget(touch, event)) onButton(button);
-         }});
+        {[this](engine::Touch*, engine::Event*) { return !(_socialMenu && _socialMenu->getSliding()); },
+         [this](engine::Touch*, engine::Event* event) { onButton(event->getCurrentTarget()); }});
 }
 
 void HomeScene::onExit() {

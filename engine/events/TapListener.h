@@ -25,4 +25,10 @@ struct TapHandlers {
 // or null when there is none.
 EventListenerTouchOneByOne* addTapListeners(const std::vector<Node*>& nodes, const TapHandlers& handlers);
 
+// The same for taps that belong to their node (a tile, a button): `began` hears a touch only
+// when it lands on the node, and `ended` only when the touch lifts on the node still; a touch
+// that leaves it ends unheard. Each touch event is hit-tested here, once, so the handlers need
+// not ask where the touch is.
+EventListenerTouchOneByOne* addNodeTapListeners(const std::vector<Node*>& nodes, const TapHandlers& handlers);
+
 }  // namespace engine

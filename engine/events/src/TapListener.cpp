@@ -3,6 +3,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/HitTest.h"
 
 namespace engine {
 
@@ -21,6 +22,17 @@ EventListenerTouchOneByOne* addTapListeners(const std::vector<Node*>& nodes, con
         if (!first) first = listener;
     }
     return first;
+}
+
+EventListenerTouchOneByOne* addNodeTapListeners(const std::vector<Node*>& nodes, const TapHandlers& handlers) {
+    TapHandlers onNode = handlers;
+    onNode.began = [began = handlers.began](Touch* touch, Event* event) {
+        return hitTest(event->getCurrentTarget(), touch) && began(touch, event);
+    };
+    onNode.ended = [ended = handlers.ended](Touch* touch, Event* event) {
+        if (hitTest(event->getCurrentTarget(), touch)) ended(touch, event);
+    };
+    return addTapListeners(nodes, onNode);
 }
 
 }  // namespace engine
