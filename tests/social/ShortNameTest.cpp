@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Utf8.h"
+#include "engine/text/TextShaper.h"
 
 namespace {
 
@@ -40,6 +41,23 @@ TEST(ShortName, CutToWidthKeepsTheCharacterRuleThenCutsWhatIsTooWide) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ShortName::cutToWidth(c.text, 13, 13, c.room, fixedWidth), c.shown);
     }
+}
+
+TEST(ShortName, ARightToLeftNameIsCutInLogicalOrderWithTheDotsAtItsLeft) {
+    const auto shaper =
+        engine::TextShaper::open(std::string(PICTORIA_RESOURCES) + "/fonts/Gotham-Rounded-Bold.ttf", 30);
+    ASSERT_TRUE(shaper);
+    const std::string name = "\u0639\u0628\u062F \u0627\u0644\u0631\u062D\u0645\u0646 \u0628\u0646 \u0645\u062D\u0645\u062F";
+    const auto width = [&](const std::string& text) { return static_cast<float>(shaper->measure(text)); };
+    const std::string shown = ShortName::cutToWidth(name, 30, 30, width(name) / 2, width);
+    ASSERT_LT(shown.size(), name.size());
+    EXPECT_EQ(name.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << "the name's first letters are kept";
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const engine::ShapedLine line = shaper->shape(shown);
+    EXPECT_TRUE(line.rightToLeft);
+    ASSERT_FALSE(line.runs.empty());
+    EXPECT_EQ(line.runs.front().end, line.text.size()) << "the dots, last in the text, are drawn leftmost";
+    EXPECT_EQ(line.runs.back().begin, 0u) << "the first letter is drawn rightmost";
 }
 
 }  // namespace
