@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string broken = game.step(action);
         if (!broken.empty()) fail(broken, &action);
     }
-    const std::string stuck = game.backsReachHomeOrQuit();
+    const std::string stuck = game.finishSequence();
     if (!stuck.empty()) fail(stuck, nullptr);
     return 0;
 }

@@ -521,6 +521,13 @@ void GameExplorer::settle() {
     for (int i = 0; i < 600 && (director().isTransitionRunning() || director().isSceneChangePending()); ++i) frames(1);
 }
 
+std::string GameExplorer::finishSequence() {
+    std::string broken = everyButtonReacts();
+    if (broken.empty()) broken = backsReachHomeOrQuit();
+    if (broken.empty()) broken = playOpensThePuzzle();
+    return broken;
+}
+
 std::string GameExplorer::everyButtonReacts() {
     if (director().isEndRequested()) return "";
     settle();

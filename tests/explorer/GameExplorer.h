@@ -42,6 +42,9 @@ public:
     // Plays the action and checks the game: "" when everything holds, else what broke. When
     // the game quits, it is started again as the player would.
     std::string step(const ExplorerAction& action);
+    // The checks at the end of a sequence, in turn: every button reacts, Backs reach the home
+    // scene or quit, Play opens the puzzle. "" or what broke first.
+    std::string finishSequence();
     // From where the game stands, at most eight Backs (the game brought to the foreground
     // first) reach the home scene or quit: "" or what broke.
     std::string backsReachHomeOrQuit();

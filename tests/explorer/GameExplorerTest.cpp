@@ -13,8 +13,9 @@
 
 // The random-input explorer: RapidCheck plays random sequences of actions on the whole game
 // with the recording host, GameExplorer checks the game after every action, and at the end of
-// each sequence at most eight Backs must reach the home scene or quit. A failing sequence is
-// shrunk to a short one and printed with what reproduces it.
+// each sequence every visible button must react, at most eight Backs must reach the home scene
+// or quit, and Play there must open the puzzle. A failing sequence is shrunk to a short one and
+// printed with what reproduces it.
 //
 // RapidCheck takes its settings from RC_PARAMS. Without it the test plays what CI plays, a
 // fixed seed and number of sequences; a longer run sets its own, e.g.
@@ -73,20 +74,15 @@ class GameExplorerTest : public testsupport::HostTest {};
 RC_GTEST_FIXTURE_PROP(GameExplorerTest, RandomPlayNeverFreezesLosesOrPaysTwice, ()) {
     GameExplorer game(*rc::gen::arbitrary<uint32_t>());
     rc::state::check(ExplorerModel{}, game, rc::state::gen::execOneOfWithArgs<Play>());
-    for (const auto& check : {&GameExplorer::everyButtonReacts, &GameExplorer::backsReachHomeOrQuit,
-                              &GameExplorer::playOpensThePuzzle}) {
-        const std::string broken = (game.*check)();
-        if (!broken.empty()) RC_FAIL(broken);
-    }
+    const std::string broken = game.finishSequence();
+    if (!broken.empty()) RC_FAIL(broken);
 }
 
 // Sequences the explorer once shrank to, played as they were found.
 void expectClean(const std::vector<ExplorerAction>& actions) {
     GameExplorer game(0);
     for (const ExplorerAction& action : actions) EXPECT_EQ(game.step(action), "") << action;
-    EXPECT_EQ(game.everyButtonReacts(), "");
-    EXPECT_EQ(game.backsReachHomeOrQuit(), "");
-    EXPECT_EQ(game.playOpensThePuzzle(), "");
+    EXPECT_EQ(game.finishSequence(), "");
 }
 
 TEST_F(GameExplorerTest, BackInTheBackgroundBuildsTheHomeSceneWithItsDailyRewardBeforeItRuns) {
