@@ -290,7 +290,10 @@ std::vector<engine::Node*> GameExplorer::tappableNodes() const {
 }
 
 GameExplorer::Ledger GameExplorer::ledger() const {
-    return {GameHelper::sharedGame()->getCoins(), LevelHelper::sharedLevelHelper()->getPos()};
+    Ledger now{GameHelper::sharedGame()->getCoins(), LevelHelper::sharedLevelHelper()->getPos(), {}};
+    for (const Message& message : sharedSyncHelper()->inbox().messages())
+        if (message.kind != Message::Kind::ClaimReward) now.messages.push_back(message.id);
+    return now;
 }
 
 std::string GameExplorer::step(const ExplorerAction& action) {
@@ -464,6 +467,9 @@ std::string GameExplorer::checkLedger(const ExplorerAction& action, const Ledger
             return "a kill and restart changed the coins from " + std::to_string(before.coins) + " to " +
                    std::to_string(after.coins) + " and the position from " + std::to_string(before.position) +
                    " to " + std::to_string(after.position);
+        if (after.messages != before.messages)
+            return "a kill and restart changed the inbox from " + std::to_string(before.messages.size()) + " to " +
+                   std::to_string(after.messages.size()) + " messages";
         return "";
     }
     const bool restore = action.kind == Kind::Host &&

@@ -27,7 +27,8 @@ struct Vec2;
 //   puzzle paying its reward exactly once (a cloud restore excepted, which sets both);
 // - a right row on the puzzle scene is paid already (committed in the frame it is judged);
 // - after a kill and restart, or quitting and starting again, the coins and the position are
-//   what they were before (unless something still waited to be written then);
+//   what they were before, and so are the inbox's messages (unless something still waited to
+//   be written then);
 // - once a folder whose writes failed takes them again and the game's retry has come, nothing
 //   waits to be written, and the player was told of the stretch at most once.
 // One explorer at a time per process: the game is made of process-wide singletons.
@@ -61,6 +62,8 @@ private:
     struct Ledger {
         int coins = 0;
         int position = 0;
+        // The inbox's message ids but the daily reward's notice, which a start may add or drop.
+        std::vector<std::string> messages;
     };
 
     void boot();
