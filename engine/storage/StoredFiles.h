@@ -31,7 +31,7 @@ public:
     static bool allWritten();
     // Whether the last write of the file (if any) reached the disk.
     static bool isWritten(const std::string& path);
-    // The files whose last write failed, oldest first.
+    // The files with a write waiting, each once, by its oldest.
     static std::vector<std::string> unwrittenPaths();
 
     // A file was there but neither it nor its previous version could be read.

@@ -119,14 +119,38 @@ TEST_F(StoredFilesTest, FailedWritesWaitAndAreWrittenOnceWritesWorkTheTroubleTol
     }
 }
 
-TEST_F(StoredFilesTest, AnyStoredFilesWriteFirstWritesWhatWaitsInTheOrderItWasWritten) {
+TEST_F(StoredFilesTest, WhatWaitsReachesTheDiskInTheOrderItWasWrittenBeforeAnyLaterWrite) {
+    // A hint's board, the commit that pays for it, the board of the next hint: the disk must
+    // never hold the payment without its board.
     failWith = ENOSPC;
     Plist::writeFile(path("savedgamestate.plist"), Value(ValueMap{{"n", Value(1)}}));
-    Plist::writeFile(path("scores.plist"), Value(ValueMap{{"n", Value(2)}}));
+    settings().setInt("coins", 70);
+    settings().flush();
+    Plist::writeFile(path("savedgamestate.plist"), Value(ValueMap{{"n", Value(2)}}));
+    Plist::writeFile(path("savedgamestate.plist"), Value(ValueMap{{"n", Value(3)}}));
+    EXPECT_EQ(StoredFiles::unwrittenPaths(),
+              (std::vector<std::string>{path("savedgamestate.plist"), path(Settings::kFileName)}));
     failWith = 0;
-    storeCoins(7);
+    storeCoins(71);
     EXPECT_TRUE(StoredFiles::allWritten());
-    EXPECT_EQ(writes, (std::vector<std::string>{"savedgamestate.plist", "scores.plist", Settings::kFileName}));
+    EXPECT_EQ(writes, (std::vector<std::string>{"savedgamestate.plist", Settings::kFileName, "savedgamestate.plist",
+                                                Settings::kFileName}));
+    EXPECT_EQ(Plist::loadMap(path("savedgamestate.plist"))["n"].asInt(), 3);
+    EXPECT_EQ(coinsOnDisk(), 71);
+}
+
+TEST_F(StoredFilesTest, ALongStretchKeepsABoundedQueueAndEachFilesNewestContent) {
+    failWith = EROFS;
+    for (int n = 1; n <= 200; ++n) {
+        Plist::writeFile(path("savedgamestate.plist"), Value(ValueMap{{"n", Value(n)}}));
+        settings().setInt("coins", n);
+        settings().flush();
+    }
+    failWith = 0;
+    EXPECT_TRUE(StoredFiles::retry());
+    EXPECT_LE(writes.size(), 64u);
+    EXPECT_EQ(Plist::loadMap(path("savedgamestate.plist"))["n"].asInt(), 200);
+    EXPECT_EQ(coinsOnDisk(), 200);
 }
 
 TEST_F(StoredFilesTest, ADamagedFileReadsAsItsPreviousVersionWhichIsPutBack) {

@@ -1,6 +1,8 @@
 #include "engine/storage/StoredFiles.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstddef>
 #include <utility>
 
@@ -16,7 +18,7 @@ struct Waiting {
 };
 
 struct State {
-    std::vector<Waiting> waiting;  // oldest first, one entry a path
+    std::vector<Waiting> waiting;  // oldest first
     StoredFiles::Listener listener;
     // Troubles no listener has heard yet.
     std::vector<std::pair<StoredFiles::Trouble, std::string>> untold;
@@ -42,15 +44,27 @@ bool writeNow(const std::string& path, const std::string& contents, int& error) 
     return false;
 }
 
-// Waits to be written: a path already waiting keeps its place with the newest content.
+// Waits to be written. A file written again while it is the last to wait has its content
+// replaced; one written again after others waits once more, behind them, so the disk passes
+// only through states the game was in. Past kMostWaiting, each file keeps its newest content
+// alone, in its newest place.
+constexpr size_t kMostWaiting = 64;
+
 void keepWaiting(const std::string& path, std::string contents) {
-    for (Waiting& each : state().waiting) {
-        if (each.path == path) {
-            each.contents = std::move(contents);
-            return;
-        }
+    std::vector<Waiting>& waiting = state().waiting;
+    if (!waiting.empty() && waiting.back().path == path) {
+        waiting.back().contents = std::move(contents);
+        return;
     }
-    state().waiting.push_back({path, std::move(contents)});
+    waiting.push_back({path, std::move(contents)});
+    if (waiting.size() <= kMostWaiting) return;
+    std::vector<Waiting> newest;
+    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) {
+        bool later = false;
+        for (const Waiting& kept : newest) later = later || kept.path == it->path;
+        if (!later) newest.push_back(std::move(*it));
+    }
+    waiting.assign(std::make_move_iterator(newest.rbegin()), std::make_move_iterator(newest.rend()));
 }
 
 }  // namespace
@@ -90,7 +104,8 @@ bool StoredFiles::isWritten(const std::string& path) {
 
 std::vector<std::string> StoredFiles::unwrittenPaths() {
     std::vector<std::string> paths;
-    for (const Waiting& each : state().waiting) paths.push_back(each.path);
+    for (const Waiting& each : state().waiting)
+        if (std::find(paths.begin(), paths.end(), each.path) == paths.end()) paths.push_back(each.path);
     return paths;
 }
 
