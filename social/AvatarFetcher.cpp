@@ -10,7 +10,6 @@
 #include "engine/nodes/Director.h"
 #include "social/AvatarFiles.h"
 #include "social/SocialRequest.h"
-#include "social/SyncHelper.h"
 
 namespace {
 
@@ -38,9 +37,12 @@ void AvatarFetcher::startWaiting() {
 }
 
 void AvatarFetcher::send(const std::string& path, const std::string& url, int redirects) {
-    engine::HttpRequest request{url, path, [redirects](engine::HttpClient* client, const engine::HttpResponse& response) {
-                                    // Through the store, which outlives any one answer.
-                                    sharedSyncHelper()->onImageDownloadCompleted(client, response, redirects);
+    // An answer that comes after this fetcher is gone (the store started afresh) has no one to
+    // save it for.
+    engine::HttpRequest request{url, path,
+                                [this, alive = std::weak_ptr<bool>(_alive), redirects](engine::HttpClient*,
+                                                                                      const engine::HttpResponse& response) {
+                                    if (!alive.expired()) onAnswer(response, redirects);
                                 }};
     request.maxBodyBytes = kMaxBodyBytes;
     request.totalTimeoutSeconds = kTotalTimeoutSeconds;

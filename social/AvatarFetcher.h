@@ -58,5 +58,5 @@ private:
     std::deque<std::pair<std::string, std::string>> _waiting;  // path, url
     std::set<std::string> _waitingPaths;
     std::deque<std::pair<std::string, std::string>> _arrived;  // path, body
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the frames asked for
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the frames and answers asked for
 };
