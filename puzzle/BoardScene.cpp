@@ -75,7 +75,7 @@ void BoardScene::addHeaderTouchEvents(const std::vector<engine::Node*>& buttons)
     std::vector<engine::Node*> nodes{_header.rightArea, _header.coinCounterBackground, _header.leftArea};
     nodes.insert(nodes.end(), buttons.begin(), buttons.end());
     engine::addNodeTapListeners(nodes, {[this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-                                    [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); }});
+                                        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); }});
 }
 
 void BoardScene::showHeaderCoins() { _header.showCoins(_profile->getCoinsGrouped()); }

@@ -87,7 +87,8 @@ void CorrectScreen::showContinue() {
     _rewardCoin->setVisible(true);
     auto* pulse = engine::Sequence::create(
         {engine::ScaleTo::create(0.1f, 1.15f), engine::ScaleTo::create(0.2f, 0.75f), engine::ScaleTo::create(0.1f, 1)});
-    _rewardCoin->runAction(engine::Sequence::create({engine::DelayTime::create(0.25f), engine::Repeat::create(pulse, 4)}));
+    _rewardCoin->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.25f), engine::Repeat::create(pulse, 4)}));
 }
 
 void CorrectScreen::collect(const Vec2& coinTarget, std::function<void()> landed) {

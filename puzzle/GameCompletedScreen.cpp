@@ -110,8 +110,9 @@ void GameCompletedScreen::keepClearOfTheTabs(engine::Label* label) {
 }
 
 void GameCompletedScreen::addCongratsButton(engine::Node* button) {
-    engine::addNodeTapListeners({button}, {[this](engine::Touch* t, engine::Event* e) { return onCongratsTouchBegan(t, e); },
-                                       [this](engine::Touch* t, engine::Event* e) { onClickCongratsButtons(t, e); }});
+    engine::addNodeTapListeners({button},
+                                {[this](engine::Touch* t, engine::Event* e) { return onCongratsTouchBegan(t, e); },
+                                 [this](engine::Touch* t, engine::Event* e) { onClickCongratsButtons(t, e); }});
 }
 
 bool GameCompletedScreen::onCongratsTouchBegan(engine::Touch*, engine::Event*) {

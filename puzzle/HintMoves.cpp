@@ -63,9 +63,8 @@ std::vector<engine::RefPtr<Emoji>> HintMoves::findIncorrectEmojis() const {
     std::vector<engine::RefPtr<Emoji>> tiles = _board.getKeypadTiles();
     shuffleKeypad(tiles);
     const BoardModel& model = _board.getBoard();
-    tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
-                               [&model](const engine::RefPtr<Emoji>& tile) { return model.isAnswerPicture(tile->getId()); }),
-                tiles.end());
+    auto isAnswer = [&model](const engine::RefPtr<Emoji>& tile) { return model.isAnswerPicture(tile->getId()); };
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(), isAnswer), tiles.end());
     return tiles;
 }
 

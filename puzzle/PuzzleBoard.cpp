@@ -237,7 +237,7 @@ void PuzzleBoard::addTouchEventsToEmojis() {
     std::vector<engine::Node*> tiles;
     for (auto& tile : _keypadTiles) tiles.push_back(tile.get());
     engine::addNodeTapListeners(tiles, {[this](engine::Touch* t, engine::Event* e) { return onEmojiTouchBegan(t, e); },
-                                    [this](engine::Touch* t, engine::Event* e) { onClickEmoji(t, e); }});
+                                        [this](engine::Touch* t, engine::Event* e) { onClickEmoji(t, e); }});
 }
 
 void PuzzleBoard::removeTouchEventsFromEmojis() {

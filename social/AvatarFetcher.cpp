@@ -39,11 +39,11 @@ void AvatarFetcher::startWaiting() {
 void AvatarFetcher::send(const std::string& path, const std::string& url, int redirects) {
     // An answer that comes after this fetcher is gone (the store started afresh) has no one to
     // save it for.
-    engine::HttpRequest request{url, path,
-                                [this, alive = std::weak_ptr<bool>(_alive), redirects](engine::HttpClient*,
-                                                                                      const engine::HttpResponse& response) {
-                                    if (!alive.expired()) onAnswer(response, redirects);
-                                }};
+    auto answered = [this, alive = std::weak_ptr<bool>(_alive), redirects](engine::HttpClient*,
+                                                                            const engine::HttpResponse& response) {
+        if (!alive.expired()) onAnswer(response, redirects);
+    };
+    engine::HttpRequest request{url, path, std::move(answered)};
     request.maxBodyBytes = kMaxBodyBytes;
     request.totalTimeoutSeconds = kTotalTimeoutSeconds;
     sendSocialRequest(std::move(request));
