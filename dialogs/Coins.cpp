@@ -5,7 +5,6 @@
 #include "dialogs/DialogLook.h"
 #include "engine/base/Create.h"
 #include "engine/nodes/Director.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -115,9 +114,8 @@ void Coins::buttonEvent(EventType event) {
     }
 }
 
-void Coins::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
-    if (!target) return;
+void Coins::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     for (int n = 0; n < kPacks; ++n) {
         if (target == _packButtons[n]) {
             hide(static_cast<EventType>(static_cast<int>(BUY_SKU1) + n));

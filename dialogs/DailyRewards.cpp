@@ -5,7 +5,6 @@
 
 #include "profile/DailyRewardSchedule.h"
 #include "engine/base/Create.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/storage/Settings.h"
 #include "engine/nodes/Sprite.h"
@@ -126,9 +125,8 @@ void DailyRewards::addEvents() {
     _frame.addEvents({_claimArea}, [this](engine::Touch* touch, engine::Event* event) { onDialogTouchEvent(touch, event); });
 }
 
-void DailyRewards::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
-    if (!target) return;
+void DailyRewards::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     if (_frame.isCloseTarget(target)) {
         hide(0);
     } else if (target == _claimArea && _buttonLabel->getString() == kClaimText) {

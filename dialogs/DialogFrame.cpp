@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Director.h"
 #include "engine/events/Event.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -149,11 +148,9 @@ bool DialogFrame::isCloseTarget(const engine::Node* target) const {
 
 void DialogFrame::listenForTaps(const std::vector<engine::Node*>& targets, DIALOG dialog, TouchEnded onEnded) {
     if (targets.empty()) return;
-    engine::addTapListeners(targets, {[dialog](engine::Touch* touch, engine::Event* event) {
-                                          return engine::hitTest(event->getCurrentTarget(), touch) &&
-                                                 ScreenState::current().openDialog() == dialog;
-                                      },
-                                      std::move(onEnded)});
+    engine::addNodeTapListeners(
+        targets, {[dialog](engine::Touch*, engine::Event*) { return ScreenState::current().openDialog() == dialog; },
+                  std::move(onEnded)});
 }
 
 void DialogFrame::bounce(engine::Node* panel) { panel->runAction(bounceTo(1.0f)); }

@@ -87,7 +87,7 @@ public:
     static float scaleForScreen(int screenType);
 
     // Installs the touch rule on the blocker, the dim layer, the close hotspot and `controls`;
-    // `onEnded` hears every claimed touch when it ends.
+    // `onEnded` hears a claimed touch that ends on its target, the event's current target.
     void addEvents(const std::vector<engine::Node*>& controls, TouchEnded onEnded);
 
     // Bounces the panel open to its scale, fades the dim layer in, names this dialog as the open

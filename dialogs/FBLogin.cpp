@@ -2,7 +2,6 @@
 
 #include "dialogs/OpenDialog.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "host/HostCalls.h"
@@ -61,8 +60,8 @@ void FBLogin::hide(EventType event) {
     });
 }
 
-void FBLogin::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
+void FBLogin::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     if (target == _loginArea) {
         hide(LOGIN);
     } else if (_frame.isCloseTarget(target)) {

@@ -5,7 +5,6 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/base/Create.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -152,9 +151,8 @@ void HintChoose::hide(EventType event) {
     }
 }
 
-void HintChoose::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
-    if (!target) return;
+void HintChoose::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     if (target == _videoButton || target == _videoIcon) {
         hide(CHOOSE_VIDEO);
     } else if (target == _coinsButton || target == _coinIcon) {

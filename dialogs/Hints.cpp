@@ -4,7 +4,6 @@
 #include "catalogue/LevelHelper.h"
 #include "dialogs/DialogLook.h"
 #include "engine/base/Create.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -91,9 +90,8 @@ void Hints::hide(EventType event) {
 
 void Hints::registerCallback(Callback newCallback) { _callback = std::move(newCallback); }
 
-void Hints::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
-    if (!target) return;
+void Hints::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     if (target == _exposeButton) {
         hide(HINT_EXPOSE);
     } else if (target == _removeButton) {

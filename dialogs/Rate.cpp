@@ -3,7 +3,6 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/base/Create.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -66,9 +65,8 @@ void Rate::show() { _frame.show(); }
 
 void Rate::hide() { _frame.hide(); }
 
-void Rate::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
-    if (!target) return;
+void Rate::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     if (target == _rateButton) {
         Sounds::play("Kivo_ButtonClick");
         hide();

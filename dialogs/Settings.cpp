@@ -5,7 +5,6 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/base/Create.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -73,9 +72,8 @@ void Settings::show() { _frame.show(); }
 
 void Settings::hide() { _frame.hide(); }
 
-void Settings::onDialogTouchEvent(engine::Touch* touch, engine::Event* event) {
-    engine::Node* target = engine::tappedTarget(touch, event);
-    if (!target) return;
+void Settings::onDialogTouchEvent(engine::Touch*, engine::Event* event) {
+    engine::Node* target = event->getCurrentTarget();
     if (target == _soundCheckBox || target == _soundLabel) {
         _profile->setSoundEnabled(!_profile->isSoundEnabled());
         showCheck(_soundCheckBox, _profile->isSoundEnabled());

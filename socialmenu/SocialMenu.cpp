@@ -14,7 +14,6 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/text/Label.h"
 #include "engine/nodes/ScaleToFit.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -365,16 +364,13 @@ void SocialMenu::showFBConnectButtonWithMessage(const std::string& text) {
 }
 
 void SocialMenu::addEventsToTabs() {
-    engine::addTapListeners({_messagesTab, _friendsTab},
-                            {[this](engine::Touch* touch, engine::Event* event) {
-                                 return !_busy && engine::hitTest(event->getCurrentTarget(), touch);
-                             },
-                             [this](engine::Touch* touch, engine::Event* event) { onTabTouchEnded(touch, event); }});
+    engine::addNodeTapListeners({_messagesTab, _friendsTab},
+                                {[this](engine::Touch*, engine::Event*) { return !_busy; },
+                                 [this](engine::Touch* touch, engine::Event* event) { onTabTouchEnded(touch, event); }});
 }
 
-void SocialMenu::onTabTouchEnded(engine::Touch* touch, engine::Event* event) {
+void SocialMenu::onTabTouchEnded(engine::Touch*, engine::Event* event) {
     engine::Node* tab = event->getCurrentTarget();
-    if (!engine::hitTest(tab, touch)) return;
     const bool messages = tab == _messagesTab;
     if (messages) {
         loadMessages();
@@ -392,15 +388,14 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
     // do nothing: the scene below must not hear them.
     auto heldByClaim = std::make_shared<bool>(false);
     engine::TapHandlers handlers;
-    handlers.began = [this, heldByClaim](engine::Touch* touch, engine::Event* event) {
+    handlers.began = [this, heldByClaim](engine::Touch*, engine::Event* event) {
         if (ScreenState::current().openDialog() != DIALOG_NONE || !isShowing()) return false;
         *heldByClaim = _busy;
-        if (_busy && event->getCurrentTarget() != _dim) return false;
-        return engine::hitTest(event->getCurrentTarget(), touch);
+        return !_busy || event->getCurrentTarget() == _dim;
     };
     handlers.ended = [this, heldByClaim, onTap = std::move(onTap)](engine::Touch* touch, engine::Event* event) {
         engine::Node* target = event->getCurrentTarget();
-        if (*heldByClaim || _dragging || !engine::hitTest(target, touch)) return;
+        if (*heldByClaim || _dragging) return;
         if (onTap) {
             onTap();
             return;
@@ -414,7 +409,7 @@ void SocialMenu::addEventsToBtn(engine::Node* node, std::function<void()> onTap)
         }
         onButtonTapped(target);
     };
-    engine::addTapListeners({node}, handlers);
+    engine::addNodeTapListeners({node}, handlers);
 }
 
 void SocialMenu::onButtonTapped(engine::Node* node) {

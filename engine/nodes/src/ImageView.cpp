@@ -3,7 +3,6 @@
 #include "engine/base/Create.h"
 #include "engine/nodes/Director.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/nodes/HitTest.h"
 #include "engine/events/TapListener.h"
 #include "engine/events/Touch.h"
 
@@ -38,10 +37,10 @@ void ImageView::setTouchEnabled(bool enabled) {
         _listener = nullptr;
         return;
     }
-    _listener = addTapListeners({this}, {[this](Touch* touch, Event*) { return hitTest(this, touch); },
-                                         [this](Touch* touch, Event*) {
-                                             if (hitTest(this, touch) && _onClick) _onClick(this);
-                                         }});
+    _listener = addNodeTapListeners({this}, {[](Touch*, Event*) { return true; },
+                                             [this](Touch*, Event*) {
+                                                 if (_onClick) _onClick(this);
+                                             }});
 }
 
 }  // namespace engine
