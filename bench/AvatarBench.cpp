@@ -61,7 +61,8 @@ void useClient(std::unique_ptr<engine::HttpTransport> transport) {
 
 // 500 friends with scores, the overlay opened on the friends tab, the pictures answered at
 // once: how many the tab asks for before any scroll, and the longest frame from the first
-// arrival until all are shown (update and the tab's decoding and masking; wall time).
+// arrival until all are shown (update and the tab's decoding and masking; wall time, the
+// pauses between frames left out).
 void BM_FriendsTabAvatarsArrive(benchmark::State& state) {
     static const bool host = [] {
         std::string error;
@@ -99,12 +100,20 @@ void BM_FriendsTabAvatarsArrive(benchmark::State& state) {
 
         GameEvents::post(GameEvents::SHOW_FRIENDS_WINDOW);
         double worst = 0;
-        for (int frame = 0; frame < 120; ++frame) {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        for (int frame = 0; frame < 3 || ((engine::HttpClient::getInstance()->pendingCount() > 0 ||
+                                           director->getMainThreadQueue()->hasPending()) &&
+                                          Clock::now() < deadline);
+             ++frame) {
             // The frames from the one the first answer reaches on; the tab was built before.
             const bool asked = !recording->requests().empty();
             const auto start = Clock::now();
             director->mainLoop(1.0f / 60);
             if (asked) worst = std::max(worst, secondsSince(start));
+            // The pictures are saved on a thread of their own, in the disk's time.
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            state.ResumeTiming();
         }
         state.PauseTiming();
         requests = static_cast<double>(recording->requests().size());

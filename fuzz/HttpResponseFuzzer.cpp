@@ -2,6 +2,7 @@
 // by NUL bytes. Redirects, "Location:" headers, bodies that are not pictures and pictures past
 // the fetcher's bounds; the frame after it saves what arrived.
 #include "engine/network/HttpResponse.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/nodes/Director.h"
 #include "fuzz/FuzzGame.h"
 #include "social/AvatarFiles.h"
@@ -19,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     response.body = f[1];
     response.tag = AvatarFiles::pathFor("fuzz");
     response.url = "http://avatars.invalid/fuzz";
-    sharedSyncHelper()->onImageDownloadCompleted(nullptr, response, data[0] >> 1 & 15);
-    engine::Director::getInstance()->getMainThreadQueue()->runPending();
+    SyncHelper& store = *sharedSyncHelper();
+    store.downloadAndSaveImage(response.tag, response.url);  // the answer is to a transfer it started
+    store.onImageDownloadCompleted(nullptr, response, data[0] >> 1 & 15);
+    // The frames that save what arrived.
+    engine::MainThreadQueue& frames = *engine::Director::getInstance()->getMainThreadQueue();
+    while (frames.hasPending()) frames.runPending();
     return 0;
 }

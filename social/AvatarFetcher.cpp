@@ -1,6 +1,8 @@
 #include "social/AvatarFetcher.h"
 
+#include <chrono>
 #include <cstdint>
+#include <utility>
 #include <optional>
 
 #include "engine/media/Image.h"
@@ -50,6 +52,8 @@ void AvatarFetcher::send(const std::string& path, const std::string& url, int re
 }
 
 void AvatarFetcher::onAnswer(const engine::HttpResponse& response, int redirects) {
+    // Only what this fetcher asked for: a late answer to a store gone since has no place.
+    if (_running.count(response.tag) == 0) return;
     if (response.succeeded && isRedirect(response.statusCode) && redirects < kMaxRedirects) {
         const auto location = response.location();
         if (auto next = location ? engine::UrlReference::resolve(response.url, *location) : std::nullopt) {
@@ -60,23 +64,29 @@ void AvatarFetcher::onAnswer(const engine::HttpResponse& response, int redirects
     }
     if (!response.succeeded || response.statusCode < 200 || response.statusCode > 299) return finish(response.tag);
     _arrived.emplace_back(response.tag, response.body);
-    if (_arrived.size() == 1) saveInNextFrame();  // else a frame is asked for already
-}
-
-void AvatarFetcher::saveInNextFrame() {
-    engine::Director::getInstance()->getMainThreadQueue()->post([this, alive = std::weak_ptr<bool>(_alive)] {
-        if (!alive.expired()) saveNext();
-    });
+    if (!_saving.valid()) saveNext();
 }
 
 void AvatarFetcher::saveNext() {
     if (_arrived.empty()) return;
+    AvatarFiles::ensureFolder();
     auto [path, body] = std::move(_arrived.front());
     _arrived.pop_front();
-    const bool saved = save(path, body);
-    if (!_arrived.empty()) saveInNextFrame();
-    finish(path);
-    if (saved && _onSaved) _onSaved();
+    _savingPath = path;
+    _saving = std::async(std::launch::async, [path = std::move(path), body = std::move(body)] { return save(path, body); });
+    awaitSave();
+}
+
+void AvatarFetcher::awaitSave() {
+    // Looked at once a frame, so the frame loop and the runner's settle see work pending.
+    engine::Director::getInstance()->getMainThreadQueue()->post([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (alive.expired()) return;
+        if (_saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return awaitSave();
+        const bool saved = _saving.get();
+        finish(std::exchange(_savingPath, std::string()));
+        saveNext();
+        if (saved && _onSaved) _onSaved();
+    });
 }
 
 void AvatarFetcher::finish(const std::string& path) {
@@ -88,7 +98,5 @@ bool AvatarFetcher::save(const std::string& path, const std::string& body) {
     const std::optional<engine::ImageSize> size = engine::ImageSize::read(bytes, body.size());
     if (!size || size->width > kMaxSide || size->height > kMaxSide) return false;
     auto image = engine::Image::decode(bytes, body.size());
-    if (!image) return false;
-    AvatarFiles::ensureFolder();
-    return image->saveJpeg(path);
+    return image && image->saveJpeg(path);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,9 +23,10 @@ struct HttpResponse;
 // at once (the rest wait their turn, each path once), a body may hold no more than the largest
 // picture kept (kMaxSide pixels a side) could need, refused by its Content-Length before it
 // arrives and by its header's dimensions before it is decoded, and a transfer ends after
-// kTotalTimeoutSeconds however slowly its bytes trickle in. A picture that arrived is saved
-// in a later frame, one a frame (each save waits for the disk), and keeps its transfer's
-// place until then. So at most kMaxInFlight × kMaxBodyBytes of pictures are ever in memory.
+// kTotalTimeoutSeconds however slowly its bytes trickle in. A picture that arrived is decoded
+// and saved off the main thread, one at a time (each save waits for the disk, which a frame
+// must not), and keeps its transfer's place until then. So at most kMaxInFlight ×
+// kMaxBodyBytes of pictures are ever in memory.
 class AvatarFetcher {
 public:
     static constexpr int kMaxRedirects = 10;
@@ -44,11 +46,11 @@ public:
 
 private:
     void send(const std::string& path, const std::string& url, int redirects);
-    // Saves the first picture that arrived, frees its place and asks for the next frame
-    // while more wait.
+    // Starts saving the first picture that arrived, on a thread of its own.
     void saveNext();
-    void saveInNextFrame();
-    // The picture `body`, saved at `path`; false when it is none or too large.
+    // Once the save is done, frees its transfer's place and starts the next.
+    void awaitSave();
+    // The picture `body`, saved at `path`; false when it is none or too large. Any thread.
     static bool save(const std::string& path, const std::string& body);
     void finish(const std::string& path);
     void startWaiting();
@@ -58,5 +60,7 @@ private:
     std::deque<std::pair<std::string, std::string>> _waiting;  // path, url
     std::set<std::string> _waitingPaths;
     std::deque<std::pair<std::string, std::string>> _arrived;  // path, body
+    std::future<bool> _saving;
+    std::string _savingPath;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the frames and answers asked for
 };

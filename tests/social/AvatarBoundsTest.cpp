@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/media/Image.h"
 #include "social/AvatarFetcher.h"
@@ -49,9 +51,11 @@ TEST_F(AvatarBounds, AtMostFourTransfersRunAtOnceEachBoundedInSizeAndTime) {
         for (int i = 0; i < 30; ++i) count += AvatarFiles::exists(std::to_string(i)) ? 1 : 0;
         return count;
     };
-    for (int frames = 0; frames < 200 && saved() < 30; ++frames) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (saved() < 30 && std::chrono::steady_clock::now() < deadline) {
         EXPECT_LE(recording->requests().size() - saved(), 4u) << "transfers running or waiting to be saved";
         frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the saves take the disk's time
     }
     ASSERT_EQ(recording->requests().size(), 30u);
     for (const auto& transfer : recording->requests()) {

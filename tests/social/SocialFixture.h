@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -82,13 +84,16 @@ protected:
     }
 
     // Runs frames until no transfer and no work for the main thread is pending: each hop
-    // completes on the next frame, and arrived pictures are saved one a frame.
+    // completes on the next frame, and arrived pictures are saved on a thread of their own,
+    // which takes the disk's real time (bounded at 10 s).
     void settle() {
         engine::Director* director = engine::Director::getInstance();
-        for (int i = 0; i < 500 && (engine::HttpClient::getInstance()->pendingCount() > 0 ||
-                                    director->getMainThreadQueue()->hasPending());
-             ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
             frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while ((engine::HttpClient::getInstance()->pendingCount() > 0 || director->getMainThreadQueue()->hasPending()) &&
+                 std::chrono::steady_clock::now() < deadline);
     }
 
     // One frame: the completions of finished transfers run.

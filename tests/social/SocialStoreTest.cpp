@@ -54,7 +54,7 @@ TEST_F(SocialStore, FiveFriendsAreStoredInOrderWithTheirAvatarsRequested) {
 
     showAvatars();
     ASSERT_EQ(recording->requests().size(), 4u) << "four at a time";
-    frame();
+    settle();
     ASSERT_EQ(recording->requests().size(), 5u);
     const auto first = recording->requests()[0];
     EXPECT_EQ(first.url, "http://graph.test/100/picture?width=100&height=100");
