@@ -52,7 +52,7 @@ void AvatarFetcher::send(const std::string& path, const std::string& url, int re
 }
 
 void AvatarFetcher::onAnswer(const engine::HttpResponse& response, int redirects) {
-    // Only what this fetcher asked for: a late answer to a store gone since has no place.
+    // Only answers to the transfers it runs take a place in what waits to be saved.
     if (_running.count(response.tag) == 0) return;
     if (response.succeeded && isRedirect(response.statusCode) && redirects < kMaxRedirects) {
         const auto location = response.location();
