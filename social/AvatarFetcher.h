@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "social/AvatarFiles.h"
+
 namespace engine {
 struct HttpResponse;
 }
@@ -31,9 +33,8 @@ class AvatarFetcher {
 public:
     static constexpr int kMaxRedirects = 10;
     static constexpr int kMaxInFlight = 4;
-    static constexpr int kMaxSide = 512;
-    // Four bytes a pixel, and room for a PNG's chunks and row filters.
-    static constexpr size_t kMaxBodyBytes = size_t{kMaxSide} * kMaxSide * 4 + (64 << 10);
+    static constexpr int kMaxSide = AvatarFiles::kMaxSide;
+    static constexpr size_t kMaxBodyBytes = AvatarFiles::kMaxBodyBytes;
     static constexpr int kTotalTimeoutSeconds = 30;
 
     explicit AvatarFetcher(std::function<void()> onSaved) : _onSaved(std::move(onSaved)) {}

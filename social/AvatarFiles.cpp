@@ -8,7 +8,6 @@
 
 #include "engine/media/ImageSize.h"
 #include "engine/storage/FileUtils.h"
-#include "social/AvatarFetcher.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ std::optional<std::vector<uint8_t>> AvatarFiles::read(const std::string& path) {
     std::optional<std::vector<uint8_t>> bytes;
     struct stat status {};
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-        status.st_size <= static_cast<off_t>(AvatarFetcher::kMaxBodyBytes)) {
+        status.st_size <= static_cast<off_t>(kMaxBodyBytes)) {
         bytes.emplace(static_cast<size_t>(status.st_size));
         size_t got = 0;
         while (got < bytes->size()) {
@@ -75,7 +74,7 @@ bool AvatarFiles::keepIfUsable(const std::string& id) {
     if (::lstat(path.c_str(), &status) != 0) return false;
     if (const auto bytes = read(path)) {
         const auto size = engine::ImageSize::read(bytes->data(), bytes->size());
-        if (size && size->width <= AvatarFetcher::kMaxSide && size->height <= AvatarFetcher::kMaxSide) return true;
+        if (size && size->width <= kMaxSide && size->height <= kMaxSide) return true;
     }
     remove(path);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,11 @@
 // through here.
 class AvatarFiles {
 public:
+    // The largest picture kept, in pixels a side, and the most bytes it may take: four bytes a
+    // pixel, and room for a PNG's chunks and row filters.
+    static constexpr int kMaxSide = 512;
+    static constexpr size_t kMaxBodyBytes = size_t{kMaxSide} * kMaxSide * 4 + (64 << 10);
+
     // The file name inside the avatar folder, e.g. "1234.jpg".
     static std::string fileNameFor(const std::string& id);
     // Writable folder + "avatars/".
@@ -23,7 +29,7 @@ public:
     // symbolic link is never read through (it could lead anywhere on the device).
     static std::optional<std::vector<uint8_t>> read(const std::string& path);
     // Whether the picture stored for `id` can be shown. What is stored there and cannot (no
-    // regular file, a link, empty, no picture or one past the fetcher's bounds) is deleted,
+    // regular file, a link, empty, no picture or one past these bounds) is deleted,
     // so that it is fetched again.
     static bool keepIfUsable(const std::string& id);
     // Deletes what is stored at `path`, a link itself rather than what it points to.
