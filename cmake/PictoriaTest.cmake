@@ -15,7 +15,12 @@ endif()
 function(pictoria_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # The test support brings its own main (tests/support/TestMain.cpp), for the Java VM.
+  set(main GTest::gtest_main)
+  if("pictoria_test_support" IN_LIST ARG_LIBS)
+    set(main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${main} Threads::Threads)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
   target_compile_options(${name} PRIVATE ${PICTORIA_WARNINGS})
   target_compile_definitions(${name} PRIVATE PICTORIA_RESOURCES="${PICTORIA_RESOURCES}"

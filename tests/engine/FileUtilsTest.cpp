@@ -80,4 +80,14 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
     EXPECT_EQ(folder.list(), (std::vector<std::string>{"scores.plist"}));
 }
 
+TEST_F(FileUtilsTest, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
+    enginetest::TempFolder folder;
+    for (const char* name : {".scores.plist.tmp-a1B2c3", ".scores.plist.tmp-XXXXXX", "scores.plist",
+                             ".scores.plist.tmp-toolong", ".friends.plist.tmp-a1B2c3"})
+        ASSERT_TRUE(FileUtils::writeFileAtomically(folder.path() + name, "x"));
+    FileUtils::removeStaleTemporaries(folder.path() + "scores.plist");
+    EXPECT_EQ(folder.list(),
+              (std::vector<std::string>{".friends.plist.tmp-a1B2c3", ".scores.plist.tmp-toolong", "scores.plist"}));
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "EngineTestSupport.h"
 #include "engine/storage/FileUtils.h"
@@ -18,7 +20,8 @@ namespace {
 // file cannot pass for a whole one.
 std::string checkFor(int64_t counter) { return std::string(static_cast<size_t>(counter % 700 + 1), char('a' + counter % 26)); }
 
-[[noreturn]] void writeForever(const std::string& folder) {
+// Saves a growing counter for ever, writing each counter to `reports` once its flush returned.
+[[noreturn]] void writeForever(const std::string& folder, int reports) {
     FileUtils::getInstance()->setWritablePath(folder);
     Settings& settings = *Settings::getInstance();
     settings.reload();
@@ -28,7 +31,14 @@ std::string checkFor(int64_t counter) { return std::string(static_cast<size_t>(c
         settings.setInt64("counter", counter);
         settings.setString("check", checkFor(counter));
         settings.flush();
+        if (write(reports, &counter, sizeof counter) != sizeof counter) _exit(1);
     }
+}
+
+// The next save the writer reports; 0 once it has ended.
+int64_t nextReport(int reports) {
+    int64_t counter = 0;
+    return read(reports, &counter, sizeof counter) == sizeof counter ? counter : 0;
 }
 
 TEST(SettingsCrash, KilledMidFlushLeavesTheOldOrTheNewState) {
@@ -38,26 +48,44 @@ TEST(SettingsCrash, KilledMidFlushLeavesTheOldOrTheNewState) {
     int64_t lastCounter = 0;
     const int kKills = 300;
     for (int round = 0; round < kKills; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) writeForever(folder.path());
-        // A random instant of the child's run: before, during or between flushes.
-        usleep(static_cast<useconds_t>(random() % 4000));
+        if (child == 0) {
+            close(reports[0]);
+            writeForever(folder.path(), reports[1]);
+        }
+        close(reports[1]);
+        // After two to four saves, a random instant of the next one: the last save's own
+        // length, measured here, scales the wait, so the kill lands before, inside or after a
+        // flush on any machine.
+        int saves = 2 + static_cast<int>(random() % 3);
+        int64_t reported = 0;
+        auto previous = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration lastSave{};
+        for (int save = 0; save < saves && (reported = nextReport(reports[0])) != 0; ++save) {
+            auto now = std::chrono::steady_clock::now();
+            lastSave = now - previous;
+            previous = now;
+        }
+        std::this_thread::sleep_for(lastSave * static_cast<int>(random() % 1000) / 1000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(reports[0]);
+        ASSERT_GT(reported, lastCounter) << "the writer ended before its saves in round " << round;
+        lastCounter = reported;
 
         Value stored;
         Plist::ReadResult result = Plist::readFile(path, stored);
-        if (result == Plist::ReadResult::Missing) {
-            ASSERT_EQ(lastCounter, 0) << "the file vanished after round " << round;
-            continue;
-        }
-        ASSERT_EQ(result, Plist::ReadResult::Ok) << "torn file after round " << round;
+        ASSERT_EQ(result, Plist::ReadResult::Ok) << "missing or torn file after round " << round;
         const ValueMap& values = stored.asValueMap();
         int64_t counter = values.at("counter").asInt64();
         EXPECT_EQ(values.at("check").asString(), checkFor(counter));
-        ASSERT_GE(counter, lastCounter) << "went back in time";
+        // The last save the writer saw return, or the one after it.
+        ASSERT_GE(counter, lastCounter) << "a finished save was lost";
+        ASSERT_LE(counter, lastCounter + 1);
         lastCounter = counter;
     }
     EXPECT_GT(lastCounter, 0);

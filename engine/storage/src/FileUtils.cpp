@@ -11,6 +11,10 @@
 #include <iterator>
 #include <sstream>
 
+// Listing a folder needs 64-bit offsets (the build defines _FILE_OFFSET_BITS=64): with 32-bit
+// ones readdir sees no entry at all on a file system with 64-bit folder offsets.
+static_assert(sizeof(off_t) == 8, "32-bit builds need _FILE_OFFSET_BITS=64");
+
 namespace engine {
 
 namespace {
