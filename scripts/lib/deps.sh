@@ -13,11 +13,23 @@ PICTORIA_PACKAGES=(
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 )
 
-# Installs whatever of PICTORIA_PACKAGES is missing, as root or through sudo.
+# What scripts/test-cross adds for a target: Debian's cross compiler for it (arm64, armhf) and
+# qemu-user to run its programs. The target's own libraries go into a sysroot of their own
+# (scripts/lib/sysroot.sh), never onto the host.
+pictoria_cross_packages() {
+  case $1 in
+    arm64) echo g++-aarch64-linux-gnu qemu-user ;;
+    armhf) echo g++-arm-linux-gnueabihf qemu-user ;;
+  esac
+}
+
+# Installs whatever of the packages named (PICTORIA_PACKAGES by default) is missing, as root or
+# through sudo.
 pictoria_install_deps() {
   local missing=()
   local package
-  for package in "${PICTORIA_PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${PICTORIA_PACKAGES[@]}"
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
     fi

@@ -73,6 +73,8 @@ TEST(SettingsCrash, KilledMidFlushLeavesTheOldOrTheNewState) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // Saves it reported that were not read yet count too.
+        for (int64_t later = reported; later != 0; later = nextReport(reports[0])) reported = later;
         close(reports[0]);
         ASSERT_GT(reported, lastCounter) << "the writer ended before its saves in round " << round;
         lastCounter = reported;

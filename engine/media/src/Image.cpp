@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "engine/media/ImageCodec.h"
 
@@ -100,10 +101,11 @@ std::optional<std::vector<uint8_t>> Image::readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
+    // A 32-bit build reads at most 2 GB at once (its std::streamsize is 32 bits).
+    if (size < 0 || size > std::numeric_limits<std::streamsize>::max()) return std::nullopt;
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
 }
 
