@@ -7,26 +7,33 @@
 # packages as foreign-architecture packages beside the host's would upgrade the host's own
 # (libc6, the JDK) to keep their versions in step.
 
-# The target's libraries and headers: the build's libraries, the C and C++ runtime, and the JDK
-# whose VM the tests embed.
-PICTORIA_SYSROOT_PACKAGES=(
-  libc6-dev libstdc++-12-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  rapidjson-dev libplist-dev libcurl4-openssl-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libpng-dev libwebp-dev liblitehtml-dev librapidcheck-dev
-  openjdk-17-jdk-headless
-)
+# The target's side of PICTORIA_PACKAGES (scripts/lib/deps.sh): the libraries and headers the
+# build links, the JDK whose VM the tests embed, the fonts; and the C and C++ runtime. The build
+# machine's own tools (compilers, cmake, python, programs the tests run) stay out.
+pictoria_sysroot_packages() {
+  local package
+  for package in "${PICTORIA_PACKAGES[@]}"; do
+    case $package in
+      cmake | g++ | make | pkg-config | clang | libclang-rt-*-dev | python3* | *-bin) ;;
+      *) echo "$package" ;;
+    esac
+  done
+  echo libc6-dev libstdc++-12-dev
+}
 
-# pictoria_make_sysroot ARCH FOLDER: unpacks the target's packages into FOLDER/root once;
-# FOLDER/apt keeps apt's lists and the downloaded packages. A finished sysroot is kept.
+# pictoria_make_sysroot ARCH FOLDER: unpacks the target's packages into FOLDER/root; FOLDER/apt
+# keeps apt's lists and the downloaded packages. A finished sysroot is kept.
 pictoria_make_sysroot() {
   local arch=$1 folder=$2
   local root=$folder/root apt_dir=$folder/apt
-  [ -e "$folder/done" ] && return 0
+  local packages
+  packages=$(pictoria_sysroot_packages | tr '\n' ' ')
+  # Made again when the list of packages changed.
+  [ "$(cat "$folder/done" 2>/dev/null)" = "$packages" ] && return 0
   rm -rf "$root" "$folder/done"
   mkdir -p "$root" "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
   : > "$apt_dir/status"
+  rm -f "$apt_dir"/archives/*.deb
   local source
   for source in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
     [ -e "$source" ] && cp "$source" "$apt_dir/sources.list.d/"
@@ -39,18 +46,18 @@ pictoria_make_sysroot() {
              -o "Debug::NoLocking=1")
   echo "Downloading the $arch packages of the sysroot"
   "${apt[@]}" update >/dev/null
-  "${apt[@]}" install -y --download-only --no-install-recommends "${PICTORIA_SYSROOT_PACKAGES[@]}" >/dev/null
+  # shellcheck disable=SC2086
+  "${apt[@]}" install -y --download-only --no-install-recommends $packages >/dev/null
   local package
   for package in "$apt_dir"/archives/*.deb; do
     dpkg-deb -x "$package" "$root"
   done
   pictoria_fix_sysroot "$root"
-  touch "$folder/done"
+  echo "$packages" > "$folder/done"
 }
 
-# What unpacking leaves unlike an installed system: links that name an absolute path (they
-# would point into the host) are made relative to the sysroot, and the JDK's files that its
-# maintainer scripts would have made are made.
+# What unpacking leaves unlike an installed system: links that name an absolute path (the JDK's
+# configuration among them) would point into the host; they are made relative, into the sysroot.
 pictoria_fix_sysroot() {
   local root=$1
   local link target
