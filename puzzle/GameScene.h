@@ -19,19 +19,19 @@
 class Rate;
 
 namespace engine {
-class EventCustom;
+class Event;
 class EventListenerCustom;
-class Label;
 class Node;
 class Scene;
+class Touch;
 }  // namespace engine
 
 // The main puzzle scene: the header with the coin counter and the level progress, the phrase,
 // the ask-friends and use-a-hint buttons, and the board. A right answer pays the reward,
 // advances the position and waits for continue; a half-built board is saved when the scene
-// leaves and restored when the same puzzle is shown again. The end-of-game screen and the
-// hints' tile moves are parts of their own (CorrectScreen, GameCompletedScreen, HintFlow,
-// HintMoves).
+// leaves and restored when the same puzzle is shown again. The scene keeps that flow; the
+// phrase row, the correct screen, the end-of-game screen, the hints and their tile moves are
+// parts of their own (QuestionRow, CorrectScreen, GameCompletedScreen, HintFlow, HintMoves).
 class GameScene : public BoardScene, private HintBoard {
 public:
     static constexpr int kSceneTag = 2;
