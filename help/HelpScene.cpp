@@ -9,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/nodes/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/text/Label.h"
@@ -45,10 +44,6 @@ constexpr float kMessageTailHeight = 20;
 // Space between the question box and the message above it or the slots below it: enough to
 // read as apart even on the smallest screen.
 constexpr float kQuestionBoxGap = 14;
-
-engine::EventDispatcher* dispatcher() {
-    return engine::Director::getInstance()->getEventDispatcher();
-}
 
 engine::Label* blackLabel(const std::string& text, float size) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
@@ -117,8 +112,8 @@ BoardLayout HelpScene::layoutFor(int screenType, bool tallScreen, float width, f
 bool HelpScene::init() {
     if (!initLayer()) return false;
     const engine::Size visible = getContentSize();
-    _board.initBoard(
-        layoutFor(ScreenState::current().screenClass(), ScreenState::current().isTallScreen(), visible.width, visible.height));
+    const ScreenState& screen = ScreenState::current();
+    _board.initBoard(layoutFor(screen.screenClass(), screen.isTallScreen(), visible.width, visible.height));
 
     addBackground();
 
@@ -343,11 +338,8 @@ void HelpScene::addEventListeners() {
 }
 
 void HelpScene::removeEventListeners() {
-    for (engine::EventListenerCustom** listener :
-         {&_coinsChangedListener, &_imageDownloadedListener, &_solvedFinishedListener, &_profileRestoredListener}) {
-        if (*listener) dispatcher()->removeEventListener(*listener);
-        *listener = nullptr;
-    }
+    removeListeners(
+        {&_coinsChangedListener, &_imageDownloadedListener, &_solvedFinishedListener, &_profileRestoredListener});
 }
 
 void HelpScene::onImageDownloaded() {

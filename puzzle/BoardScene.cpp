@@ -2,6 +2,7 @@
 
 #include "catalogue/LevelHelper.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/TapListener.h"
 #include "engine/events/Touch.h"
@@ -79,6 +80,13 @@ void BoardScene::addHeaderTouchEvents(const std::vector<engine::Node*>& buttons)
 }
 
 void BoardScene::showHeaderCoins() { _header.showCoins(_profile->getCoinsGrouped()); }
+
+void BoardScene::removeListeners(std::initializer_list<engine::EventListenerCustom**> listeners) {
+    for (engine::EventListenerCustom** listener : listeners) {
+        if (*listener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(*listener);
+        *listener = nullptr;
+    }
+}
 
 void BoardScene::updateProgress() { _header.showProgress(_catalogue->getPos(), _catalogue->getTotalQuestions()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/nodes/LayerColor.h"
@@ -15,6 +16,7 @@ class LevelHelper;
 
 namespace engine {
 class Event;
+class EventListenerCustom;
 class Node;
 class Touch;
 }  // namespace engine
@@ -64,6 +66,8 @@ protected:
     // scene's own buttons, in that order.
     void addHeaderTouchEvents(const std::vector<engine::Node*>& buttons);
     void showHeaderCoins();
+    // Removes each listener still registered (of GameEvents::listen) and forgets it.
+    static void removeListeners(std::initializer_list<engine::EventListenerCustom**> listeners);
 
     // A tap on one of the scene's own buttons (those handed to addHeaderTouchEvents).
     virtual void onButtonTapped(engine::Node* button) = 0;

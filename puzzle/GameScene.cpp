@@ -309,11 +309,7 @@ void GameScene::addSceneEventListeners() {
 }
 
 void GameScene::removeSceneEventListeners() {
-    for (engine::EventListenerCustom** listener :
-         {&_coinsChangedListener, &_goingBackgroundListener, &_profileRestoredListener}) {
-        if (*listener) dispatcher()->removeEventListener(*listener);
-        *listener = nullptr;
-    }
+    removeListeners({&_coinsChangedListener, &_goingBackgroundListener, &_profileRestoredListener});
 }
 
 void GameScene::coinsChangedCallback() { showHeaderCoins(); }
