@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -173,9 +174,10 @@ TEST_F(StillFrameTest, ATransitionAndLiveParticlesAskForFramesUntilTheyEnd) {
                          {"particleLifespan", Value(0.25f)},
                          {"duration", Value(0.1f)},
                          {"startParticleSize", Value(4)}};
-    ParticleSystem* particles = ParticleSystem::createWithDictionary(burst, "");
-    ASSERT_NE(particles, nullptr);
-    director().getRunningScene()->addChild(particles);
+    // Held here: a finished burst removes itself from the scene.
+    RefPtr<ParticleSystem> particles(ParticleSystem::createWithDictionary(burst, ""));
+    ASSERT_NE(particles.get(), nullptr);
+    director().getRunningScene()->addChild(particles.get());
     int drawn = 0;
     for (int frame = 0; frame < 60 && director().secondsUntilNextFrame() == 0; ++frame) drawn += drawnOver(1);
     EXPECT_EQ(particles->getParticleCount(), 0u);
