@@ -7,6 +7,8 @@
 #include "desktop/HostAutomation.h"
 #include "engine/network/src/CurlHttpTransport.h"
 #include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/nodes/Director.h"
 #include "engine/media/Image.h"
 #include "engine/nodes/Node.h"
@@ -99,6 +101,20 @@ TEST_F(DemoHostTest, TweetsSharesAndLoginsSucceed) {
     EXPECT_TRUE(PCIsFBConnected());
     EXPECT_EQ(profile()->getCoins(), 25 + 30 + 30 + 10);
     EXPECT_EQ(engine::JniSupport::callStaticIntMethod(JniSupport::hostClassName(), "pendingCallbacks"), 0);
+}
+
+// The friends tab is rebuilt when the scores arrive: by then the friends to invite are stored,
+// or a tab open at login would list them only when next opened.
+TEST_F(DemoHostTest, ALoginBringsTheFriendsToInviteBeforeTheScores) {
+    size_t invitableWhenScoresCame = 0;
+    auto* listener = engine::EventListenerCustom::create("SCORE_LOADED_NOTIFICATION", [&](engine::EventCustom*) {
+        invitableWhenScoresCame = sharedSyncHelper()->friends().records().size();
+    });
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    PCStartSYNCFriends();
+    RecordingHost::pump(1.0);
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+    EXPECT_GT(invitableWhenScoresCame, 0u);
 }
 
 // A banner is 50 dp high whatever the screen: on a 640-pixel frame it must not reach up into

@@ -114,10 +114,13 @@ final class DemoBackend implements HostBackend {
         deliverFriends();
     }
 
-    /** The friend lists on every refresh; the inbox (requests and app cards) only once. */
+    /**
+     * The friend lists on every refresh; the inbox (requests and app cards) only once. The
+     * friends to invite come first: the game redraws the friends tab on the scores alone.
+     */
     private void deliverFriends() {
-        PictoriaHost.handleScoreDownloaded(world.scoresJson());
         PictoriaHost.handleFriendsDownloaded(world.invitableFriendsJson());
+        PictoriaHost.handleScoreDownloaded(world.scoresJson());
         boolean firstTime;
         synchronized (this) {
             firstTime = !inboxDelivered;
