@@ -9,6 +9,7 @@
 #include "puzzle/FrameSprite.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneLabel.h"
+#include "puzzle/TabsClearance.h"
 #include "screen/Strings.h"
 
 using engine::Color3B;
@@ -76,8 +77,12 @@ void CorrectScreen::celebrate(float delay, engine::Label* phrase) {
     }
     const BoardLayout& layout = _board.getLayout();
     _correctBanner->setPosition(layout.width / 2, layout.questionRowY + phrase->getBoundingBox().size.height / 2 + 10);
+    // It grows to its full size, or less where the social tabs stand beside it.
+    const float room = widthClearOfTheTabs(_layer, _correctBanner, layout.width);
+    const float width = _correctBanner->getContentSize().width;
+    const float scale = width > room && width > 0 ? room / width : 1;
     _correctBanner->runAction(
-        engine::Sequence::create({engine::DelayTime::create(0.15f), engine::ScaleTo::create(0.3f, 1)}));
+        engine::Sequence::create({engine::DelayTime::create(0.15f), engine::ScaleTo::create(0.3f, scale)}));
     phrase->runAction(engine::MoveBy::create(0.15f, Vec2(0, -50)));
 }
 

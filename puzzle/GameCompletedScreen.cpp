@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "engine/base/Rect.h"
+#include "engine/events/Event.h"
 #include "engine/events/TapListener.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/ScaleToFit.h"
@@ -11,10 +12,10 @@
 #include "host/HostCalls.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/SceneLabel.h"
+#include "puzzle/TabsClearance.h"
 #include "screen/ScreenState.h"
 #include "screen/Sounds.h"
 #include "screen/Strings.h"
-#include "socialmenu/SocialMenu.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -23,8 +24,6 @@ using engine::Vec2;
 namespace {
 
 const Color4B kCongratsShadow{66, 141, 169, 255};
-// Space kept between the end-of-game texts and the social tabs.
-const float kTabsMargin = 24;
 
 }  // namespace
 
@@ -100,13 +99,7 @@ void GameCompletedScreen::show() {
 }
 
 void GameCompletedScreen::keepClearOfTheTabs(engine::Label* label) {
-    auto* social = dynamic_cast<SocialMenu*>(_layer->getChildByName("socialMenu"));
-    if (!social) return;
-    const engine::Rect tabs = social->getClosedTabsBox();
-    const engine::Rect text = label->getBoundingBox();
-    if (text.getMaxY() < tabs.getMinY() || text.getMinY() > tabs.getMaxY()) return;
-    // Centred, so the room is what the tabs leave on both sides.
-    engine::scaleToFit(label, engine::Size(_board.getLayout().width - 2 * (tabs.getMaxX() + kTabsMargin), 0));
+    engine::scaleToFit(label, engine::Size(widthClearOfTheTabs(_layer, label, _board.getLayout().width), 0));
 }
 
 void GameCompletedScreen::addCongratsButton(engine::Node* button) {

@@ -242,6 +242,17 @@ TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
     }
 }
 
+// Not flush against the social tabs either: a clear gap wherever the text is level with a tab.
+void expectClearOfTheTabs(engine::Node* game, const engine::Rect& box) {
+    for (const char* tab : {"messagesTab", "friendsTab"}) {
+        const engine::Rect tabBox = testsupport::worldBox(findNamed(game, tab));
+        const bool level = box.getMinY() < tabBox.getMaxY() && box.getMaxY() > tabBox.getMinY();
+        if (level) {
+            EXPECT_GE(box.getMinX() - tabBox.getMaxX(), 20) << tab;
+        }
+    }
+}
+
 TEST_F(PuzzleSceneTest, TheEndOfGameTextsStayClearOfTheSocialTabsOnEveryScreenClass) {
     for (const ScreenClass& c : kScreenClasses) {
         SCOPED_TRACE(c.name);
@@ -254,15 +265,23 @@ TEST_F(PuzzleSceneTest, TheEndOfGameTextsStayClearOfTheSocialTabsOnEveryScreenCl
             EXPECT_GE(box.getMinX(), 0);
             EXPECT_LE(box.getMaxX(), 640);
             EXPECT_NEAR(box.getMidX(), 320, 0.5f);
-            // Not flush against them either: a clear gap wherever a text is level with a tab.
-            for (const char* tab : {"messagesTab", "friendsTab"}) {
-                const engine::Rect tabBox = testsupport::worldBox(findNamed(game, tab));
-                const bool level = box.getMinY() < tabBox.getMaxY() && box.getMaxY() > tabBox.getMinY();
-                if (level) {
-                    EXPECT_GE(box.getMinX() - tabBox.getMaxX(), 20) << tab;
-                }
-            }
+            expectClearOfTheTabs(game, box);
         }
+        leaveScene();
+    }
+}
+
+TEST_F(PuzzleSceneTest, TheCorrectBannerStaysClearOfTheSocialTabsOnEveryScreenClass) {
+    for (const ScreenClass& c : kScreenClasses) {
+        SCOPED_TRACE(c.name);
+        useScreen(c.type, c.tall, c.height);
+        startAt(60);
+        GameScene* game = openScene();
+        solve();
+        advance(1);
+        const engine::Rect box = testsupport::worldBox(game->getChildByName("correctBanner"));
+        EXPECT_NEAR(box.getMidX(), 320, 0.5f);
+        expectClearOfTheTabs(game, box);
         leaveScene();
     }
 }
