@@ -11,8 +11,8 @@
 #include "screen/Sounds.h"
 #include "social/CoolDowns.h"
 #include "socialmenu/ShortName.h"
-#include "socialmenu/SocialMenu.h"
 #include "socialmenu/SocialMenuNodes.h"
+#include "socialmenu/TabFrame.h"
 #include "social/SyncHelper.h"
 
 using engine::Vec2;
@@ -29,7 +29,7 @@ constexpr float kRowSpacing = 112;
 constexpr float kNameSize = 26;
 constexpr float kNameLeft = 130;
 // Room for a name from its left edge to a margin inside the panel's right edge.
-constexpr float kNameRoom = SocialMenu::PANEL_WIDTH - kNameLeft - 10;
+constexpr float kNameRoom = TabFrame::PANEL_WIDTH - kNameLeft - 10;
 constexpr int kCoinsPerSend = 10;
 
 void addCaption(engine::Sprite* button, const std::string& text, float size, const engine::Color3B& color) {
@@ -40,7 +40,7 @@ void addCaption(engine::Sprite* button, const std::string& text, float size, con
 
 }  // namespace
 
-FriendsTab::FriendsTab(SocialMenu& frame) : _frame(frame), _avatars(SocialMenu::FRIEND_PLACEHOLDER) {}
+FriendsTab::FriendsTab(TabFrame& frame) : _frame(frame), _avatars(TabFrame::FRIEND_PLACEHOLDER) {}
 
 void FriendsTab::clear() {
     _friendsIntro = nullptr;
@@ -52,13 +52,13 @@ void FriendsTab::clear() {
 bool FriendsTab::canRequest(const std::string& key, int minutes) { return CoolDowns::isOver(key, minutes); }
 
 void FriendsTab::load() {
-    engine::Layer* content = _frame.startContent(SocialMenu::FRIENDS_TAB);
+    engine::Layer* content = _frame.startContent(TabFrame::FRIENDS_TAB);
     _frame.addTitle("YOUR FRIENDS", 30);
     if (!PCIsFBConnected()) {
-        _frame.showFBConnectButtonWithMessage(SocialMenu::LOGIN_TEXT);
+        _frame.showFBConnectButtonWithMessage(TabFrame::LOGIN_TEXT);
         return;
     }
-    const float W = SocialMenu::PANEL_WIDTH;
+    const float W = TabFrame::PANEL_WIDTH;
     const float H = _frame.getPanelHeight();
     const float N = _frame.topOffset();
 
@@ -68,17 +68,17 @@ void FriendsTab::load() {
     content->addChild(_friendsIntro);
 
     engine::Sprite* invite = addButton(socialui::frameSprite("invite-friends.png"), Vec2(0.5f * W, H - 210 - N),
-                                       SocialMenu::INVITE_FRIENDS, "", [] { PCInviteFB(); });
+                                       TabFrame::INVITE_FRIENDS, "", [] { PCInviteFB(); });
     addCaption(invite, "Invite Friend", 30, engine::Color3B::black());
 
     const auto allColour = [](const char* key) {
-        return canRequest(key, SocialMenu::COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
+        return canRequest(key, TabFrame::COOL_DOWN_MINUTES) ? kAllowedRed : kBlockedGrey;
     };
     addCaption(addButton(socialui::tintedFrameSprite("sendtoall.png", allColour(CoolDowns::kSendAllKey)),
-                         Vec2(0.225f * W, H - 280 - N), SocialMenu::SEND_TO_ALL, "", [this] { sendToAll(); }),
+                         Vec2(0.225f * W, H - 280 - N), TabFrame::SEND_TO_ALL, "", [this] { sendToAll(); }),
                "Send to All", 17, engine::Color3B::white());
     addCaption(addButton(socialui::tintedFrameSprite("requestall.png", allColour(CoolDowns::kRequestAllKey)),
-                         Vec2(0.675f * W, H - 280 - N), SocialMenu::REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
+                         Vec2(0.675f * W, H - 280 - N), TabFrame::REQUEST_FROM_ALL, "", [this] { requestFromAll(); }),
                "Request from All", 17, engine::Color3B::white());
 
     SyncHelper* store = sharedSyncHelper();
@@ -95,24 +95,24 @@ void FriendsTab::load() {
     } else {
         _friendsIntro->setString(kIntroWithFriendsText);
         for (const Score& person : scores) {
-            if (rows == SocialMenu::MAX_FRIEND_ROWS) break;
+            if (rows == TabFrame::MAX_FRIEND_ROWS) break;
             if (person.id == ownId) continue;
             const float y = addPersonRow(rows++, person.id, person.name);
             _listedFriends.push_back(person);
             const std::string id = person.id;
-            addCoolDownButton(Vec2(180, y - 18), SocialMenu::SEND_COINS, id, CoolDowns::sendKeyFor(id), "Send Coins",
+            addCoolDownButton(Vec2(180, y - 18), TabFrame::SEND_COINS, id, CoolDowns::sendKeyFor(id), "Send Coins",
                               [id] { PCSendCoins(id.c_str(), kCoinsPerSend); });
-            addCoolDownButton(Vec2(290, y - 18), SocialMenu::REQUEST_COINS, id, CoolDowns::requestKeyFor(id),
+            addCoolDownButton(Vec2(290, y - 18), TabFrame::REQUEST_COINS, id, CoolDowns::requestKeyFor(id),
                               "Request Coins", [id] { PCRequestCoins(id.c_str()); });
         }
     }
-    if (rows == SocialMenu::MAX_FRIEND_ROWS || !store->friends().exists()) return;
+    if (rows == TabFrame::MAX_FRIEND_ROWS || !store->friends().exists()) return;
     for (const Friend& person : store->friends().records()) {
-        if (rows == SocialMenu::MAX_FRIEND_ROWS) break;
+        if (rows == TabFrame::MAX_FRIEND_ROWS) break;
         const float y = addPersonRow(rows++, person.id, person.name);
         const std::string id = person.id;
         engine::Sprite* button = addButton(socialui::frameSprite("invite-to-play.png"), Vec2(205, y - 18),
-                                           SocialMenu::INVITE_TO_PLAY, id, [id] {
+                                           TabFrame::INVITE_TO_PLAY, id, [id] {
                                                PCInviteFriend(id.c_str());
                                                Sounds::play("Kivo_ButtonClick");
                                            });
@@ -123,7 +123,7 @@ void FriendsTab::load() {
 engine::Sprite* FriendsTab::addButton(engine::Sprite* button, const Vec2& at, SocialAction action, const std::string& name,
                                       std::function<void()> onTap) {
     button->setPosition(at);
-    button->setTag(SocialMenu::tagOf(action));
+    button->setTag(TabFrame::tagOf(action));
     button->setName(name);
     _frame.getContentLayer()->addChild(button);
     _buttons.emplace_back(button);
@@ -133,10 +133,10 @@ engine::Sprite* FriendsTab::addButton(engine::Sprite* button, const Vec2& at, So
 
 void FriendsTab::addCoolDownButton(const Vec2& at, SocialAction action, const std::string& id, const std::string& key,
                                    const std::string& caption, std::function<void()> hostCall) {
-    const bool allowed = canRequest(key, SocialMenu::COOL_DOWN_MINUTES);
+    const bool allowed = canRequest(key, TabFrame::COOL_DOWN_MINUTES);
     engine::Sprite* button = addButton(socialui::tintedFrameSprite("send-coins.png", allowed ? kAllowedYellow : kBlockedGrey),
                                        at, action, id, [key, hostCall = std::move(hostCall)] {
-                                           if (canRequest(key, SocialMenu::COOL_DOWN_MINUTES)) hostCall();
+                                           if (canRequest(key, TabFrame::COOL_DOWN_MINUTES)) hostCall();
                                            Sounds::play("Kivo_ButtonClick");
                                        });
     addCaption(button, caption, 12, allowed ? engine::Color3B::black() : engine::Color3B::white());
@@ -177,13 +177,13 @@ std::string idsWhoseCoolDownIsOver(const std::vector<Score>& friends, std::strin
 }  // namespace
 
 void FriendsTab::sendToAll() {
-    if (!canRequest(CoolDowns::kSendAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
+    if (!canRequest(CoolDowns::kSendAllKey, TabFrame::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::sendKeyFor);
     if (!ids.empty()) PCSendCoins(ids.c_str(), kCoinsPerSend);
 }
 
 void FriendsTab::requestFromAll() {
-    if (!canRequest(CoolDowns::kRequestAllKey, SocialMenu::COOL_DOWN_MINUTES)) return;
+    if (!canRequest(CoolDowns::kRequestAllKey, TabFrame::COOL_DOWN_MINUTES)) return;
     const std::string ids = idsWhoseCoolDownIsOver(_listedFriends, &CoolDowns::requestKeyFor);
     if (!ids.empty()) PCRequestCoins(ids.c_str());
     Sounds::play("Kivo_ButtonClick");

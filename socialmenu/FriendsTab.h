@@ -10,7 +10,7 @@
 #include "socialmenu/SocialAction.h"
 #include "socialmenu/TabAvatars.h"
 
-class SocialMenu;
+class TabFrame;
 
 namespace engine {
 class Label;
@@ -24,7 +24,7 @@ class Sprite;
 // friends it lists until the layer is cleared.
 class FriendsTab {
 public:
-    explicit FriendsTab(SocialMenu& frame);
+    explicit FriendsTab(TabFrame& frame);
 
     // Rebuilds the content layer with the tab (the login button while not connected).
     void load();
@@ -50,7 +50,7 @@ private:
     void addCoolDownButton(const engine::Vec2& at, SocialAction action, const std::string& id, const std::string& key,
                            const std::string& caption, std::function<void()> hostCall);
 
-    SocialMenu& _frame;
+    TabFrame& _frame;
     engine::Label* _friendsIntro = nullptr;
     // The friends who play listed in the tab, in order.
     std::vector<Score> _listedFriends;

@@ -21,8 +21,8 @@
 #include "screen/Sounds.h"
 #include "socialmenu/FriendPuzzleScene.h"
 #include "socialmenu/ShortName.h"
-#include "socialmenu/SocialMenu.h"
 #include "socialmenu/SocialMenuNodes.h"
+#include "socialmenu/TabFrame.h"
 #include "social/SyncHelper.h"
 
 
@@ -35,7 +35,7 @@ const char* const kArgumentKey = "temp_parm1";
 const char* const kRowIndexKey = "temp_parm1_int";
 constexpr float kRowHeight = 140;
 constexpr float kTextSize = 21;
-constexpr float kTextWidth = SocialMenu::PANEL_WIDTH - 115 - 15;
+constexpr float kTextWidth = TabFrame::PANEL_WIDTH - 115 - 15;
 constexpr float kRowSlideSeconds = 0.25f;
 constexpr float kSendDelay = 0.5f;
 constexpr float kHelpSceneDelay = 0.3f;
@@ -73,7 +73,7 @@ void runAfter(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-MessagesTab::MessagesTab(SocialMenu& frame) : _frame(frame), _avatars(SocialMenu::MESSAGE_PLACEHOLDER) {}
+MessagesTab::MessagesTab(TabFrame& frame) : _frame(frame), _avatars(TabFrame::MESSAGE_PLACEHOLDER) {}
 
 void MessagesTab::clear() {
     _rows.clear();
@@ -94,15 +94,15 @@ std::string MessagesTab::getUserNameFromFBId(const std::string& id, const std::v
 void MessagesTab::showNoMessages() {
     if (PCIsFBConnected()) {
         engine::Label* none = socialui::label("No messages!", 24, engine::Color3B::black(), Vec2(0.5f, 0.5f));
-        none->setPosition(0.5f * SocialMenu::PANEL_WIDTH, 0.6f * _frame.getPanelHeight());
+        none->setPosition(0.5f * TabFrame::PANEL_WIDTH, 0.6f * _frame.getPanelHeight());
         _frame.getContentLayer()->addChild(none);
     } else {
-        _frame.showFBConnectButtonWithMessage(SocialMenu::LOGIN_TEXT);
+        _frame.showFBConnectButtonWithMessage(TabFrame::LOGIN_TEXT);
     }
 }
 
 void MessagesTab::load() {
-    _frame.startContent(SocialMenu::MESSAGES_TAB);
+    _frame.startContent(TabFrame::MESSAGES_TAB);
     _frame.addTitle("MESSAGES", 32);
     SyncHelper* store = sharedSyncHelper();
     const std::deque<Message>& messages = store->inbox().messages();
@@ -113,9 +113,9 @@ void MessagesTab::load() {
     const std::vector<Score>& scores = store->scores().records();
     int slot = 0;
     for (const Message& message : messages) {
-        if (slot == SocialMenu::MAX_MESSAGE_ROWS) break;
+        if (slot == TabFrame::MAX_MESSAGE_ROWS) break;
         std::string avatar = message.senderId, line, caption, data;
-        SocialMenu::Action action{};
+        TabFrame::Action action{};
         switch (message.kind) {
             case Message::Kind::Ask:
             case Message::Kind::Solved: {
@@ -123,7 +123,7 @@ void MessagesTab::load() {
                 line = formatted(ask ? "%s needs your help with a level." : "%s solved your puzzle!",
                                  getUserNameFromFBId(message.senderId, scores));
                 caption = ask ? "Help" : "View";
-                action = ask ? SocialMenu::HELP_FRIEND : SocialMenu::VIEW_SOLUTION;
+                action = ask ? TabFrame::HELP_FRIEND : TabFrame::VIEW_SOLUTION;
                 data = std::to_string(message.pos) + ":" + message.id + ":" + message.senderId;
                 break;
             }
@@ -131,13 +131,13 @@ void MessagesTab::load() {
                 avatar = message.id;
                 line = ShortName::cut(message.text, 35, 34);
                 caption = "Install";
-                action = SocialMenu::INSTALL_APP;
+                action = TabFrame::INSTALL_APP;
                 data = message.storeLink + "^" + message.otherStoreLink;
                 break;
             case Message::Kind::FreeCoins:
                 line = formatted("%s sent you some coins!", shownName(ShortName::firstWord(message.senderName), 15, 14));
                 caption = "Claim";
-                action = SocialMenu::CLAIM_COINS;
+                action = TabFrame::CLAIM_COINS;
                 data = std::to_string(giftCoins(message));
                 break;
             case Message::Kind::ClaimReward:
@@ -146,12 +146,12 @@ void MessagesTab::load() {
                 avatar = Message::kHouseId;
                 line = message.text;
                 caption = "Claim";
-                action = SocialMenu::CLAIM_DAILY_REWARD;
+                action = TabFrame::CLAIM_DAILY_REWARD;
                 break;
             case Message::Kind::RequestCoins:
                 line = formatted("%s needs coins!", shownName(ShortName::firstWord(message.senderName), 18, 14));
                 caption = "Send";
-                action = SocialMenu::SEND_REQUESTED_COINS;
+                action = TabFrame::SEND_REQUESTED_COINS;
                 data = message.senderId;
                 break;
         }
@@ -165,7 +165,7 @@ void MessagesTab::load() {
 engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message, const std::string& avatarId,
                                                 const std::string& text, const std::string& caption, SocialAction action,
                                                 const std::string& actionData) {
-    const float W = SocialMenu::PANEL_WIDTH;
+    const float W = TabFrame::PANEL_WIDTH;
     engine::Layer* row = engine::Layer::create();
     row->setContentSize(engine::Size(W, kRowHeight));
     row->setPosition(0, y);
@@ -185,7 +185,7 @@ engine::Layer* MessagesTab::createRowForMessages(float y, const Message& message
 
     engine::Sprite* button = socialui::tintedFrameSprite("msg-btn.png", engine::Color3B(249, 203, 3));
     button->setPosition(W - 60, 30);
-    button->setTag(SocialMenu::tagOf(action));
+    button->setTag(TabFrame::tagOf(action));
     button->setName(actionData);
     engine::Label* label = socialui::label(caption, 19, engine::Color3B::black(), Vec2(0.5f, 0.5f));
     label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
@@ -242,7 +242,7 @@ void MessagesTab::onMessageButton(engine::Node* button) {
         }
         case Message::Kind::ClaimReward:
             _frame.clearLayer();
-            _frame.hide(SocialMenu::AfterHide::OPEN_DAILY_REWARDS);
+            _frame.hide(TabFrame::AfterHide::OPEN_DAILY_REWARDS);
             Sounds::play("Kivo_ButtonClick");
             break;
     }
@@ -254,7 +254,7 @@ void MessagesTab::openFriendPuzzle(HELP_ACTION helpAction, const Message& messag
     const int level = message.pos;
     const std::string senderId = message.senderId;
     const std::string messageId = message.id;
-    _frame.hide(SocialMenu::AfterHide::NOTHING);
+    _frame.hide(TabFrame::AfterHide::NOTHING);
     _frame.runAction(engine::Sequence::create(
         {engine::DelayTime::create(kHelpSceneDelay), engine::CallFunc::create([helpAction, level, senderId, messageId] {
              engine::Scene* help =
@@ -352,7 +352,7 @@ void MessagesTab::removeRowOf(engine::Node* button) {
 void MessagesTab::animateMessageAndRemove(int index) {
     if (index < 0 || index >= static_cast<int>(_rows.size())) return;
     const engine::RefPtr<engine::Node> row = _rows[index].row;
-    row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-SocialMenu::PANEL_WIDTH, 0)));
+    row->runAction(engine::MoveBy::create(kRowSlideSeconds, Vec2(-TabFrame::PANEL_WIDTH, 0)));
     _frame.runAction(engine::Sequence::create({engine::DelayTime::create(kRowSlideSeconds),
                                         engine::CallFunc::create([this, row] { finishRowRemoval(row); })}));
 }

@@ -10,7 +10,7 @@
 #include "socialmenu/SocialAction.h"
 #include "socialmenu/TabAvatars.h"
 
-class SocialMenu;
+class TabFrame;
 
 namespace engine {
 class Layer;
@@ -23,7 +23,7 @@ class Node;
 // each row keeps the message it shows, and a claim's flying crowns are kept until they land.
 class MessagesTab {
 public:
-    explicit MessagesTab(SocialMenu& frame);
+    explicit MessagesTab(TabFrame& frame);
 
     // Rebuilds the content layer with the tab ("No messages!" or the login button when empty).
     void load();
@@ -64,7 +64,7 @@ private:
     int rowIndexOfRow(const engine::Node* row) const;
     void finishRowRemoval(const engine::RefPtr<engine::Node>& row);
 
-    SocialMenu& _frame;
+    TabFrame& _frame;
     std::vector<MessageRow> _rows;
     TabAvatars _avatars;
     std::vector<engine::RefPtr<engine::Node>> _claimNodes;

@@ -8,10 +8,9 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/base/RefPtr.h"
-#include "social/CoolDowns.h"
 #include "socialmenu/FriendsTab.h"
 #include "socialmenu/MessagesTab.h"
-#include "socialmenu/SocialAction.h"
+#include "socialmenu/TabFrame.h"
 #include "socialmenu/TabAvatars.h"
 
 class GameHelper;
@@ -32,43 +31,12 @@ class Touch;
 // keeps the record it shows, and its buttons act on that record. The overlay is the frame (the
 // slide, the tabs, the badge, the scrolling, the log-in prompt); the two lists are its FriendsTab
 // and MessagesTab, each owning its rows, buttons and avatars.
-class SocialMenu : public engine::LayerColor {
+class SocialMenu : public engine::LayerColor, public TabFrame {
 public:
-    // Panel width W in panel units.
-    static constexpr float PANEL_WIDTH = 366;
+    // The shared constants (PANEL_WIDTH, the tab ids, the Action values, ...) come from TabFrame.
     static constexpr int DIM_OPACITY = 160;
-    // Content-layer tags: which list is on screen.
-    static constexpr int MESSAGES_TAB = 0;
-    static constexpr int FRIENDS_TAB = 1;
-    // Avatar tags: a hidden placeholder of the messages or friends tab, or a picture.
-    static constexpr int MESSAGE_PLACEHOLDER = 1;
-    static constexpr int FRIEND_PLACEHOLDER = 2;
+    // Avatar tag of a picture.
     static constexpr int AVATAR_SHOWN = TabAvatars::SHOWN;
-    using Action = SocialAction;
-    // The values also by their short names (SocialMenu::CLAIM_COINS), as every caller spells them.
-    static constexpr Action INVITE_FRIENDS = Action::INVITE_FRIENDS;
-    static constexpr Action SEND_COINS = Action::SEND_COINS;
-    static constexpr Action CONNECT = Action::CONNECT;
-    static constexpr Action HELP_FRIEND = Action::HELP_FRIEND;
-    static constexpr Action CLAIM_COINS = Action::CLAIM_COINS;
-    static constexpr Action SEND_REQUESTED_COINS = Action::SEND_REQUESTED_COINS;
-    static constexpr Action REQUEST_COINS = Action::REQUEST_COINS;
-    static constexpr Action SEND_TO_ALL = Action::SEND_TO_ALL;
-    static constexpr Action REQUEST_FROM_ALL = Action::REQUEST_FROM_ALL;
-    static constexpr Action INSTALL_APP = Action::INSTALL_APP;
-    static constexpr Action CLAIM_DAILY_REWARD = Action::CLAIM_DAILY_REWARD;
-    static constexpr Action VIEW_SOLUTION = Action::VIEW_SOLUTION;
-    static constexpr Action INVITE_TO_PLAY = Action::INVITE_TO_PLAY;
-    static constexpr int tagOf(Action action) { return static_cast<int>(action); }
-    // What follows the closing of the panel (hide): nothing, or the daily-reward dialog.
-    enum class AfterHide { NOTHING = 0, OPEN_DAILY_REWARDS = 6 };
-    // A cool-down of sending or requesting coins lasts this many minutes.
-    static constexpr int COOL_DOWN_MINUTES = CoolDowns::kMinutes;
-    // At most this many rows in each tab.
-    static constexpr int MAX_FRIEND_ROWS = 7;
-    static constexpr int MAX_MESSAGE_ROWS = 14;
-    // What either tab shows above the login button while not connected.
-    static constexpr const char* LOGIN_TEXT = "Login to Facebook to Send & Receive free coins!";
     // A touch that moves farther than this (design units) scrolls the list instead of tapping.
     static constexpr float DRAG_THRESHOLD = 12;
 
@@ -85,15 +53,15 @@ public:
     virtual bool getSliding() const { return _sliding; }
 
     void show();
-    void hide(AfterHide next);
+    void hide(AfterHide next) override;
     void loadMessages();
     void loadFriends();
     void updateNotifications();
-    void clearLayer();
+    void clearLayer() override;
     // The button touch handler; a tap inside runs `onTap` when given, else the tag's action.
-    void addEventsToBtn(engine::Node* node, std::function<void()> onTap = nullptr);
+    void addEventsToBtn(engine::Node* node, std::function<void()> onTap = nullptr) override;
     void addEventsToTabs();
-    void showFBConnectButtonWithMessage(const std::string& text);
+    void showFBConnectButtonWithMessage(const std::string& text) override;
     void showDailyCoinsDialog();
 
     // Listeners of the social events.
@@ -106,9 +74,10 @@ public:
     // For the scenes and tests.
     int getPendingCount() const { return _pendingCount; }
     bool isBusy() const { return _busy; }
-    float getPanelHeight() const { return _panelHeight; }
+    float getPanelHeight() const override { return _panelHeight; }
     float getPanelScale() const { return _panelScale; }
-    engine::Layer* getContentLayer() const { return _content; }
+    engine::Layer* getContentLayer() const override { return _content; }
+    engine::Action* runAction(engine::Action* action) override { return engine::LayerColor::runAction(action); }
     // Where the two tabs stick out over the screen while the panel is closed, in the overlay's
     // space (the scene's, since the scenes add the overlay at the origin): what the scene's
     // own texts keep clear of.
@@ -116,19 +85,15 @@ public:
 
 private:
     friend class engine::Creator;
-    friend class FriendsTab;
-    friend class MessagesTab;
     SocialMenu() = default;
 
-    // What the two tabs build with.
-    GameHelper* profile() const { return _profile; }
-    float topOffset() const;
-    // Clears the last list and puts up an empty content layer tagged `tab`, shading the other tab.
-    engine::Layer* startContent(int tab);
-    engine::Label* addTitle(const std::string& text, float fontSize);
-    void lowerBadge();
-    // The tabs and buttons refuse touches for that long (a claim's animation runs).
-    void holdTouchesFor(float seconds);
+    // What the two tabs build with (TabFrame).
+    GameHelper* profile() const override { return _profile; }
+    float topOffset() const override;
+    engine::Layer* startContent(int tab) override;
+    engine::Label* addTitle(const std::string& text, float fontSize) override;
+    void lowerBadge() override;
+    void holdTouchesFor(float seconds) override;
 
     // Whether this overlay's panel is open (or opening), as the screen state has it.
     bool isShowing() const;
