@@ -5,6 +5,8 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "PuzzleSceneTest.h"
 #include "catalogue/LevelHelper.h"
@@ -242,47 +244,43 @@ TEST_F(PuzzleSceneTest, TheRatePromptFollowsPosition13Only) {
     }
 }
 
-// Not flush against the social tabs either: a clear gap wherever the text is level with a tab.
-void expectClearOfTheTabs(engine::Node* game, const engine::Rect& box) {
-    for (const char* tab : {"messagesTab", "friendsTab"}) {
-        const engine::Rect tabBox = testsupport::worldBox(findNamed(game, tab));
-        const bool level = box.getMinY() < tabBox.getMaxY() && box.getMaxY() > tabBox.getMinY();
-        if (level) {
-            EXPECT_GE(box.getMinX() - tabBox.getMaxX(), 20) << tab;
-        }
-    }
-}
-
-TEST_F(PuzzleSceneTest, TheEndOfGameTextsStayClearOfTheSocialTabsOnEveryScreenClass) {
+TEST_F(PuzzleSceneTest, TheTitlesStayClearOfTheSocialTabsOnEveryScreenClass) {
+    struct Screen {
+        int position;
+        bool solved;  // the correct screen, its banner grown; else the end of the game
+        std::vector<const char*> texts;
+    };
+    const Screen screens[] = {
+        {60, true, {"correctBanner"}},
+        {1300, false, {"congratulations", "beat_the_game", "more_level_add_msg"}},
+    };
     for (const ScreenClass& c : kScreenClasses) {
-        SCOPED_TRACE(c.name);
-        useScreen(c.type, c.tall, c.height);
-        startAt(1300);
-        GameScene* game = openScene();
-        for (const char* text : {"congratulations", "beat_the_game", "more_level_add_msg"}) {
-            SCOPED_TRACE(text);
-            const engine::Rect box = testsupport::worldBox(game->getChildByName(text));
-            EXPECT_GE(box.getMinX(), 0);
-            EXPECT_LE(box.getMaxX(), 640);
-            EXPECT_NEAR(box.getMidX(), 320, 0.5f);
-            expectClearOfTheTabs(game, box);
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(c.name + std::string(", position ") + std::to_string(screen.position));
+            useScreen(c.type, c.tall, c.height);
+            startAt(screen.position);
+            GameScene* game = openScene();
+            if (screen.solved) {
+                solve();
+                advance(1);
+            }
+            for (const char* text : screen.texts) {
+                SCOPED_TRACE(text);
+                const engine::Rect box = testsupport::worldBox(game->getChildByName(text));
+                EXPECT_GE(box.getMinX(), 0);
+                EXPECT_LE(box.getMaxX(), 640);
+                EXPECT_NEAR(box.getMidX(), 320, 0.5f);
+                // Not flush against the tabs either: a clear gap wherever the text is level with one.
+                for (const char* tab : {"messagesTab", "friendsTab"}) {
+                    const engine::Rect tabBox = testsupport::worldBox(findNamed(game, tab));
+                    const bool level = box.getMinY() < tabBox.getMaxY() && box.getMaxY() > tabBox.getMinY();
+                    if (level) {
+                        EXPECT_GE(box.getMinX() - tabBox.getMaxX(), 20) << tab;
+                    }
+                }
+            }
+            leaveScene();
         }
-        leaveScene();
-    }
-}
-
-TEST_F(PuzzleSceneTest, TheCorrectBannerStaysClearOfTheSocialTabsOnEveryScreenClass) {
-    for (const ScreenClass& c : kScreenClasses) {
-        SCOPED_TRACE(c.name);
-        useScreen(c.type, c.tall, c.height);
-        startAt(60);
-        GameScene* game = openScene();
-        solve();
-        advance(1);
-        const engine::Rect box = testsupport::worldBox(game->getChildByName("correctBanner"));
-        EXPECT_NEAR(box.getMidX(), 320, 0.5f);
-        expectClearOfTheTabs(game, box);
-        leaveScene();
     }
 }
 
